@@ -1,0 +1,81 @@
+#pragma once
+// What one deliverable is: its identity, its device image and section map,
+// its record sizes, its exchange profile, its texts and settings location.
+// Code asks the edition; it never hard-codes these values.
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+struct ImageSectionInfo {
+    int number = 0; // section number as the device names it
+    int offset = 0; // first byte
+    int length = 0;
+};
+
+// Timings and markers of the serial exchange. All waits in milliseconds.
+struct ExchangeProfile {
+    QByteArray dumpTag;              // first characters of the answer to "%%%%%"
+    QByteArray frameMarker;          // marker run standing in the frame in place of a section
+    QByteArray frameTerminator;      // end of the transfer frame
+    bool sendCredential = true;      // the write sends the access-code credential
+    bool sendSentence = true;        // the write appends the fixed sentence
+    int readWaitAfterHashes = 0;     // series read: wait after "#####"
+    int readWaitAfterTagRequest = 50;
+    int writeWaitForTag = 100;
+    int writeCheckWait = 9000;       // the data check after "$$$$$"
+    bool objectNumberTest = false;   // series: object-number test before the link test
+    int okPollCount = 0;             // series: "OK" polls after a write (0 = none)
+    int okPollInterval = 0;
+};
+
+struct Edition {
+    // identity
+    QString id;                // "multilingual", "7.2x", ...
+    QString applicationTitle;  // "TARVelon PRO"
+    QString captionTag;        // appended to the caption: "  V.4.0.4"
+    QString versionLabel;      // About box: "Version 4.0.4"
+    // settings (QSettings organisation / application, the registry key's path)
+    QString settingsOrganization; // "KELMARONT"
+    QString settingsApplication;  // "TARVELON640_347"
+    // device image
+    int imageSize = 0;             // bytes of the device image
+    int projectImageSize = 0;      // image bytes stored in the project file
+    std::vector<ImageSectionInfo> sections;
+    int defaultSectionOffset = 0;  // offset answered for an unknown section
+    // project file
+    QByteArray fileSignature;      // "QX3X5CR"
+    QString fileExtension;         // ".QX3470"
+    // record sizes
+    int phoneBookSize = 0;
+    int inputCount = 0;
+    int outputCount = 0;
+    int smsTextWidth = 0;          // characters of an input SMS text
+    QByteArray digitSet;           // keypad characters a code may hold
+    // texts
+    int textTableSize = 0;         // TLanguageText slots
+    int menuTableSize = 0;         // TLanguageMenu slots
+    QByteArray codePage;           // 8-bit code page of device texts and language files
+    QString textTableResource;     // built-in texts (resource path)
+    QString menuTableResource;
+    // exchange
+    ExchangeProfile exchange;
+
+    const ImageSectionInfo* section(int number) const
+    {
+        for (const auto& s : sections)
+            if (s.number == number)
+                return &s;
+        return nullptr;
+    }
+    // First byte of a section; the default offset for an unknown number.
+    int sectionOffset(int number) const
+    {
+        const ImageSectionInfo* s = section(number);
+        return s ? s->offset : defaultSectionOffset;
+    }
+};
+
+// The multilingual configurator TARVelon_Pro_3470.
+const Edition& MultilingualEdition();
