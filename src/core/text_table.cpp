@@ -2,14 +2,44 @@
 
 #include "core/edition.h"
 
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QtDebug>
+
+#include <map>
+#include <memory>
+
+static void initTextResources()
+{
+    // The table files are compiled into this static library; make sure the
+    // linker keeps them and Qt knows them.
+    Q_INIT_RESOURCE(core_texts);
+}
+
+int TextTable::slotOf(const QString& key) const
+{
+    const auto it = m_slotOfKey.constFind(key);
+    if (it != m_slotOfKey.constEnd())
+        return it.value();
+    return m_slotOfTrimmedKey.value(key.trimmed(), -1);
+}
+
 void TextTable::setKeys(const QStringList& keys)
 {
     m_keys = QVector<QString>(keys.begin(), keys.end());
     m_texts.resize(m_keys.size());
     m_slotOfKey.clear();
-    for (int i = 0; i < m_keys.size(); ++i)
-        if (!m_keys[i].isEmpty() && !m_slotOfKey.contains(m_keys[i]))
+    m_slotOfTrimmedKey.clear();
+    for (int i = 0; i < m_keys.size(); ++i) {
+        if (m_keys[i].isEmpty())
+            continue;
+        if (!m_slotOfKey.contains(m_keys[i]))
             m_slotOfKey.insert(m_keys[i], i);
+        const QString trimmed = m_keys[i].trimmed();
+        if (!m_slotOfTrimmedKey.contains(trimmed))
+            m_slotOfTrimmedKey.insert(trimmed, i);
+    }
 }
 
 void TextTable::clearTexts()
@@ -18,13 +48,161 @@ void TextTable::clearTexts()
         s.clear();
 }
 
-// Placeholder until the built-in tables land: sized, keyless, empty.
+TLanguageInfo BuiltInLanguageInfo()
+{
+    TLanguageInfo info;
+    info.Name = QStringLiteral("English (Default)");
+    info.BuiltIn = true;
+    info.Suffix = QStringLiteral("_");
+    return info;
+}
+
+QStringList BuiltinTextTable::keys() const
+{
+    QStringList out;
+    out.reserve(entries.size());
+    for (const BuiltinTextSlot& s : entries)
+        out << s.key;
+    return out;
+}
+
+namespace {
+
+bool unescapeField(const QString& field, QString& out)
+{
+    out.clear();
+    out.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        const QChar c = field[i];
+        if (c != u'\\') {
+            out += c;
+            continue;
+        }
+        if (i + 1 >= field.size())
+            return false;
+        const QChar e = field[++i];
+        if (e == u'r')
+            out += u'\r';
+        else if (e == u'n')
+            out += u'\n';
+        else if (e == u't')
+            out += u'\t';
+        else if (e == u'\\')
+            out += u'\\';
+        else
+            return false;
+    }
+    return true;
+}
+
+BuiltinTextTable failed(const QString& why)
+{
+    BuiltinTextTable t;
+    t.error = why;
+    return t;
+}
+
+} // namespace
+
+BuiltinTextTable ParseBuiltinTextTable(const QByteArray& data)
+{
+    BuiltinTextTable table;
+    const QString all = QString::fromUtf8(data);
+    const QStringList lines = all.split(u'\n');
+    int lineNo = 0;
+    for (QString line : lines) {
+        ++lineNo;
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        bool ok = false;
+        const int slot = fields[0].toInt(&ok);
+        if (!ok || slot != table.size())
+            return failed(QStringLiteral("line %1: slot %2 out of order").arg(lineNo).arg(fields[0]));
+        BuiltinTextSlot entry;
+        if (fields.size() == 3) {
+            if (!unescapeField(fields[1], entry.key) || !unescapeField(fields[2], entry.text))
+                return failed(QStringLiteral("line %1: bad escape").arg(lineNo));
+            entry.hasText = true;
+        } else if (fields.size() != 1) {
+            return failed(QStringLiteral("line %1: expected 1 or 3 fields").arg(lineNo));
+        }
+        table.entries.append(entry);
+    }
+    return table;
+}
+
+const BuiltinTextTable& BuiltinTexts(const QString& resource)
+{
+    static QMutex mutex;
+    static std::map<QString, std::unique_ptr<BuiltinTextTable>> cache;
+    QMutexLocker lock(&mutex);
+    auto it = cache.find(resource);
+    if (it != cache.end())
+        return *it->second;
+    initTextResources();
+    QFile f(resource);
+    auto table = std::make_unique<BuiltinTextTable>();
+    if (!f.open(QIODevice::ReadOnly))
+        table->error = QStringLiteral("cannot open %1").arg(resource);
+    else
+        *table = ParseBuiltinTextTable(f.readAll());
+    if (!table->error.isEmpty())
+        qWarning("Built-in text table %s: %s", qPrintable(resource), qPrintable(table->error));
+    return *cache.emplace(resource, std::move(table)).first->second;
+}
+
+const BuiltinTextTable& BuiltinTextTableOf(const Edition& edition)
+{
+    return BuiltinTexts(edition.textTableResource);
+}
+
+const BuiltinTextTable& BuiltinMenuTableOf(const Edition& edition)
+{
+    return BuiltinTexts(edition.menuTableResource);
+}
+
+namespace {
+
+void ensureKeys(TextTable& table, const BuiltinTextTable& builtin, int editionSize)
+{
+    if (!builtin.isValid()) {
+        if (table.size() != editionSize)
+            table = TextTable(editionSize);
+        return;
+    }
+    if (table.size() != builtin.size() || table.keys() != builtin.keys())
+        table.setKeys(builtin.keys());
+}
+
+void setDefaults(TextTable& table, const BuiltinTextTable& builtin, int editionSize)
+{
+    ensureKeys(table, builtin, editionSize);
+    for (int i = 0; i < builtin.size(); ++i)
+        if (builtin.entries[i].hasText)
+            table.set(i, builtin.entries[i].text);
+}
+
+} // namespace
+
 void SetDefaultTexts(TLanguageText& texts, const Edition& edition)
 {
-    texts = TLanguageText(edition.textTableSize);
+    setDefaults(texts, BuiltinTextTableOf(edition), edition.textTableSize);
 }
 
 void SetDefaultMenuTexts(TLanguageMenu& menu, const Edition& edition)
 {
-    menu = TLanguageMenu(edition.menuTableSize);
+    setDefaults(menu, BuiltinMenuTableOf(edition), edition.menuTableSize);
+}
+
+void EnsureTextKeys(TLanguageText& texts, const Edition& edition)
+{
+    ensureKeys(texts, BuiltinTextTableOf(edition), edition.textTableSize);
+}
+
+void EnsureMenuKeys(TLanguageMenu& menu, const Edition& edition)
+{
+    ensureKeys(menu, BuiltinMenuTableOf(edition), edition.menuTableSize);
 }
