@@ -2,17 +2,27 @@
 
 QString SafeFormat(const QString& templ, const QStringList& args)
 {
-    // Placeholder implementation; the text-table work replaces it.
     QString out;
-    int next = 0;
-    for (int i = 0; i < templ.size(); ++i) {
-        if (templ[i] == u'%' && i + 1 < templ.size() && (templ[i + 1] == u's' || templ[i + 1] == u'd')) {
+    out.reserve(templ.size());
+    qsizetype next = 0;
+    const qsizetype n = templ.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = templ[i];
+        if (c != u'%' || i + 1 >= n) {
+            out += c;
+            continue;
+        }
+        const QChar spec = templ[i + 1];
+        if (spec == u'%') {
+            out += u'%';
+            ++i;
+        } else if (spec == u's' || spec == u'S' || spec == u'd' || spec == u'D') {
             if (next < args.size())
                 out += args[next];
             ++next;
             ++i;
         } else {
-            out += templ[i];
+            out += c; // not a placeholder: the "%" stays, the rest follows as text
         }
     }
     return out;
