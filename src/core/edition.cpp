@@ -23,6 +23,9 @@ Edition makeMultilingual()
     e.fileSignature = QByteArrayLiteral("QX3X5CR");
     e.fileExtension = QStringLiteral(".QX3470");
     e.phoneBookSize = 40;
+    e.phoneSingleSlotRange = 40;
+    e.relinkCrowPhone = true;
+    e.phoneBookInputs = 4;
     e.inputCount = 4;
     e.outputCount = 3;
     e.smsTextWidth = 20;

@@ -49,6 +49,13 @@ struct Edition {
     QString fileExtension;         // ".QX3470"
     // record sizes
     int phoneBookSize = 0;
+    // Phone-book re-linking: a single-slot reference moves only among entries
+    // 1..phoneSingleSlotRange (0 = the whole book); the CROW adapter phone is
+    // re-linked when an entry is emptied through Edit; the phone book visits
+    // inputs 1..phoneBookInputs (0 = inputCount).
+    int phoneSingleSlotRange = 0;
+    bool relinkCrowPhone = true;
+    int phoneBookInputs = 0;
     int inputCount = 0;
     int outputCount = 0;
     int smsTextWidth = 0;          // characters of an input SMS text

@@ -1,0 +1,656 @@
+#include "core/phone_book.h"
+
+#include "core/edition.h"
+#include "core/text_table.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+
+namespace {
+
+bool namesUsed(const TProjectInfo& info, int bookSize, int ref)
+{
+    return !info.isPhoneEmpty(ref, bookSize);
+}
+
+int countUsed(const TProjectInfo& info, int bookSize)
+{
+    int c = 0;
+    for (int n = 1; n <= bookSize; ++n)
+        if (namesUsed(info, bookSize, n))
+            ++c;
+    return c;
+}
+
+bool anySlot(const std::array<PhoneRef, 3>& s, int n)
+{
+    return s[0] == n || s[1] == n || s[2] == n;
+}
+
+bool activeEventSlot(const ClipSettings& c, int n)
+{
+    return c.Ev1Phone == n || (c.Clip2On && c.Ev2Phone == n);
+}
+
+bool activeRestoreSlot(const ClipSettings& c, int n)
+{
+    return (c.Res1On && c.Res1Phone == n) || (c.Clip2On && c.Res2On && c.Res2Phone == n);
+}
+
+} // namespace
+
+QString CleanPhoneNumber(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        const bool digit = ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+        if (digit || (i == 0 && ch == QLatin1Char('+')))
+            out += ch;
+    }
+    return out;
+}
+
+QString PhoneNotPresentText(const TLanguageText& texts, int entry)
+{
+    return texts.t("U3_PHONE") + QString::number(entry) + QStringLiteral(" - ") + texts.t("PRINF_Z_PHONENUM");
+}
+
+QString PhoneDisplayText(const TProjectInfo& info, const Edition& edition, const TLanguageText& texts, int entry)
+{
+    const TPhoneInfo* p = info.phoneEntry(entry, edition.phoneBookSize);
+    if (p == nullptr || p->Empty != 0 || p->Number.isEmpty())
+        return PhoneNotPresentText(texts, entry);
+    QStringDecoder dec(edition.codePage.constData());
+    return dec.isValid() ? QString(dec(p->Number)) : QString::fromLatin1(p->Number);
+}
+
+std::vector<int> UsedPhoneEntries(const TProjectInfo& info, int bookSize, int range)
+{
+    std::vector<int> u;
+    const int last = std::min(range <= 0 ? bookSize : range, bookSize);
+    for (int n = 1; n <= last; ++n)
+        if (namesUsed(info, bookSize, n))
+            u.push_back(n);
+    return u;
+}
+
+namespace {
+
+// Largest entry of u below v, else the smallest of u (u not empty).
+int belowOrFirst(const std::vector<int>& u, int v)
+{
+    int best = 0;
+    for (int e : u)
+        if (e < v)
+            best = e;
+    return best != 0 ? best : u.front();
+}
+
+} // namespace
+
+void RelinkSingleSlot(const TProjectInfo& info, int bookSize, int range, PhoneRef& slot)
+{
+    const std::vector<int> u = UsedPhoneEntries(info, bookSize, range);
+    slot = u.empty() ? 0 : PhoneRef(belowOrFirst(u, slot));
+}
+
+void RelinkThreeSlots(const TProjectInfo& info, int bookSize, std::array<PhoneRef, 3>& refs, bool zeroHeld)
+{
+    const std::vector<int> u = UsedPhoneEntries(info, bookSize, bookSize);
+    if (u.empty()) {
+        refs = {0, 0, 0};
+        return;
+    }
+    const bool zeroIsHeld = zeroHeld && int(u.size()) < bookSize;
+    const bool held = namesUsed(info, bookSize, refs[0]) || (refs[0] == 0 && zeroIsHeld);
+    if (!held)
+        refs[0] = PhoneRef(belowOrFirst(u, refs[0]));
+    for (int i = 1; i < 3; ++i)
+        if (!namesUsed(info, bookSize, refs[std::size_t(i)]) && !(refs[std::size_t(i)] == 0 && zeroIsHeld))
+            refs[std::size_t(i)] = 0;
+}
+
+void RelinkClip(const TProjectInfo& info, int bookSize, ClipSettings& c, ClipSide side)
+{
+    const std::vector<int> u = UsedPhoneEntries(info, bookSize, bookSize);
+    const int k = int(u.size());
+    const bool event = side == ClipSide::Event;
+    if (k == 0) {
+        c.Ev1Phone = 0;
+        if (event)
+            c.Ev2Phone = 0;
+        else
+            c.Res1Phone = 0;
+        c.Res1On = c.Clip2On = c.Res2On = false;
+        return;
+    }
+    const bool zeroNotStale = k < bookSize;
+    bool stale;
+    if (event)
+        stale = !namesUsed(info, bookSize, c.Ev1Phone) && !(c.Ev1Phone == 0 && zeroNotStale);
+    else
+        stale = c.Res1On && !namesUsed(info, bookSize, c.Res1Phone) && !(c.Res1Phone == 0 && zeroNotStale);
+
+    if (stale) {
+        if (k == 1) {
+            c.Res2On = false;
+            c.Ev1Phone = PhoneRef(u.front());
+            c.Res1Phone = 0;
+            c.Res1On = false;
+            return;
+        }
+        const int e2 = c.Clip2On ? c.Ev2Phone : 0;
+        const int r2 = c.Clip2On && c.Res2On ? c.Res2Phone : 0;
+        const int other = event ? (c.Res1On ? c.Res1Phone : 0) : c.Ev1Phone;
+        const int m = (other != 0) + (e2 != 0) + (r2 != 0);
+        if (m <= k) {
+            if (!event) {
+                c.Res1On = false;
+                if (m == 0)
+                    c.Res1Phone = 0;
+            } else {
+                if (c.Ev1Phone == e2) {
+                    if (r2 != 0) {
+                        c.Res2On = false;
+                        c.Ev1Phone = c.Ev2Phone = PhoneRef(r2);
+                    } else if (other != 0) {
+                        c.Res1On = false;
+                        c.Ev1Phone = c.Ev2Phone = PhoneRef(other);
+                    }
+                } else if (e2 != 0) {
+                    c.Ev1Phone = PhoneRef(e2);
+                } else if (other != 0) {
+                    c.Ev1Phone = PhoneRef(other);
+                    c.Res1On = false;
+                }
+                if (m == 0)
+                    c.Ev1Phone = 0;
+            }
+        } else {
+            PhoneRef& s = event ? c.Ev1Phone : c.Res1Phone;
+            auto opposite = [&](int e) {
+                if (event)
+                    return (c.Res1On && c.Res1Phone == e) || (c.Clip2On && c.Res2On && c.Res2Phone == e);
+                return c.Ev1Phone == e || (c.Clip2On && c.Ev2Phone == e);
+            };
+            int pick = 0;
+            for (int e : u)
+                if (e < s && !opposite(e))
+                    pick = e;
+            if (pick == 0)
+                for (int e : u)
+                    if (e != other && e != e2 && e != r2)
+                        pick = e;
+            s = PhoneRef(pick);
+        }
+    }
+
+    if (c.Clip2On) {
+        if (!event && c.Res2On && c.Ev2Phone == 0) {
+            c.Res2On = false;
+            c.Clip2On = false;
+        } else if (k < 2) {
+            c.Res2On = false;
+            c.Clip2On = false;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+PhoneBook::PhoneBook(TProjectInfo& info, const Edition& edition, const TLanguageText& texts,
+                     PhoneDialogService* dialog, PhoneClipboard* clipboard)
+    : m_info(&info), m_edition(&edition), m_texts(&texts), m_dialog(dialog), m_clipboard(clipboard)
+{
+}
+
+int PhoneBook::bookSize() const
+{
+    return std::clamp(m_edition->phoneBookSize, 0, kMaxPhones);
+}
+
+bool PhoneBook::isUsed(int entry) const
+{
+    return namesUsed(*m_info, bookSize(), entry);
+}
+
+int PhoneBook::usedCount() const
+{
+    return countUsed(*m_info, bookSize());
+}
+
+int PhoneBook::inputCount() const
+{
+    const int n = m_edition->phoneBookInputs > 0 ? m_edition->phoneBookInputs : m_edition->inputCount;
+    return std::clamp(n, 0, kMaxInputs);
+}
+
+int PhoneBook::outputCount() const
+{
+    return std::clamp(m_edition->outputCount, 0, kMaxOutputs);
+}
+
+int PhoneBook::singleRange() const
+{
+    const int r = m_edition->phoneSingleSlotRange;
+    return r > 0 ? std::min(r, bookSize()) : bookSize();
+}
+
+bool PhoneBook::userChange(const std::function<void()>& f)
+{
+    const TProjectInfo before = *m_info;
+    ++m_changeDepth;
+    f();
+    --m_changeDepth;
+    const bool changed = !(before == *m_info);
+    if (changed && m_changeDepth == 0 && m_onUserChange)
+        m_onUserChange();
+    return changed;
+}
+
+QString PhoneBook::numberText(int entry) const
+{
+    const TPhoneInfo* p = m_info->phoneEntry(entry, bookSize());
+    if (p == nullptr || p->Empty != 0)
+        return QString();
+    return QString::fromLatin1(p->Number);
+}
+
+QByteArray PhoneBook::deviceText(const QString& s) const
+{
+    QStringEncoder enc(m_edition->codePage.constData());
+    if (enc.isValid())
+        return enc(s);
+    return s.toLatin1();
+}
+
+void PhoneBook::storeNumber(int entry, const QString& cleaned)
+{
+    TPhoneInfo* p = m_info->phoneEntry(entry, bookSize());
+    if (p == nullptr)
+        return;
+    if (p->Empty == 0) {
+        p->Number = cleaned.toLatin1();
+        p->Name = "NAME" + QByteArray::number(entry);
+    } else {
+        p->Empty = 0;
+        p->Number = cleaned.toLatin1();
+    }
+}
+
+void PhoneBook::markNotPresent(int entry)
+{
+    TPhoneInfo* p = m_info->phoneEntry(entry, bookSize());
+    if (p == nullptr)
+        return;
+    p->Number = deviceText(PhoneNotPresentText(*m_texts, entry));
+    p->Name = "NAME" + QByteArray::number(entry);
+    p->Empty = 1;
+}
+
+void PhoneBook::SetPhoneDialogTexts(bool enter)
+{
+    if (m_dialog)
+        m_dialog->setDialogTexts(m_texts->t("F7_EPHON_CAPTION"),
+                                 enter ? m_texts->t("F7_EPHON_ENT_PHON") : m_texts->t("F7_EPHON_EDT_PHON"));
+}
+
+void PhoneBook::SetInputPhoneRef(int input, int slot, PhoneRef entry)
+{
+    if (input < 1 || input > kMaxInputs || slot < 1 || slot > 3)
+        return;
+    m_info->input(input).SmsPhones[std::size_t(slot - 1)] = entry;
+}
+
+void PhoneBook::EditPhoneNumber(int entry, bool strict)
+{
+    userChange([&] { editPhoneNumber(entry, strict); });
+}
+
+void PhoneBook::editPhoneNumber(int entry, bool strict)
+{
+    if (entry < 1 || entry > bookSize() || m_dialog == nullptr)
+        return;
+    const std::optional<QString> typed = m_dialog->execPhoneDialog(numberText(entry), strict);
+    if (typed) {
+        const QString cleaned = CleanPhoneNumber(*typed).left(kMaxPhoneNumberLength);
+        if (typed->isEmpty() || cleaned.isEmpty()
+            || (cleaned.size() <= 2 && cleaned.startsWith(QLatin1Char('+')))) {
+            ClearPhoneEntry(entry);
+            return;
+        }
+        storeNumber(entry, cleaned);
+    }
+    SmallAssignmentStep(entry);
+}
+
+void PhoneBook::SmallAssignmentStep(int entry)
+{
+    for (int i = 1; i <= inputCount(); ++i)
+        if (m_info->input(i).SmsPhones[0] == 0)
+            SetInputPhoneRef(i, 1, PhoneRef(entry));
+    for (int o = 1; o <= outputCount(); ++o) {
+        OutputRecord& out = m_info->output(o);
+        if (out.ControlPhones[0] == 0)
+            out.ControlPhones[0] = PhoneRef(entry);
+        if (out.AnswerPhones[0] == 0)
+            out.AnswerPhones[0] = PhoneRef(entry);
+    }
+}
+
+void PhoneBook::ClearPhoneEntry(int entry)
+{
+    TPhoneInfo* p = m_info->phoneEntry(entry, bookSize());
+    if (p == nullptr)
+        return;
+    p->Empty = 1;
+    for (int i = 1; i <= inputCount(); ++i)
+        if (m_info->input(i).SmsPhones[0] == entry)
+            RelinkInputSmsPhone(i);
+    for (int o = 1; o <= outputCount(); ++o) {
+        if (m_info->output(o).ControlPhones[0] == entry)
+            RelinkOutputControlPhone(o);
+        if (m_info->output(o).AnswerPhones[0] == entry)
+            RelinkOutputAnswerPhone(o);
+    }
+}
+
+void PhoneBook::assignClip(ClipSettings& clip, int entry, int used)
+{
+    // An entry that is still empty (a cancelled dialog) never becomes a CLIP
+    // receiver; with one used entry that entry takes the call.
+    const bool entryUsed = isUsed(entry);
+    if (entryUsed && clip.Ev1Phone == 0)
+        clip.Ev1Phone = PhoneRef(entry);
+    if (used > 1) {
+        if (entryUsed && clip.Res1Phone == 0 && clip.Ev1Phone != entry)
+            clip.Res1Phone = PhoneRef(entry);
+    } else if (used == 1) {
+        PhoneRef only = PhoneRef(entry);
+        if (!entryUsed)
+            only = PhoneRef(UsedPhoneEntries(*m_info, bookSize(), bookSize()).front());
+        clip.Ev1Phone = only;
+        clip.Res1Phone = 0;
+        clip.Res1On = false;
+        clip.Clip2On = false;
+    } else {
+        clip.Ev1Phone = 0;
+        clip.Res1Phone = 0;
+        clip.Res1On = false;
+        clip.Clip2On = false;
+    }
+}
+
+void PhoneBook::WideAssignmentStep(int entry)
+{
+    if (entry < 1 || entry > bookSize())
+        return;
+    const int c = usedCount();
+    const PhoneRef n = PhoneRef(entry);
+    for (int i = 1; i <= inputCount(); ++i) {
+        InputRecord& in = m_info->input(i);
+        if (in.SmsPhones[0] == 0)
+            SetInputPhoneRef(i, 1, n);
+        if (in.AlarmPhones[0] == 0)
+            in.AlarmPhones[0] = n;
+        assignClip(in.Clip, entry, c);
+    }
+    for (int o = 1; o <= outputCount(); ++o) {
+        OutputRecord& out = m_info->output(o);
+        if (out.ControlPhones[0] == 0)
+            out.ControlPhones[0] = n;
+        if (out.AnswerPhones[0] == 0)
+            out.AnswerPhones[0] = n;
+    }
+    if (m_info->GsmSmsPhones[0] == 0)
+        m_info->GsmSmsPhones[0] = n;
+    if (m_info->GsmDataPhones[0] == 0)
+        m_info->GsmDataPhones[0] = n;
+    assignClip(m_info->GsmClip, entry, c);
+    if (m_info->PerSmsPhones[0] == 0)
+        m_info->PerSmsPhones[0] = n;
+    if (m_info->PerDataPhones[0] == 0)
+        m_info->PerDataPhones[0] = n;
+    assignClip(m_info->PerClip, entry, c);
+    if (m_info->CrowPhones[0] == 0)
+        m_info->CrowPhones[0] = n;
+}
+
+void PhoneBook::ActPhEditExecute(int entry)
+{
+    userChange([&] {
+        if (entry < 1 || entry > bookSize() || m_dialog == nullptr)
+            return;
+        const int used = usedCount();
+        const bool wasUsed = isUsed(entry);
+        const bool keepLast = used <= 1 && wasUsed;
+        SetPhoneDialogTexts(!wasUsed);
+        const bool strict = used <= 1 && (wasUsed || used == 0);
+        const std::optional<QString> typed = m_dialog->execPhoneDialog(numberText(entry), strict);
+        if (!typed) {
+            WideAssignmentStep(entry);
+            return;
+        }
+        const QString cleaned = CleanPhoneNumber(*typed).left(kMaxPhoneNumberLength);
+        if (cleaned.isEmpty()) {
+            if (keepLast)
+                return; // the only used entry keeps its number
+            TPhoneInfo* p = m_info->phoneEntry(entry, bookSize());
+            p->Number.clear();
+            p->Empty = 1;
+            RelinkAfterEditToEmpty(entry);
+            return;
+        }
+        storeNumber(entry, cleaned);
+        WideAssignmentStep(entry);
+    });
+}
+
+void PhoneBook::ActPhInfoExecute(int)
+{
+}
+
+void PhoneBook::ActPhCutExecute(int)
+{
+}
+
+void PhoneBook::ActPhCopyExecute(int entry)
+{
+    if (m_clipboard == nullptr || entry < 1 || entry > bookSize())
+        return;
+    m_clipboard->setText(numberText(entry));
+}
+
+void PhoneBook::ActPhPasteExecute(int entry)
+{
+    userChange([&] {
+        if (m_clipboard == nullptr || !m_clipboard->hasText() || entry < 1 || entry > bookSize())
+            return;
+        const QString c = CleanPhoneNumber(m_clipboard->text()).left(kMaxPhoneNumberLength);
+        TPhoneInfo* p = m_info->phoneEntry(entry, bookSize());
+        if (!c.isEmpty()) {
+            p->Number = c.toLatin1();
+            p->Name = "NAME" + QByteArray::number(entry);
+            p->Empty = 0;
+        } else if (p->Empty == 0) {
+            markNotPresent(entry);
+        }
+    });
+}
+
+void PhoneBook::ActPhDeleteExecute(int entry)
+{
+    userChange([&] {
+        if (!isUsed(entry))
+            return;
+        markNotPresent(entry);
+        RelinkAfterDelete(entry);
+    });
+}
+
+void PhoneBook::RelinkAfterEditToEmpty(int n)
+{
+    for (int i = 1; i <= inputCount(); ++i) {
+        InputRecord& in = m_info->input(i);
+        if (anySlot(in.SmsPhones, n))
+            RelinkInputSmsPhone(i);
+        if (anySlot(in.AlarmPhones, n))
+            RelinkInputAlarmPhone(i);
+        if (in.Clip.Ev1Phone == n)
+            RelinkInputClipPhones(i, ClipSide::Event);
+        if (in.Clip.Res1Phone == n)
+            RelinkInputClipPhones(i, ClipSide::Restore);
+        if (anySlot(in.DataPhones, n))
+            RelinkInputDataPhone(i);
+    }
+    for (int o = 1; o <= outputCount(); ++o) {
+        if (m_info->output(o).ControlPhones[0] == n)
+            RelinkOutputControlPhone(o);
+        if (m_info->output(o).AnswerPhones[0] == n)
+            RelinkOutputAnswerPhone(o);
+    }
+    if (anySlot(m_info->GsmSmsPhones, n))
+        RelinkGsmTestSmsPhone();
+    if (activeEventSlot(m_info->GsmClip, n))
+        RelinkGsmTestClipPhones(ClipSide::Event);
+    if (activeRestoreSlot(m_info->GsmClip, n))
+        RelinkGsmTestClipPhones(ClipSide::Restore);
+    if (anySlot(m_info->GsmDataPhones, n))
+        RelinkGsmTestDataPhone();
+    if (anySlot(m_info->PerSmsPhones, n))
+        RelinkPeriodicTestSmsPhone();
+    if (activeEventSlot(m_info->PerClip, n))
+        RelinkPeriodicTestClipPhones(ClipSide::Event);
+    if (activeRestoreSlot(m_info->PerClip, n))
+        RelinkPeriodicTestClipPhones(ClipSide::Restore);
+    if (anySlot(m_info->PerDataPhones, n))
+        RelinkPeriodicTestDataPhone();
+    if (m_info->CrowPhones[0] == n)
+        RelinkCrowPhone();
+}
+
+void PhoneBook::RelinkAfterDelete(int n)
+{
+    for (int i = 1; i <= inputCount(); ++i) {
+        InputRecord& in = m_info->input(i);
+        if (anySlot(in.SmsPhones, n))
+            RelinkInputSmsPhone(i);
+        if (anySlot(in.AlarmPhones, n))
+            RelinkInputAlarmPhone(i);
+        if (activeEventSlot(in.Clip, n))
+            RelinkInputClipPhones(i, ClipSide::Event);
+        if (activeRestoreSlot(in.Clip, n))
+            RelinkInputClipPhones(i, ClipSide::Restore);
+    }
+    for (int o = 1; o <= outputCount(); ++o) {
+        if (m_info->output(o).ControlPhones[0] == n)
+            RelinkOutputControlPhone(o);
+        if (m_info->output(o).AnswerPhones[0] == n)
+            RelinkOutputAnswerPhone(o);
+    }
+    if (m_info->GsmSmsPhones[0] == n)
+        RelinkGsmTestSmsPhone();
+    if (m_info->PerSmsPhones[0] == n)
+        RelinkPeriodicTestFirstSmsPhone();
+    if (m_info->PerClip.Ev1Phone == n)
+        RelinkPeriodicTestFirstClipPhone();
+    if (m_info->PerDataPhones[0] == n)
+        RelinkPeriodicTestFirstDataPhone();
+}
+
+void PhoneBook::RelinkInputSmsPhone(int input)
+{
+    if (input >= 1 && input <= inputCount())
+        RelinkThreeSlots(*m_info, bookSize(), m_info->input(input).SmsPhones);
+}
+
+void PhoneBook::RelinkInputAlarmPhone(int input)
+{
+    if (input >= 1 && input <= inputCount())
+        RelinkThreeSlots(*m_info, bookSize(), m_info->input(input).AlarmPhones);
+}
+
+void PhoneBook::RelinkInputDataPhone(int input)
+{
+    if (input >= 1 && input <= inputCount())
+        RelinkThreeSlots(*m_info, bookSize(), m_info->input(input).DataPhones);
+}
+
+void PhoneBook::RelinkInputClipPhones(int input, ClipSide side)
+{
+    if (input >= 1 && input <= inputCount())
+        RelinkClip(*m_info, bookSize(), m_info->input(input).Clip, side);
+}
+
+void PhoneBook::RelinkOutputControlPhone(int output)
+{
+    if (output >= 1 && output <= outputCount())
+        RelinkSingleSlot(*m_info, bookSize(), singleRange(), m_info->output(output).ControlPhones[0]);
+}
+
+void PhoneBook::RelinkOutputAnswerPhone(int output)
+{
+    if (output >= 1 && output <= outputCount())
+        RelinkSingleSlot(*m_info, bookSize(), singleRange(), m_info->output(output).AnswerPhones[0]);
+}
+
+void PhoneBook::RelinkGsmTestSmsPhone()
+{
+    RelinkThreeSlots(*m_info, bookSize(), m_info->GsmSmsPhones, true);
+}
+
+void PhoneBook::RelinkGsmTestDataPhone()
+{
+    RelinkThreeSlots(*m_info, bookSize(), m_info->GsmDataPhones);
+}
+
+void PhoneBook::RelinkGsmTestClipPhones(ClipSide side)
+{
+    RelinkClip(*m_info, bookSize(), m_info->GsmClip, side);
+}
+
+void PhoneBook::RelinkPeriodicTestSmsPhone()
+{
+    // The periodic SMS phones are left to the page that shows them.
+}
+
+void PhoneBook::RelinkPeriodicTestDataPhone()
+{
+    RelinkThreeSlots(*m_info, bookSize(), m_info->PerDataPhones);
+}
+
+void PhoneBook::RelinkPeriodicTestClipPhones(ClipSide side)
+{
+    RelinkClip(*m_info, bookSize(), m_info->PerClip, side);
+}
+
+void PhoneBook::RelinkPeriodicTestFirstSmsPhone()
+{
+    RelinkSingleSlot(*m_info, bookSize(), singleRange(), m_info->PerSmsPhones[0]);
+}
+
+void PhoneBook::RelinkPeriodicTestFirstDataPhone()
+{
+    RelinkSingleSlot(*m_info, bookSize(), singleRange(), m_info->PerDataPhones[0]);
+}
+
+void PhoneBook::RelinkPeriodicTestFirstClipPhone()
+{
+    const std::vector<int> u = UsedPhoneEntries(*m_info, bookSize(), singleRange());
+    if (u.empty()) {
+        m_info->PerClip.Ev1Phone = 0;
+        return;
+    }
+    RelinkSingleSlot(*m_info, bookSize(), singleRange(), m_info->PerClip.Ev1Phone);
+    m_info->PerClip.Res1Phone = m_info->PerClip.Ev1Phone;
+}
+
+void PhoneBook::RelinkCrowPhone()
+{
+    if (m_edition->relinkCrowPhone)
+        RelinkSingleSlot(*m_info, bookSize(), singleRange(), m_info->CrowPhones[0]);
+}
