@@ -1,0 +1,87 @@
+#include "core/phone_choices.h"
+
+#include "core/edition.h"
+
+#include <algorithm>
+
+int PhoneChoiceList::positionOf(PhoneRef entry) const
+{
+    if (entry == 0)
+        return 0;
+    auto it = std::find(m_entries.begin(), m_entries.end(), entry);
+    return it == m_entries.end() ? 0 : int(it - m_entries.begin()) + 1;
+}
+
+PhoneChoiceList BuildPhoneChoices(const TProjectInfo& record, const Edition& edition, int first, int last)
+{
+    const int book = std::min(edition.phoneBookSize, kMaxPhones);
+    std::vector<PhoneRef> entries;
+    for (int e = std::max(first, 1); e <= std::min(last, book); ++e) {
+        if (!record.isPhoneEmpty(e, book))
+            entries.push_back(PhoneRef(e));
+    }
+    return PhoneChoiceList(std::move(entries));
+}
+
+PhoneChoiceList SmsPhoneChoices(const TProjectInfo& record, const Edition& edition)
+{
+    return BuildPhoneChoices(record, edition, 1, edition.phoneBookSize);
+}
+
+PhoneChoiceList AlarmPhoneChoices(const TProjectInfo& record, const Edition& edition)
+{
+    return BuildPhoneChoices(record, edition, 1, 9);
+}
+
+PhoneChoiceList DataPhoneChoices(const TProjectInfo& record, const Edition& edition)
+{
+    return BuildPhoneChoices(record, edition, 1, edition.phoneBookSize);
+}
+
+QString PhoneNumberText(const TProjectInfo& record, const Edition& edition, PhoneRef entry)
+{
+    const TPhoneInfo* p = record.phoneEntry(entry, edition.phoneBookSize);
+    // Numbers hold digits and "+" only; Latin-1 shows any stray byte as itself.
+    return p ? QString::fromLatin1(p->Number) : QString();
+}
+
+PhoneCombos FillPhoneCombos(const TProjectInfo& record, const Edition& edition, const PhoneChoiceList& list,
+                            const std::array<PhoneRef, 3>& refs, UnlistedPhone unlisted,
+                            const QString& notPresent)
+{
+    PhoneCombos out;
+    out.refs = refs;
+    if (list.isEmpty()) {
+        out.combos[0].items = QStringList{notPresent};
+        out.refs = {0, 0, 0};
+        return out;
+    }
+    QStringList numbers;
+    for (PhoneRef e : list.entries())
+        numbers << PhoneNumberText(record, edition, e);
+    out.combos[0].items = numbers;
+    out.combos[1].items = QStringList{notPresent} + numbers;
+    out.combos[2].items = out.combos[1].items;
+
+    const int p1 = list.positionOf(out.refs[0]);
+    if (p1 > 0) {
+        out.combos[0].selected = p1 - 1;
+    } else {
+        out.refs[0] = list.at(1);
+        out.combos[0].selected = 0;
+    }
+    for (std::size_t s = 1; s < 3; ++s) {
+        PhoneRef& ref = out.refs[s];
+        if (ref != 0 && record.isPhoneEmpty(ref, edition.phoneBookSize))
+            ref = 0;
+        const int p = list.positionOf(ref);
+        if (p > 0) {
+            out.combos[s].selected = p;
+        } else {
+            out.combos[s].selected = 0;
+            if (unlisted == UnlistedPhone::Clear)
+                ref = 0;
+        }
+    }
+    return out;
+}
