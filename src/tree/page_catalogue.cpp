@@ -1,0 +1,8 @@
+#include "tree/page_dispatcher.h"
+
+// Every page that exists registers here: add one call per page family.
+// Pages not registered show a placeholder.
+void RegisterMultilingualPages(PageRegistry& registry)
+{
+    Q_UNUSED(registry);
+}

@@ -1,0 +1,172 @@
+#pragma once
+// The page dispatcher: one settings page per node kind in a QStackedWidget,
+// found by page name, filled from the record when its node is shown.
+//
+// How a page plugs in (code in src/tree or above; see page_catalogue.cpp):
+//
+//     void RegisterSignalPage(PageRegistry& r)
+//     {
+//         // the widget, built once; its objectName becomes the page name
+//         r.addPage<SignalPage>(QStringLiteral("Signal"));
+//         // the filler of a kind shown on that page
+//         r.addFiller<SignalPage>(NodeKind::InputSignal, &SignalPage::showSignalPage);
+//     }
+//
+// where SignalPage is a QWidget with a constructor
+// `SignalPage(const PageEnvironment& env, QWidget* parent = nullptr)` and a
+// member `void showSignalPage(const PageContext& ctx)`. Plain functions work
+// too: addPage(name, factory) and addFiller(kind, filler).
+//
+// Filling protocol (every filler):
+//  1. captions from the text table on every fill (ctx.texts(); templates
+//     through SafeFormat), so that a language switch shows on the next fill;
+//  2. ctx.env.DisableClipboardActions() where the page's Part says so;
+//  3. the record into the controls under `UpdatingGuard guard(ctx.project())`
+//     (restores the flag it found; a filler that must skip while updating
+//     tests ctx.project().UpdatingFlag first);
+//  4. repairs the page needs are written to the record explicitly and do not
+//     set ModifiedFlag; showing a page twice leaves the record as once did.
+// A filler never runs the event loop. The dispatcher itself does not set the
+// updating flag. Until a page name is registered a placeholder page (empty,
+// property "placeholder" true) stands in for it; a kind without a filler
+// turns to its page without filling it.
+
+#include "tree/node_kind.h"
+#include "tree/tree_layout.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QString>
+
+#include <functional>
+
+class Project;
+class QAction;
+class QWidget;
+class TLanguageMenu;
+class TLanguageText;
+class TreeUpdates;
+struct Edition;
+
+// What a page may use for the main window's whole life.
+struct PageEnvironment {
+    Project* project = nullptr;
+    const TLanguageText* texts = nullptr;
+    const TLanguageMenu* menu = nullptr;
+    const Edition* edition = nullptr;
+    // The navigation tree's updaters; may be null (a page shown alone).
+    TreeUpdates* tree = nullptr;
+    // Main-window actions the dispatcher and fillers switch; each may be null.
+    QAction* actPrint = nullptr;
+    QAction* actCut = nullptr;
+    QAction* actCopy = nullptr;
+    QAction* actDelete = nullptr;
+    QAction* actPaste = nullptr;
+
+    // Disables Cut, Copy, Delete and Paste; the main window's timer enables
+    // them again for a focused edit.
+    void DisableClipboardActions() const;
+};
+
+// What one fill gets: the environment and the node being shown.
+struct PageContext {
+    const PageEnvironment& env;
+    TreeNodeData node;
+
+    Project& project() const { return *env.project; }
+    const TLanguageText& texts() const { return *env.texts; }
+    const TLanguageMenu& menu() const { return *env.menu; }
+    const Edition& edition() const { return *env.edition; }
+};
+
+class PageRegistry {
+public:
+    using Factory = std::function<QWidget*(const PageEnvironment&)>;
+    using Filler = std::function<void(QWidget* page, const PageContext&)>;
+
+    // The widget of a page name (built once by the dispatcher). A later
+    // registration of the same name replaces the earlier one.
+    void addPage(const QString& pageName, Factory create) { m_pages.insert(pageName, std::move(create)); }
+    // The filler of a node kind; it gets the widget of the kind's page.
+    void addFiller(NodeKind kind, Filler fill) { m_fillers.insert(quint8(kind), std::move(fill)); }
+    // A step after the page is shown that replaces the table's own focus step.
+    void addAfterShown(NodeKind kind, Filler step) { m_steps.insert(quint8(kind), std::move(step)); }
+
+    template <class Page>
+    void addPage(const QString& pageName)
+    {
+        addPage(pageName, [](const PageEnvironment& env) -> QWidget* { return new Page(env); });
+    }
+    template <class Page>
+    void addFiller(NodeKind kind, void (Page::*fill)(const PageContext&))
+    {
+        addFiller(kind, [fill](QWidget* page, const PageContext& ctx) {
+            if (auto* p = qobject_cast<Page*>(page))
+                (p->*fill)(ctx);
+        });
+    }
+
+    const Factory* page(const QString& pageName) const
+    {
+        auto it = m_pages.constFind(pageName);
+        return it == m_pages.constEnd() ? nullptr : &it.value();
+    }
+    const Filler* filler(NodeKind kind) const
+    {
+        auto it = m_fillers.constFind(quint8(kind));
+        return it == m_fillers.constEnd() ? nullptr : &it.value();
+    }
+    const Filler* afterShown(NodeKind kind) const
+    {
+        auto it = m_steps.constFind(quint8(kind));
+        return it == m_steps.constEnd() ? nullptr : &it.value();
+    }
+
+private:
+    QHash<QString, Factory> m_pages;
+    QHash<quint8, Filler> m_fillers;
+    QHash<quint8, Filler> m_steps;
+};
+
+// Registers every page that exists so far (page_catalogue.cpp).
+void RegisterMultilingualPages(PageRegistry& registry);
+
+// Owns the page stack: the edition's pages in order plus the neutral page,
+// each a registered widget or a placeholder. Shows a node's page.
+class PageDispatcher : public QObject {
+    Q_OBJECT
+public:
+    PageDispatcher(const PageRegistry& registry, const TreeLayout& layout, const PageEnvironment& env,
+                   QObject* parent = nullptr);
+    ~PageDispatcher() override;
+
+    // The notebook; put it into a layout (it then belongs to that widget).
+    QStackedWidget* stack() const { return m_stack; }
+    const PageEnvironment& environment() const { return m_env; }
+    const TreeLayout& layout() const { return m_layout; }
+
+    // The widget of a page name, or nullptr.
+    QWidget* page(const QString& pageName) const;
+    QString currentPageName() const;
+    // Turns the notebook to a page by name; false for an unknown name.
+    bool setCurrentPage(const QString& pageName);
+
+    // Records the node as the current one, fills its page and shows it, then
+    // runs its step. A kind without a row changes nothing but the current node.
+    void ShowPageForNode(const TreeNodeData& node);
+
+signals:
+    // After a node's page was shown (the tree sets its popup items here).
+    void nodeShown(const TreeNodeData& node);
+
+private:
+    void runStep(const KindPage& row, QWidget* page, const PageContext& ctx);
+
+    PageRegistry m_registry;
+    const TreeLayout& m_layout;
+    PageEnvironment m_env;
+    QPointer<QStackedWidget> m_stack;
+    QHash<QString, QWidget*> m_pages;
+};
