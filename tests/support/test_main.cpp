@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -15,6 +16,11 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // Test mode puts settings in one folder shared by every test process
+    // (~/.qttest); tests run in parallel, so each process gets its own.
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, configHome.path());
     QApplication::setOrganizationName(QStringLiteral("KELMARONT"));
     QApplication::setApplicationName(QStringLiteral("TARVELON640_347"));
     ::testing::InitGoogleTest(&argc, argv);
