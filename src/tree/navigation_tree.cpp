@@ -1,0 +1,465 @@
+#include "tree/navigation_tree.h"
+
+#include "core/project.h"
+#include "language/text_bindings.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStackedWidget>
+
+// ---------------------------------------------------------------- model
+
+NavigationTreeModel::NavigationTreeModel(const TreeLayout& layout, const Project& project,
+                                         const TLanguageText& texts, const TreeIconSet& icons, QObject* parent)
+    : QAbstractItemModel(parent), m_layout(layout), m_project(project), m_texts(texts), m_icons(icons)
+{
+    // parents from the depths of the tree-order list
+    std::vector<int> lastAtDepth;
+    m_items.reserve(layout.nodes.size());
+    for (const TreeNodeSpec& spec : layout.nodes) {
+        Item item;
+        item.data = spec.data;
+        const int depth = qBound(0, spec.depth, int(lastAtDepth.size()));
+        item.parent = depth == 0 ? -1 : lastAtDepth[std::size_t(depth - 1)];
+        const int self = int(m_items.size());
+        std::vector<int>& siblings = item.parent < 0 ? m_roots : m_items[std::size_t(item.parent)].children;
+        item.row = int(siblings.size());
+        siblings.push_back(self);
+        m_items.push_back(item);
+        lastAtDepth.resize(std::size_t(depth + 1));
+        lastAtDepth[std::size_t(depth)] = self;
+    }
+}
+
+QModelIndex NavigationTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (column != 0 || row < 0)
+        return {};
+    const std::vector<int>& list = parent.isValid() ? childrenOf(nodeOf(parent)) : m_roots;
+    if (row >= int(list.size()))
+        return {};
+    return createIndex(row, 0, quintptr(list[std::size_t(row)]));
+}
+
+QModelIndex NavigationTreeModel::parent(const QModelIndex& child) const
+{
+    const int n = nodeOf(child);
+    if (n < 0)
+        return {};
+    return indexOfNode(parentOf(n));
+}
+
+int NavigationTreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return int(m_roots.size());
+    if (parent.column() != 0)
+        return 0;
+    return int(childrenOf(nodeOf(parent)).size());
+}
+
+int NavigationTreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+QModelIndex NavigationTreeModel::indexOfNode(int i) const
+{
+    if (i < 0 || i >= nodeCount())
+        return {};
+    return createIndex(m_items[std::size_t(i)].row, 0, quintptr(i));
+}
+
+int NavigationTreeModel::nodeOf(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return -1;
+    const int n = int(index.internalId());
+    return n >= 0 && n < nodeCount() ? n : -1;
+}
+
+int NavigationTreeModel::findNode(NodeKind kind, std::optional<int> index1, std::optional<int> index2) const
+{
+    for (int i = 0; i < nodeCount(); ++i) {
+        const TreeNodeData& d = node(i);
+        if (d.kind == kind && (!index1 || d.index1 == *index1) && (!index2 || d.index2 == *index2))
+            return i;
+    }
+    return -1;
+}
+
+QVariant NavigationTreeModel::data(const QModelIndex& index, int role) const
+{
+    const int n = nodeOf(index);
+    if (n < 0)
+        return {};
+    const TreeNodeData& d = node(n);
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_layout.caption ? m_layout.caption(d, m_texts, m_project.Info) : QString();
+    case Qt::DecorationRole: {
+        const TreeIcon icon = m_layout.icon ? m_layout.icon(d, m_project.Info) : TreeIcon::None;
+        return icon == TreeIcon::None ? QVariant() : QVariant(m_icons.pixmap(icon));
+    }
+    case IconRole:
+        return int(m_layout.icon ? m_layout.icon(d, m_project.Info) : TreeIcon::None);
+    case NodeIndexRole:
+        return n;
+    case DisabledRole:
+        return isDisabled(n);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags NavigationTreeModel::flags(const QModelIndex& index) const
+{
+    const int n = nodeOf(index);
+    if (n < 0)
+        return Qt::NoItemFlags;
+    // a disabled node cannot be selected; it is drawn like an enabled one
+    return isDisabled(n) ? Qt::NoItemFlags : (Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+}
+
+void NavigationTreeModel::setDisabled(int i, bool disabled)
+{
+    if (i < 0 || i >= nodeCount() || m_items[std::size_t(i)].disabled == disabled)
+        return;
+    m_items[std::size_t(i)].disabled = disabled;
+    const QModelIndex idx = indexOfNode(i);
+    emit dataChanged(idx, idx);
+}
+
+void NavigationTreeModel::refreshAll()
+{
+    // every node's caption and icon may follow the record or the texts
+    for (int i = 0; i < nodeCount(); ++i) {
+        if (!childrenOf(i).empty()) {
+            const QModelIndex first = indexOfNode(childrenOf(i).front());
+            const QModelIndex last = indexOfNode(childrenOf(i).back());
+            emit dataChanged(first, last, {Qt::DisplayRole, Qt::DecorationRole});
+        }
+    }
+    if (!m_roots.empty())
+        emit dataChanged(indexOfNode(m_roots.front()), indexOfNode(m_roots.back()),
+                         {Qt::DisplayRole, Qt::DecorationRole});
+}
+
+// ---------------------------------------------------------------- delegate
+
+void NavigationTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const
+{
+    const QString caption = index.data(Qt::DisplayRole).toString();
+    const QVariant deco = index.data(Qt::DecorationRole);
+    const QPalette pal = QApplication::palette();
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const QRect r = option.rect;
+    const int x = r.left() + 1;
+
+    painter->save();
+    painter->setFont(option.font);
+    const int textWidth = option.fontMetrics.horizontalAdvance(caption);
+    if (selected)
+        painter->fillRect(QRect(x + 18, r.top(), textWidth + 4, r.height()), pal.color(QPalette::Highlight));
+    if (deco.canConvert<QPixmap>()) {
+        const QPixmap pm = deco.value<QPixmap>();
+        painter->drawPixmap(QPoint(x, r.bottom() + 1 - kTreeIconSize), pm);
+    }
+    // enabled colours whatever the node's state
+    painter->setPen(pal.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::WindowText));
+    painter->drawText(QRect(x + 19, r.top() + 2, r.width() - 19, r.height() - 2),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+    painter->restore();
+}
+
+QSize NavigationTreeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QString caption = index.data(Qt::DisplayRole).toString();
+    return QSize(option.fontMetrics.horizontalAdvance(caption) + 26,
+                 qMax(kTreeIconSize + 4, option.fontMetrics.height() + 4));
+}
+
+// ---------------------------------------------------------------- view
+
+NavigationTree::NavigationTree(const TreeLayout& layout, Project& project, const TLanguageText& texts,
+                               const TLanguageMenu& menu, QWidget* parent)
+    : QTreeView(parent), m_layout(layout), m_project(project), m_icons(std::make_unique<TreeIconSet>())
+{
+    setObjectName(QStringLiteral("VirtualDrawTree1"));
+    m_model = new NavigationTreeModel(layout, project, texts, *m_icons, this);
+    setModel(m_model);
+    setItemDelegate(new NavigationTreeDelegate(this));
+    setHeaderHidden(true);
+    setUniformRowHeights(true);
+    setIndentation(19);
+    setRootIsDecorated(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFixedWidth(240);
+    // only the delegate marks the selected node
+    QPalette pal = palette();
+    pal.setColor(QPalette::Highlight, pal.color(QPalette::Base));
+    pal.setColor(QPalette::HighlightedText, pal.color(QPalette::Text));
+    setPalette(pal);
+
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("TreePopup"));
+    m_trEnable = m_popup->addAction(QStringLiteral("Enable"));
+    m_trEnable->setObjectName(QStringLiteral("TrEnable1"));
+    m_trDisable = m_popup->addAction(QStringLiteral("Disable"));
+    m_trDisable->setObjectName(QStringLiteral("TrDisable1"));
+    BindText(m_trEnable, "text", TextRef::menu(QStringLiteral("SUB1_ENABLE")));
+    BindText(m_trDisable, "text", TextRef::menu(QStringLiteral("SUB1_DISABLE")));
+    TextBindingRegistry::global().applyTo(m_trEnable, texts, menu);
+    TextBindingRegistry::global().applyTo(m_trDisable, texts, menu);
+    connect(m_trEnable, &QAction::triggered, this, &NavigationTree::TrEnable1Click);
+    connect(m_trDisable, &QAction::triggered, this, &NavigationTree::TrDisable1Click);
+
+    connect(this, &QTreeView::expanded, this, &NavigationTree::onExpanded);
+}
+
+NavigationTree::~NavigationTree()
+{
+    // the model's data refers to the icons: let it go first
+    setModel(nullptr);
+    delete m_model;
+    m_model = nullptr;
+}
+
+void NavigationTree::setDispatcher(PageDispatcher* dispatcher)
+{
+    if (m_dispatcher)
+        disconnect(m_dispatcher, nullptr, this, nullptr);
+    m_dispatcher = dispatcher;
+    if (m_dispatcher)
+        connect(m_dispatcher, &PageDispatcher::nodeShown, this, &NavigationTree::onNodeShown);
+}
+
+void NavigationTree::selectNode(int node)
+{
+    const QModelIndex idx = m_model->indexOfNode(node);
+    if (!idx.isValid())
+        return;
+    setCurrentIndex(idx);
+    selectionModel()->select(idx, QItemSelectionModel::ClearAndSelect);
+}
+
+int NavigationTree::selectedNode() const
+{
+    // the first selected node in tree order
+    const QModelIndexList rows = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    int best = -1;
+    for (const QModelIndex& i : rows) {
+        const int n = m_model->nodeOf(i);
+        if (n >= 0 && (best < 0 || n < best))
+            best = n;
+    }
+    return best;
+}
+
+void NavigationTree::selectFirstNodeAndShow()
+{
+    m_suppressShow = true;
+    selectionModel()->clearSelection();
+    selectNode(0);
+    m_lastShown = 0;
+    m_suppressShow = false;
+    ShowSelectedNodePage();
+}
+
+void NavigationTree::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTreeView::selectionChanged(selected, deselected);
+    const int n = selectedNode();
+    if (n < 0 || m_suppressShow)
+        return;
+    // change handler: report nodes open fully when they are selected
+    if (n != m_lastReported) {
+        m_lastReported = n;
+        const NodeKind k = m_model->node(n).kind;
+        if (k == NodeKind::InputReport || k == NodeKind::GsmReports || k == NodeKind::PeriodicReports)
+            expandRecursively(m_model->indexOfNode(n));
+    }
+    // a newly selected node shows its page once
+    if (n != m_lastShown) {
+        m_lastShown = n;
+        if (m_dispatcher)
+            m_dispatcher->ShowPageForNode(m_model->node(n));
+    }
+}
+
+void NavigationTree::onExpanded(const QModelIndex& index)
+{
+    const int n = m_model->nodeOf(index);
+    if (n < 0 || n == m_lastReported)
+        return;
+    m_lastReported = n;
+    const TreeNodeData& d = m_model->node(n);
+    if (d.kind == NodeKind::InputReport && d.index1 >= 1 && d.index1 <= m_project.edition().inputCount)
+        setChildrenByMask(n, m_project.Info.input(d.index1).ReportKinds);
+}
+
+void NavigationTree::setChildrenByMask(int parentNode, quint8 mask)
+{
+    for (int c : m_model->childrenOf(parentNode))
+        if (const std::optional<bool> off = ReportNodeDisabled(m_model->node(c).kind, mask))
+            m_model->setDisabled(c, *off);
+}
+
+void NavigationTree::UpdateInputNodes(int input, quint8 mask)
+{
+    const int n = m_model->findNode(NodeKind::InputReport, input);
+    if (n < 0)
+        return;
+    setChildrenByMask(n, mask);
+    RepaintTree();
+}
+
+void NavigationTree::UpdateVoltageReportNodes()
+{
+    const int n = m_model->findNode(NodeKind::VoltageReports);
+    if (n >= 0)
+        setChildrenByMask(n, m_project.Info.VoltReportKinds);
+}
+
+void NavigationTree::UpdatePeriodicReportNodes()
+{
+    const int n = m_model->findNode(NodeKind::PeriodicReports);
+    if (n >= 0)
+        setChildrenByMask(n, m_project.Info.PerReportKinds);
+}
+
+void NavigationTree::UpdateGsmReportNodes()
+{
+    const int n = m_model->findNode(NodeKind::GsmReports);
+    if (n >= 0)
+        setChildrenByMask(n, m_project.Info.GsmReportKinds);
+}
+
+void NavigationTree::UpdateModeNodes(bool controlPanelMode)
+{
+    for (int i = 0; i < m_model->nodeCount(); ++i)
+        if (m_model->node(i).kind == NodeKind::InputDopParam)
+            m_model->setDisabled(i, !controlPanelMode);
+    RepaintTree();
+}
+
+bool NavigationTree::SetNodeDisabledByIndex(int output, int outputType)
+{
+    const int n = m_model->findNode(NodeKind::OutputTime, std::nullopt, output);
+    if (n < 0)
+        return false;
+    m_model->setDisabled(n, outputType == 1);
+    viewport()->update(visualRect(m_model->indexOfNode(n)));
+    return true;
+}
+
+void NavigationTree::UpdateAllNodeStates()
+{
+    const std::vector<bool> states = ComputeNodeDisabledStates(m_layout, m_project.Info);
+    for (int i = 0; i < m_model->nodeCount() && i < int(states.size()); ++i)
+        m_model->setDisabled(i, states[std::size_t(i)]);
+    RepaintTree();
+}
+
+void NavigationTree::RepaintTree()
+{
+    m_model->refreshAll();
+    viewport()->update();
+}
+
+bool NavigationTree::ShowSelectedNodePage()
+{
+    int n = selectedNode();
+    if (n < 0)
+        n = 0; // the Info node
+    if (m_dispatcher && n < m_model->nodeCount())
+        m_dispatcher->ShowPageForNode(m_model->node(n));
+    RepaintTree();
+    return true;
+}
+
+void NavigationTree::onNodeShown(const TreeNodeData& node)
+{
+    if (node.kind == NodeKind::Input) {
+        const int n = node.index1;
+        const bool on = n >= 1 && n <= m_project.edition().inputCount && m_project.Info.input(n).Enabled;
+        setPopupForInput(on);
+    }
+}
+
+void NavigationTree::setPopupForInput(bool inputOn)
+{
+    m_trEnable->setEnabled(!inputOn);
+    m_trDisable->setEnabled(inputOn);
+}
+
+void NavigationTree::setInputEnabled(int input, bool enabled)
+{
+    if (input < 1 || input > m_project.edition().inputCount)
+        return;
+    m_project.Info.input(input).Enabled = enabled;
+    setPopupForInput(enabled);
+    RepaintTree();
+    if (m_dispatcher)
+        if (QWidget* page = m_dispatcher->page(QStringLiteral("Input")))
+            if (auto* check = page->findChild<QAbstractButton*>(QStringLiteral("InputCheck"))) {
+                UpdatingGuard guard(m_project);
+                check->setChecked(enabled);
+            }
+    m_project.setModified(true);
+    emit inputEnabledChanged(input, enabled);
+}
+
+void NavigationTree::TrEnable1Click()
+{
+    setInputEnabled(m_project.CurrentIndex1, true);
+}
+
+void NavigationTree::TrDisable1Click()
+{
+    setInputEnabled(m_project.CurrentIndex1, false);
+}
+
+void NavigationTree::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && m_project.CurrentNodeKind == quint8(NodeKind::Input)) {
+        const int n = m_project.CurrentIndex1;
+        if (n >= 1 && n <= m_project.edition().inputCount)
+            setInputEnabled(n, ToggledInputEnabled(m_project.Info.input(n).Enabled));
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void NavigationTree::contextMenuEvent(QContextMenuEvent* event)
+{
+    // the popup serves input nodes only
+    const int n = m_model->nodeOf(indexAt(event->pos()));
+    if (n < 0 || m_model->node(n).kind != NodeKind::Input || n != selectedNode())
+        return;
+    m_popup->popup(event->globalPos());
+}
+
+// ---------------------------------------------------------------- pane
+
+NavigationPane::NavigationPane(const TreeLayout& layout, const PageRegistry& registry, PageEnvironment env,
+                               QWidget* parent)
+    : QWidget(parent)
+{
+    m_tree = new NavigationTree(layout, *env.project, *env.texts, *env.menu, this);
+    env.tree = m_tree;
+    m_dispatcher = new PageDispatcher(registry, layout, env, this);
+    m_tree->setDispatcher(m_dispatcher);
+    auto* box = new QHBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(m_tree);
+    box->addWidget(m_dispatcher->stack(), 1);
+}
