@@ -3,49 +3,16 @@
 #include "core/phone_grids.h"
 #include "core/project_info.h"
 #include "core/text_table.h"
+#include "support/fake_phone_services.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <initializer_list>
 
 namespace {
 
-// Scripted phone dialog: answers in order; nothing left means Cancel.
-class FakeDialog : public PhoneDialogService {
-public:
-    std::deque<std::optional<QString>> answers;
-    struct Call {
-        QString preset;
-        bool strict;
-        QString prompt;
-    };
-    std::vector<Call> calls;
-    QString caption, prompt;
-
-    void setDialogTexts(const QString& c, const QString& p) override
-    {
-        caption = c;
-        prompt = p;
-    }
-    std::optional<QString> execPhoneDialog(const QString& number, bool strict) override
-    {
-        calls.push_back({number, strict, prompt});
-        if (answers.empty())
-            return std::nullopt;
-        auto a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
-
-class FakeClipboard : public PhoneClipboard {
-public:
-    std::optional<QString> content;
-    bool hasText() const override { return content.has_value(); }
-    QString text() const override { return content.value_or(QString()); }
-    void setText(const QString& t) override { content = t; }
-};
+using FakeDialog = FakePhoneDialog;
+using FakeClipboard = FakePhoneClipboard;
 
 TLanguageText testTexts()
 {
