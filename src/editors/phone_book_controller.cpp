@@ -26,6 +26,36 @@ void QtPhoneClipboard::setText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
+PhoneListView::PhoneListView(PhoneGridModel* model, PhoneBookController* controller, QWidget* parent)
+    : PhoneGridView(model, parent), m_controller(controller)
+{
+}
+
+bool PhoneListView::editCanPaste() const
+{
+    return m_controller->clipboardHasText();
+}
+
+void PhoneListView::editCut()
+{
+    m_controller->cutSelected();
+}
+
+void PhoneListView::editCopy()
+{
+    m_controller->copySelected();
+}
+
+void PhoneListView::editPaste()
+{
+    m_controller->pasteSelected();
+}
+
+void PhoneListView::editDelete()
+{
+    m_controller->deleteSelected();
+}
+
 namespace {
 
 struct GridNames {
@@ -82,6 +112,8 @@ PhoneBookController::PhoneBookController(Project& project, const TLanguageText& 
     m_actions[ActPhDelete]->setShortcut(QKeySequence(Qt::Key_Delete));
     m_actions[ActPhDelete]->setShortcutContext(Qt::WidgetShortcut);
     connect(m_menu.get(), &QMenu::aboutToShow, this, &PhoneBookController::updatePhoneActions);
+    // A new, opened or read record is drawn at once.
+    connect(&project, &Project::changed, this, &PhoneBookController::repaintGrids);
 }
 
 PhoneBookController::~PhoneBookController() = default;
@@ -90,8 +122,9 @@ PhoneGridPanel* PhoneBookController::createGrid(PhoneGridKind kind, QWidget* par
 {
     auto* model = new PhoneGridModel(kind, *m_project, *m_texts);
     const GridNames n = namesOf(kind);
+    PhoneGridView* view = kind == PhoneGridKind::PhoneBook ? new PhoneListView(model, this) : nullptr;
     auto* panel = new PhoneGridPanel(model, QString::fromLatin1(n.grid), n.firstButton, QString::fromLatin1(n.bar),
-                                     parent);
+                                     parent, view);
     model->setParent(panel);
     m_grids[std::size_t(kind)] = panel;
 

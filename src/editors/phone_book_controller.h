@@ -4,6 +4,7 @@
 // runs the grids' cell and header actions, and marks the project modified
 // when a user command changed the record.
 
+#include "components/edit_command_target.h"
 #include "core/phone_book.h"
 #include "editors/phone_grid.h"
 
@@ -24,6 +25,30 @@ public:
     bool hasText() const override;
     QString text() const override;
     void setText(const QString& text) override;
+};
+
+class PhoneBookController;
+
+// The phone list (VirtualDrawTree4): the phone-book grid as a target of the
+// main window's Cut, Copy, Paste and Delete.
+class PhoneListView : public PhoneGridView, public EditCommandTarget {
+    Q_OBJECT
+public:
+    PhoneListView(PhoneGridModel* model, PhoneBookController* controller, QWidget* parent = nullptr);
+
+    QWidget* editWidget() override { return this; }
+    bool editHasSelection() const override { return selectedEntry() > 0; }
+    bool editCanCut() const override { return true; }
+    bool editCanCopy() const override { return true; }
+    bool editCanPaste() const override;
+    bool editCanDelete() const override { return true; }
+    void editCut() override;
+    void editCopy() override;
+    void editPaste() override;
+    void editDelete() override;
+
+private:
+    PhoneBookController* m_controller;
 };
 
 class PhoneBookController : public QObject {

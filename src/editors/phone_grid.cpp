@@ -425,10 +425,11 @@ void PhoneGridView::contextMenuEvent(QContextMenuEvent* e)
 // ---- panel ----------------------------------------------------------------
 
 PhoneGridPanel::PhoneGridPanel(PhoneGridModel* model, const QString& gridName, int firstButton,
-                               const QString& barName, QWidget* parent)
+                               const QString& barName, QWidget* parent, PhoneGridView* view)
     : QWidget(parent), m_model(model)
 {
-    m_view = new PhoneGridView(model, this);
+    m_view = view ? view : new PhoneGridView(model);
+    m_view->setParent(this);
     m_view->setObjectName(gridName);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(barName);

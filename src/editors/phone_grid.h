@@ -122,8 +122,9 @@ class PhoneGridPanel : public QWidget {
     Q_OBJECT
 public:
     // gridName "VirtualDrawTree4"; firstButton 1 for SpeedButton1..4; barName "ProgressBar1".
+    // `view` (optional) is a grid built for `model`, for grids with more to do.
     PhoneGridPanel(PhoneGridModel* model, const QString& gridName, int firstButton, const QString& barName,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, PhoneGridView* view = nullptr);
 
     PhoneGridView* view() const { return m_view; }
     PhoneGridModel* model() const { return m_model; }

@@ -42,6 +42,7 @@
 
 #include <functional>
 
+class PhoneBookController;
 class Project;
 class QAction;
 class QWidget;
@@ -58,6 +59,9 @@ struct PageEnvironment {
     const Edition* edition = nullptr;
     // The navigation tree's updaters; may be null (a page shown alone).
     TreeUpdates* tree = nullptr;
+    // The phone book with its dialog, popup menu and grids (pages that host a
+    // phone grid create it here); may be null (a page shown alone).
+    PhoneBookController* phoneBook = nullptr;
     // Main-window actions the dispatcher and fillers switch; each may be null.
     QAction* actPrint = nullptr;
     QAction* actCut = nullptr;
