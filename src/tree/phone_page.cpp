@@ -36,6 +36,7 @@ PhonePage::~PhonePage()
 
 void PhonePage::showReportPhonesPage(const PageContext& ctx)
 {
+    UpdatingGuard guard(ctx.project());
     m_title->setText(ctx.texts().t("LIST_CAPT_PHONE"));
     m_controller->showPhoneBookGrid();
 }

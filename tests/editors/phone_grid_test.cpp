@@ -233,3 +233,55 @@ TEST(PhoneGrid, PhoneListEditPasteDeleteAndPopup)
     EXPECT_TRUE(f.project.Info.isPhoneEmpty(9, 40));
     EXPECT_FALSE(f.project.Info.isPhoneEmpty(2, 40));
 }
+
+namespace {
+
+// Pixels of a cell that differ from the grid's base colour (grid lines left out).
+int markedPixels(PhoneGridView* v, int entry, int code)
+{
+    const QImage img = v->viewport()->grab().toImage();
+    const QRect r = v->visualRect(v->model()->index(entry - 1, code - 1)).adjusted(1, 1, -2, -2);
+    const QRgb base = v->palette().color(QPalette::Base).rgb();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.pixel(x * img.width() / v->viewport()->width(), y * img.height() / v->viewport()->height())
+                != base)
+                ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(PhoneGrid, CellsAreDrawnFromTheRecord)
+{
+    GridFixture f;
+    f.use(1);
+    f.use(2);
+    f.project.Info.input(1).ReportKinds = RkSms | RkAlarm;
+    f.project.Info.input(1).SmsPhones = {1, 2, 0}; // entry 2 only second: no mark
+    f.project.Info.input(1).AlarmPhones = {1, 0, 0};
+    f.project.CurrentIndex1 = 1;
+    f.project.Info.input(1).Clip = {2, 0, false, 0, 0, false, false};
+    PhoneGridView* book = f.make(PhoneGridKind::PhoneBook)->view();
+    PhoneGridView* clip = f.make(PhoneGridKind::InputClip)->view();
+
+    // "Use" strip: two marks for entry 1, none for entry 2.
+    const int two = markedPixels(book, 1, 2);
+    EXPECT_GT(two, 100);
+    EXPECT_EQ(markedPixels(book, 2, 2), 0);
+    f.project.Info.input(1).ReportKinds = RkSms;
+    f.ctl->repaintGrids();
+    const int one = markedPixels(book, 1, 2);
+    EXPECT_GT(one, 50);
+    EXPECT_LT(one, two);
+
+    // Receiver mark in "Ev1" of row 2; "Res1" (off) is grey in every row.
+    EXPECT_GT(markedPixels(clip, 2, ColEv1), 50);
+    EXPECT_EQ(markedPixels(clip, 1, ColEv1), 0);
+    const QRect res1 = clip->visualRect(clip->model()->index(4, ColRes1 - 1)).adjusted(1, 1, -2, -2);
+    EXPECT_EQ(markedPixels(clip, 5, ColRes1), res1.width() * res1.height());
+    f.project.Info.input(1).Clip.Res1On = true;
+    f.ctl->repaintGrids();
+    EXPECT_EQ(markedPixels(clip, 5, ColRes1), 0);
+}
