@@ -1,0 +1,73 @@
+#pragma once
+// TAudioForm: the four audio parameters of the device (TxPGA, RxPGA, cycle
+// count, timeout in tens of seconds). The owner copies the record's bytes in,
+// shows the dialog and copies them back after OK; Cancel leaves the record.
+
+#include <QDialog>
+#include <QWidget>
+
+#include <array>
+
+struct TProjectInfo;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class TEditLetNum;
+
+// A pair of arrows that steps the number of the digit edit it belongs to.
+class TUpDown : public QWidget {
+    Q_OBJECT
+public:
+    TUpDown(TEditLetNum* associate, int min, int max, QWidget* parent = nullptr);
+    int position() const { return m_position; }
+    void setPosition(int position);
+    int minimum() const { return m_min; }
+    int maximum() const { return m_max; }
+    QToolButton* upButton() const { return m_up; }
+    QToolButton* downButton() const { return m_down; }
+
+signals:
+    void clicked(bool up); // after the associated edit took the new position
+
+private:
+    void step(int delta);
+
+    TEditLetNum* m_associate;
+    int m_min;
+    int m_max;
+    int m_position = 0;
+    QToolButton* m_up;
+    QToolButton* m_down;
+};
+
+class TAudioForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAudioForm(QWidget* parent = nullptr);
+
+    // The working copy, in the order TxPGA, RxPGA, cycle count, timeout.
+    quint8 value(int i) const { return m_values.at(size_t(i)); }
+    void setValue(int i, quint8 v) { m_values.at(size_t(i)) = v; }
+    void loadFrom(const TProjectInfo& info);
+    void storeTo(TProjectInfo& info) const;
+    bool blocked() const { return m_blocked; }
+
+    // The owner's whole protocol: copy in, show modally, copy back on OK.
+    bool execFor(TProjectInfo& info);
+
+    std::array<TEditLetNum*, 4> edits{};
+    std::array<TUpDown*, 4> upDowns{};
+    QPushButton* Button2 = nullptr; // OK
+    QPushButton* Button1 = nullptr; // Cancel
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void loadControls();
+
+    std::array<quint8, 4> m_values{};
+    bool m_blocked = true;
+};
