@@ -174,3 +174,40 @@ TEST(TEditLetCh, EditCommands)
     EXPECT_EQ(e.text(), "1991");
     EXPECT_EQ(e.cursorPosition(), 1);
 }
+
+TEST(TEditLetCh, EventsForEnterArrowsAndFocus)
+{
+    QWidget window;
+    auto* e = new TEditLetCh(&window);
+    auto* other = new QLineEdit(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTest::qWait(10);
+    QSignalSpy enter(e, &TCustomEditLetCh::pressEnter);
+    QSignalSpy left(e, &TCustomEditLetCh::leftKeyPress);
+    QSignalSpy right(e, &TCustomEditLetCh::rightKeyPress);
+    QSignalSpy focus(e, &TCustomEditLetCh::focused);
+    e->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(focus.size(), 1);
+    e->setText("12");
+    e->setCursorPosition(2);
+    QTest::keyClick(e, Qt::Key_Left);
+    EXPECT_EQ(left.size(), 1);
+    EXPECT_EQ(e->cursorPosition(), 1);
+    QTest::keyClick(e, Qt::Key_Right);
+    EXPECT_EQ(right.size(), 1);
+    QTest::keyClick(e, Qt::Key_Enter);
+    EXPECT_EQ(enter.size(), 1);
+    // the Delete key is the edit control's own; the filter reports the result
+    QSignalSpy changed(e, &TCustomEditLetCh::changed);
+    e->setCursorPosition(0);
+    QTest::keyClick(e, Qt::Key_Delete);
+    EXPECT_EQ(e->text(), "2");
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.last().at(0).toString(), "2");
+    other->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(focus.size(), 2);
+}

@@ -74,6 +74,11 @@ TEST(TExtensionList, PaintsFramesWithTheirRowsPen)
         const QRect r = list.visualItemRect(list.item(row));
         const QPoint p = list.viewport()->mapTo(&list, r.topLeft() + QPoint(5, 0));
         EXPECT_EQ(PixelAt(&list, p), QColor(255, 0, 0)) << row;
+        // both end pixels belong to the line, and nothing beyond them
+        const QPoint end = list.viewport()->mapTo(&list, r.topLeft() + QPoint(10, 0));
+        EXPECT_EQ(PixelAt(&list, end), QColor(255, 0, 0)) << row;
+        const QPoint after = list.viewport()->mapTo(&list, r.topLeft() + QPoint(11, 0));
+        EXPECT_NE(PixelAt(&list, after), QColor(255, 0, 0)) << row;
     }
 }
 
