@@ -276,16 +276,24 @@ MarkupLayout LayoutMarkupLine(const QString& line, const QRect& itemRect, const 
         }
     };
 
-    for (const MarkupToken& t : TokenizeMarkup(line)) {
+    const QVector<MarkupToken> tokens = TokenizeMarkup(line);
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const MarkupToken& t = tokens[i];
         if (t.type == MarkupToken::Text) {
             if (!t.isSlash)
                 lineStart = false;
             int px = penX;
-            if (cellAlign != 0) {
-                // Cell alignment measures the piece in the list font's size.
+            // A cell aligns a run of text and literal slashes as one piece, so
+            // "Arm//Disarm" stays one word; the pieces after the first of a
+            // run follow at the pen.
+            const bool runStart = i == 0 || tokens[i - 1].type != MarkupToken::Text;
+            if (cellAlign != 0 && runStart) {
+                // Cell alignment measures in the list font's size.
                 MarkupFont measureFont = font;
                 measureFont.size = base.font.size;
-                const int w = metrics.textWidth(t.text, measureFont);
+                int w = 0;
+                for (qsizetype j = i; j < tokens.size() && tokens[j].type == MarkupToken::Text; ++j)
+                    w += metrics.textWidth(tokens[j].text, measureFont);
                 const int lo = std::min(x, r);
                 const int hi = std::max(x, r);
                 if (cellAlign == 1)

@@ -76,6 +76,7 @@ TAudioForm::TAudioForm(QWidget* parent) : QDialog(parent)
         edit->SetNumberCount(rows[i].digits);
         edit->setMinNumber(quint32(rows[i].min));
         edit->setMaxNumber(quint32(rows[i].max));
+        edit->setText(QString()); // shows the lower bound until values come
         edit->setFixedWidth(40);
         auto* upDown = new TUpDown(edit, rows[i].min, rows[i].max, this);
         upDown->setObjectName(QStringLiteral("UpDown%1").arg(i + 1));

@@ -164,6 +164,9 @@ TEST(MarkupInterpreter, AlignmentTags)
         {"/n5/ic/n1/p0/ieab", "[ab@12,6]"},      // /IE moves the pen alone
         {"/n5/ic/n1/p0/ie/al/idab", "[ab@12,6]"}, // /ID drops the alignment, pen stays
         {"/n1/p0/ic/n5/ie/aiab", "[ab@38,6]"},   // edges in either order
+        // a cell aligns text with literal slashes as one run
+        {"/n5/ic/n1/p0/ie/aeab//cd", "[ab@17,6][/@27,6][cd@32,6]"},
+        {"/n5/ic/n1/p0/ie/aiab//cd", "[ab@23,6][/@33,6][cd@38,6]"},
     };
     for (const auto& [line, expected] : table)
         EXPECT_EQ(Render(Texts(Layout(line))), expected) << line.toStdString();
