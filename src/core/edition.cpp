@@ -1,5 +1,7 @@
 #include "core/edition.h"
 
+#include "core/image_codec.h"
+
 namespace {
 
 Edition makeMultilingual()
@@ -20,8 +22,10 @@ Edition makeMultilingual()
         {18, 668, 32},
     };
     e.defaultSectionOffset = 0;
+    e.codec = &MultilingualImageCodec();
     e.fileSignature = QByteArrayLiteral("QX3X5CR");
     e.fileExtension = QStringLiteral(".QX3470");
+    e.rawImageFileSize = 224;
     e.phoneBookSize = 40;
     e.phoneSingleSlotRange = 40;
     e.relinkCrowPhone = true;

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+struct DeviceImageCodec; // core/image_codec.h
+
 struct ImageSectionInfo {
     int number = 0; // section number as the device names it
     int offset = 0; // first byte
@@ -44,9 +46,11 @@ struct Edition {
     int projectImageSize = 0;      // image bytes stored in the project file
     std::vector<ImageSectionInfo> sections;
     int defaultSectionOffset = 0;  // offset answered for an unknown section
+    const DeviceImageCodec* codec = nullptr; // encoder/decoder of this edition's image
     // project file
     QByteArray fileSignature;      // "QX3X5CR"
     QString fileExtension;         // ".QX3470"
+    int rawImageFileSize = 0;      // bytes of image an old raw image file holds (0: none)
     // record sizes
     int phoneBookSize = 0;
     // Phone-book re-linking: a single-slot reference moves only among entries
