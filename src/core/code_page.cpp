@@ -1,7 +1,5 @@
 #include "core/code_page.h"
 
-#include "core/edition.h"
-
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -118,14 +116,4 @@ QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage, bool*
     if (ok)
         *ok = allFound;
     return out;
-}
-
-QString DecodeDeviceText(const QByteArray& bytes, const Edition& edition)
-{
-    return DecodeCodePage(bytes, edition.codePage);
-}
-
-QByteArray EncodeDeviceText(const QString& text, const Edition& edition)
-{
-    return EncodeCodePage(text, edition.codePage);
 }

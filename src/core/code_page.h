@@ -10,10 +10,3 @@
 QString DecodeCodePage(const QByteArray& bytes, const QByteArray& codePage);
 // Characters the code page lacks become '?' and clear *ok (when given).
 QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage, bool* ok = nullptr);
-
-struct Edition;
-
-// Device texts (record and image keep bytes) at the display boundary, in the
-// edition's code page.
-QString DecodeDeviceText(const QByteArray& bytes, const Edition& edition);
-QByteArray EncodeDeviceText(const QString& text, const Edition& edition);

@@ -1,4 +1,5 @@
 #include "core/code_page.h"
+#include "core/device_text.h"
 #include "core/edition.h"
 
 #include <QStringDecoder>
