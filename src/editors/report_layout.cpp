@@ -91,6 +91,8 @@ QFont ReportFont(int fontSize, bool bold)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setStyleHint(QFont::SansSerif);
     f.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: a copied or searched report reads as typed ("official", not a glyph for "ffi").
+    f.setStyleStrategy(QFont::PreferNoShaping);
     f.setPixelSize(fontSize);
     f.setBold(bold);
     return f;
