@@ -1,0 +1,162 @@
+#include "core/project_file.h"
+
+#include "core/image_codec.h"
+#include "core/project.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+void appendLe16(QByteArray& out, quint16 v)
+{
+    out.append(char(v & 0xFF));
+    out.append(char(v >> 8));
+}
+
+void appendLe32(QByteArray& out, quint32 v)
+{
+    for (int k = 0; k < 4; ++k)
+        out.append(char((v >> (8 * k)) & 0xFF));
+}
+
+quint32 le(const QByteArray& b, qsizetype at, int bytes)
+{
+    quint32 v = 0;
+    for (int k = 0; k < bytes; ++k)
+        v |= quint32(quint8(b[at + k])) << (8 * k);
+    return v;
+}
+
+bool fileExists(const QString& path)
+{
+    const QFileInfo fi(path);
+    return !path.isEmpty() && fi.exists() && !fi.isDir();
+}
+
+} // namespace
+
+QByteArray BuildProjectFile(const QByteArray& image, const Edition& edition, const DigestWords& init)
+{
+    const int n = edition.projectImageSize;
+    QByteArray body = image.left(n);
+    body.append(QByteArray(n - body.size(), '\0'));
+    const DigestWords d = DigestText(body, init);
+
+    QByteArray out;
+    out.reserve(2 + edition.fileSignature.size() + 2 + n + 16);
+    appendLe16(out, quint16(edition.fileSignature.size()));
+    out.append(edition.fileSignature);
+    appendLe16(out, quint16(n));
+    out.append(body);
+    for (quint32 w : {d.A, d.B, d.C, d.D})
+        appendLe32(out, w);
+    return out;
+}
+
+ProjectFileResult ParseProjectFile(const QByteArray& bytes, const Edition& edition, const DigestWords& init,
+                                   QByteArray* image)
+{
+    const QByteArray& sig = edition.fileSignature;
+    qsizetype pos = 0;
+    auto available = [&](qsizetype n) { return n >= 0 && bytes.size() - pos >= n; };
+
+    if (!available(2) || le(bytes, pos, 2) != quint32(sig.size()))
+        return ProjectFileResult::FalseFormat;
+    pos += 2;
+    if (!available(sig.size()) || bytes.mid(pos, sig.size()).toUpper() != sig.toUpper())
+        return ProjectFileResult::FalseFormat;
+    pos += sig.size();
+    if (!available(2))
+        return ProjectFileResult::FalseFormat;
+    const qsizetype n = le(bytes, pos, 2);
+    pos += 2;
+    // Files of the system always carry the edition's image length; anything
+    // else would leave part of the image undefined.
+    if (n != edition.projectImageSize || n > edition.imageSize || !available(n + 16))
+        return ProjectFileResult::FalseFormat;
+
+    QByteArray img(edition.imageSize, '\0');
+    img.replace(0, n, bytes.mid(pos, n));
+    pos += n;
+    const DigestWords stored{le(bytes, pos, 4), le(bytes, pos + 4, 4), le(bytes, pos + 8, 4), le(bytes, pos + 12, 4)};
+    if (DigestText(img, init) != stored)
+        return ProjectFileResult::StructureError;
+    if (image)
+        *image = img;
+    return ProjectFileResult::Accepted;
+}
+
+ProjectFileResult SaveProjectFile(Project& project, const QString& path, QString* errorText)
+{
+    EncodeDeviceImage(project);
+    const QByteArray bytes = BuildProjectFile(project.WriteImage, project.edition(), DigestInitFromSettings());
+    QSaveFile file(path);
+    auto fail = [&](const QString& why) {
+        if (errorText)
+            *errorText = why;
+        return ProjectFileResult::WriteError;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return ProjectFileResult::Accepted;
+}
+
+ProjectFileResult LoadProjectFile(Project& project, const QString& path)
+{
+    if (!fileExists(path))
+        return ProjectFileResult::NotFound;
+    QFile file(path);
+    if (file.size() <= kMaxRefusedProjectFileSize)
+        return ProjectFileResult::FalseFormat;
+    if (!file.open(QIODevice::ReadOnly))
+        return ProjectFileResult::FalseFormat;
+    const Edition& e = project.edition();
+    // Only the header, the image and the digest are read.
+    const QByteArray bytes = file.read(2 + e.fileSignature.size() + 2 + e.projectImageSize + 16);
+    if (file.error() != QFileDevice::NoError)
+        return ProjectFileResult::FalseFormat;
+    file.close();
+
+    QByteArray image;
+    const ProjectFileResult result = ParseProjectFile(bytes, e, DigestInitFromSettings(), &image);
+    if (result != ProjectFileResult::Accepted)
+        return result;
+    project.ReadImage = image;
+    DecodeDeviceImage(project);
+    return ProjectFileResult::Accepted;
+}
+
+ProjectFileResult LoadOldProjectFile(Project& project, const QString& path)
+{
+    if (!fileExists(path))
+        return ProjectFileResult::NotFound;
+    const Edition& e = project.edition();
+    const int n = std::min(e.rawImageFileSize, e.imageSize);
+    QFile file(path);
+    if (n <= 0 || file.size() < n)
+        return ProjectFileResult::FalseFormat;
+    if (!file.open(QIODevice::ReadOnly))
+        return ProjectFileResult::FalseFormat;
+    const QByteArray head = file.read(n);
+    if (head.size() != n)
+        return ProjectFileResult::FalseFormat;
+    // Up to four trailing bytes belong to the format and are ignored.
+    file.close();
+
+    QByteArray image = EncodeDeviceImage(project.Info, e);
+    image.replace(0, n, head);
+    project.ReadImage = image;
+    DecodeDeviceImage(project);
+    return ProjectFileResult::Accepted;
+}
