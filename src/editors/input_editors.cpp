@@ -5,7 +5,7 @@
 #include "core/project.h"
 #include "core/report_priorities.h"
 
-#include <QStringEncoder>
+#include "core/code_page.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,12 +14,7 @@ namespace {
 
 QByteArray EncodeDeviceText(const QString& text, const Edition& edition)
 {
-    if (!edition.codePage.isEmpty()) {
-        QStringEncoder encoder(edition.codePage.constData());
-        if (encoder.isValid())
-            return encoder.encode(text);
-    }
-    return text.toLatin1();
+    return EncodeCodePage(text, edition.codePage);
 }
 
 constexpr char kContactIdChars[] = "0123456789ABCD*#";

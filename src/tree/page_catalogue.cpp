@@ -1,10 +1,12 @@
 #include "tree/page_dispatcher.h"
 #include "tree/phone_page.h"
 
+#include "tree/input_page_widgets.h"
+
 // Every page that exists registers here: add one call per page family.
 // Pages not registered show a placeholder.
 void RegisterMultilingualPages(PageRegistry& registry)
 {
-    Q_UNUSED(registry);
     RegisterPhonePage(registry);
+    RegisterInputPages(registry);
 }

@@ -62,6 +62,9 @@ struct PageEnvironment {
     // The phone book with its dialog, popup menu and grids (pages that host a
     // phone grid create it here); may be null (a page shown alone).
     PhoneBookController* phoneBook = nullptr;
+    // Selects and shows the phone-book node (entering a phone combo whose
+    // choice list is empty); may be empty.
+    std::function<void()> selectPhoneBookNode;
     // Main-window actions the dispatcher and fillers switch; each may be null.
     QAction* actPrint = nullptr;
     QAction* actCut = nullptr;

@@ -4,7 +4,7 @@
 #include "core/safe_format.h"
 #include "core/text_table.h"
 
-#include <QStringDecoder>
+#include "core/code_page.h"
 
 QString HalfSecondText(quint8 halfSeconds)
 {
@@ -13,12 +13,7 @@ QString HalfSecondText(quint8 halfSeconds)
 
 QString DeviceTextForDisplay(const QByteArray& bytes, const Edition& edition)
 {
-    if (!edition.codePage.isEmpty()) {
-        QStringDecoder decoder(edition.codePage.constData());
-        if (decoder.isValid())
-            return decoder.decode(bytes);
-    }
-    return QString::fromLatin1(bytes);
+    return DecodeCodePage(bytes, edition.codePage);
 }
 
 QString PhoneNumberMarkup(const TProjectInfo& record, const Edition& edition, PhoneRef ref)
