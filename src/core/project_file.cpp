@@ -39,6 +39,18 @@ bool fileExists(const QString& path)
 
 } // namespace
 
+QString ProjectFileMessageKey(ProjectFileResult result)
+{
+    switch (result) {
+    case ProjectFileResult::NotFound: return QStringLiteral("MESSAGE_NOT_FIND_F");
+    case ProjectFileResult::FalseFormat: return QStringLiteral("MESSAGE_FALSE_FORMAT_F");
+    case ProjectFileResult::StructureError: return QStringLiteral("MESSAGE_ERR_FILE_STRC");
+    case ProjectFileResult::Accepted:
+    case ProjectFileResult::WriteError: break;
+    }
+    return QString();
+}
+
 QByteArray BuildProjectFile(const QByteArray& image, const Edition& edition, const DigestWords& init)
 {
     const int n = edition.projectImageSize;

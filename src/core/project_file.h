@@ -28,6 +28,11 @@ enum class ProjectFileResult {
     WriteError,     // the file could not be written; the old file is intact
 };
 
+// Key of the text-table message for a refusal ("MESSAGE_NOT_FIND_F" takes
+// the path for its %s); empty for Accepted and for WriteError, whose message
+// is the system's error text.
+QString ProjectFileMessageKey(ProjectFileResult result);
+
 // Files of this size or shorter are refused before they are opened.
 inline constexpr qint64 kMaxRefusedProjectFileSize = 399;
 

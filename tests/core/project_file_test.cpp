@@ -3,6 +3,7 @@
 #include "core/image_codec.h"
 #include "core/project.h"
 #include "core/project_file.h"
+#include "core/text_table.h"
 
 #include <QDir>
 #include <QFile>
@@ -383,4 +384,19 @@ TEST_F(ProjectFileTest, FuzzedFilesNeverCrashOrChangeARefusingProject)
         Project q(ed());
         LoadOldProjectFile(q, f);
     }
+}
+
+TEST(ProjectFileMessages, KeysOfTheRefusals)
+{
+    EXPECT_EQ(ProjectFileMessageKey(ProjectFileResult::NotFound), "MESSAGE_NOT_FIND_F");
+    EXPECT_EQ(ProjectFileMessageKey(ProjectFileResult::FalseFormat), "MESSAGE_FALSE_FORMAT_F");
+    EXPECT_EQ(ProjectFileMessageKey(ProjectFileResult::StructureError), "MESSAGE_ERR_FILE_STRC");
+    EXPECT_TRUE(ProjectFileMessageKey(ProjectFileResult::Accepted).isEmpty());
+    EXPECT_TRUE(ProjectFileMessageKey(ProjectFileResult::WriteError).isEmpty());
+    // The built-in texts the shell shows for them.
+    TLanguageText texts;
+    SetDefaultTexts(texts, ed());
+    EXPECT_EQ(texts.text(ProjectFileMessageKey(ProjectFileResult::FalseFormat)), "Selected file can not file of Project");
+    EXPECT_EQ(texts.text(ProjectFileMessageKey(ProjectFileResult::StructureError)), "Error File Structure !");
+    EXPECT_TRUE(texts.text(ProjectFileMessageKey(ProjectFileResult::NotFound)).startsWith("File %s"));
 }
