@@ -224,6 +224,8 @@ NavigationTree::NavigationTree(const TreeLayout& layout, Project& project, const
     connect(m_trDisable, &QAction::triggered, this, &NavigationTree::TrDisable1Click);
 
     connect(this, &QTreeView::expanded, this, &NavigationTree::onExpanded);
+    // captions and icons follow the record when it changes as a whole
+    connect(&m_project, &Project::changed, this, &NavigationTree::RepaintTree);
 }
 
 NavigationTree::~NavigationTree()
