@@ -25,6 +25,11 @@ struct Host {
         SetDefaultTexts(texts, MultilingualEdition());
         SetDefaultMenuTexts(menu, MultilingualEdition());
         ResetProject(project.Info, MultilingualEdition());
+        // every report node reachable (opening a report node sets its
+        // children's states from the record)
+        for (int n = 1; n <= 4; ++n)
+            project.Info.input(n).ReportKinds = RkAlarm | RkSms | RkClip | RkData;
+        project.Info.PerReportKinds = project.Info.GsmReportKinds = project.Info.VoltReportKinds = RkSms | RkClip | RkData;
         PageEnvironment env;
         env.project = &project;
         env.texts = &texts;
