@@ -1,10 +1,8 @@
 #include "core/phone_book.h"
 
+#include "core/device_text.h"
 #include "core/edition.h"
 #include "core/text_table.h"
-
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -64,8 +62,7 @@ QString PhoneDisplayText(const TProjectInfo& info, const Edition& edition, const
     const TPhoneInfo* p = info.phoneEntry(entry, edition.phoneBookSize);
     if (p == nullptr || p->Empty != 0 || p->Number.isEmpty())
         return PhoneNotPresentText(texts, entry);
-    QStringDecoder dec(edition.codePage.constData());
-    return dec.isValid() ? QString(dec(p->Number)) : QString::fromLatin1(p->Number);
+    return DecodeDeviceText(p->Number, edition);
 }
 
 std::vector<int> UsedPhoneEntries(const TProjectInfo& info, int bookSize, int range)
@@ -262,10 +259,7 @@ QString PhoneBook::numberText(int entry) const
 
 QByteArray PhoneBook::deviceText(const QString& s) const
 {
-    QStringEncoder enc(m_edition->codePage.constData());
-    if (enc.isValid())
-        return enc(s);
-    return s.toLatin1();
+    return EncodeDeviceText(s, *m_edition);
 }
 
 void PhoneBook::storeNumber(int entry, const QString& cleaned)

@@ -1,4 +1,6 @@
 #include "core/edition.h"
+#include "core/image_codec.h"
+#include "core/image_packing.h"
 #include "core/phone_book.h"
 #include "core/phone_grids.h"
 #include "core/project_info.h"
@@ -658,4 +660,42 @@ TEST(PhoneGrids, HeaderDoubleClickSwitchesRestoreCalls)
     h.info.GsmClip = {1, 0, false, 0, 0, false, false};
     ClipHeaderDoubleClick(h.book, h.info.GsmClip, ColRes1);
     EXPECT_EQ(h.info.GsmClip, (ClipSettings{1, 0, false, 0, 0, false, false}));
+}
+
+TEST(PhoneBook, DeleteReachesTheDeviceImage)
+{
+    Fixture f({3, 5, 9});
+    InputRecord& in = f.info.input(1);
+    in.ReportKinds = RkSms | RkAlarm | RkClip;
+    in.SmsPhones = {5, 5, 9};
+    in.AlarmPhones = {5, 0, 0};
+    in.Clip = {5, 9, true, 0, 0, false, false};
+    f.info.GsmReportKinds = RkSms;
+    f.info.GsmSmsPhones = {5, 0, 0};
+    f.book.ActPhDeleteExecute(5);
+
+    const QByteArray image = EncodeDeviceImage(f.info, f.ed);
+    ASSERT_EQ(image.size(), 700);
+    const int in1 = DeviceImageSectionOffset(1, f.ed);
+    auto byteAt = [&](int offset) { return quint8(image[offset]); };
+    EXPECT_EQ(byteAt(in1 + 16), 3); // SMS phones (3, 0, 9)
+    EXPECT_EQ(byteAt(in1 + 17), 0);
+    EXPECT_EQ(byteAt(in1 + 18), 9);
+    EXPECT_EQ(byteAt(in1 + 12), 3); // ALARM phone 1
+    EXPECT_EQ(byteAt(in1 + 5), 9);  // CLIP: the restore phone became the event receiver...
+    EXPECT_EQ(byteAt(in1 + 7), 0);  // ...and the restore call is off
+    const int gsm = DeviceImageSectionOffset(9, f.ed);
+    EXPECT_EQ(byteAt(gsm + 6), 3);
+    // The deleted entry is stored as no number; its neighbours keep theirs.
+    const int book = DeviceImageSectionOffset(14, f.ed);
+    EXPECT_EQ(image.mid(book + 8 * 4, 8), PackPhoneNumber(QByteArray()));
+    EXPECT_EQ(image.mid(book + 8 * 2, 8), PackPhoneNumber("1003"));
+    EXPECT_EQ(image.mid(book + 8 * 8, 8), PackPhoneNumber("1009"));
+
+    // Read back, the record names only used entries.
+    TProjectInfo back = f.info;
+    DecodeDeviceImage(image, back, f.ed);
+    EXPECT_EQ(back.input(1).SmsPhones, (Slots{3, 0, 9}));
+    EXPECT_EQ(back.input(1).Clip, (ClipSettings{9, 0, false, 0, 0, false, false}));
+    EXPECT_TRUE(back.isPhoneEmpty(5, 40));
 }
