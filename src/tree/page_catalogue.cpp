@@ -1,4 +1,5 @@
 #include "tree/page_dispatcher.h"
+#include "tree/device_page_widgets.h"
 #include "tree/phone_page.h"
 
 #include "tree/input_page_widgets.h"
@@ -9,4 +10,5 @@ void RegisterMultilingualPages(PageRegistry& registry)
 {
     RegisterPhonePage(registry);
     RegisterInputPages(registry);
+    RegisterDevicePages(registry);
 }
