@@ -175,7 +175,7 @@ QStringList ContactIdTableLines(const TLanguageText& texts, const ContactIdCode&
 }
 
 QStringList SmsTextTableLines(const TLanguageText& texts, const QByteArray& eventText,
-                              const QByteArray& restoreText, const Edition& edition)
+                              const QByteArray& restoreText, const Edition& edition, bool restoreColumn)
 {
     const QString ev = EscapeMarkup(DeviceTextForDisplay(eventText, edition));
     const QString rs = EscapeMarkup(DeviceTextForDisplay(restoreText, edition));
@@ -183,7 +183,7 @@ QStringList SmsTextTableLines(const TLanguageText& texts, const QByteArray& even
         QStringLiteral("/sb  ") + texts.t("REP_CAPINSMSTEXT"),
         QStringLiteral("/d9/i4/n1/p0/ic/i0/n2/p0/ie/pb"),
         QStringLiteral("/i2/n0/p5/ic/i0/n2/p0/ie/pr/i+/pr/ae") + texts.t("SMS_REP_EVEN") + QStringLiteral("/i4/n1/p0/ix/i-/pr")
-            + texts.t("SMS_REP_REST") + QStringLiteral("/ix/i-/pr"),
+            + (restoreColumn ? texts.t("SMS_REP_REST") : QString()) + QStringLiteral("/ix/i-/pr"),
         QStringLiteral("/i2/n0/p5/ic/i0/n2/p0/ie/pd/i+/pd/al ") + ev + QStringLiteral("/i4/n1/p0/ix/pd ") + rs + QStringLiteral("/ix/i-/pd"),
         QStringLiteral("/i2/n0/p5/ic/i0/n2/p0/ie/pa/i+/pa/al  /i4/n1/p0/ix/pa /ix/i-/pa"),
         QStringLiteral("/d9/i4/n1/p0/ic/i0/n1/p9/ie/pt"),

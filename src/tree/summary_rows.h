@@ -79,8 +79,10 @@ void RepairClipRefs(ClipSettings& clip, const TProjectInfo& record, const Editio
 QStringList ContactIdTableLines(const TLanguageText& texts, const ContactIdCode& code, const Edition& edition);
 
 // Caption and lines of the SMS text table (event and restore message).
+// Without `restoreColumn` the restore caption is left out of the header (the
+// test sheets: their second column stays blank; pass an empty restoreText).
 QStringList SmsTextTableLines(const TLanguageText& texts, const QByteArray& eventText,
-                              const QByteArray& restoreText, const Edition& edition);
+                              const QByteArray& restoreText, const Edition& edition, bool restoreColumn = true);
 
 // "  " + the timer caption used as a format, its "%s" replaced by the time.
 QString TimerLine(const QString& captionTemplate, quint8 halfSeconds);
