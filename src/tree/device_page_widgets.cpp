@@ -9,6 +9,7 @@
 #include "core/text_table.h"
 #include "language/text_bindings.h"
 #include "tree/device_pages.h"
+#include "tree/info_sheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,6 +125,22 @@ QLabel* DevicePageBase::titleLabel(const char* name)
     f.setBold(true);
     l->setFont(f);
     return l;
+}
+
+// ---- Info ----
+
+InfoPage::InfoPage(const PageEnvironment& env, QWidget* parent) : DevicePageBase(env, QStringLiteral("Info"), parent)
+{
+    auto* lay = new QVBoxLayout(this);
+    m_list = Named(new TExtensionList(this), "ExtensionList1");
+    lay->addWidget(m_list);
+}
+
+void InfoPage::showInfoPage(const PageContext& ctx)
+{
+    UpdatingGuard guard(ctx.project());
+    ctx.env.DisableClipboardActions();
+    m_list->setLines(BuildInfoSheet(ctx.project().Info, ctx.texts(), ctx.edition()));
 }
 
 // ---- CPanel_Mode ----
@@ -699,6 +716,8 @@ void CommentPage::showCommentPage(const PageContext& ctx)
 
 void RegisterDevicePages(PageRegistry& registry)
 {
+    registry.addPage<InfoPage>(QStringLiteral("Info"));
+    registry.addFiller<InfoPage>(NodeKind::Info, &InfoPage::showInfoPage);
     registry.addPage<CPanelModePage>(QStringLiteral("CPanel_Mode"));
     registry.addFiller<CPanelModePage>(NodeKind::WorkMode, &CPanelModePage::showCPanelModePage);
     registry.addPage<PinPage>(QStringLiteral("Pin"));

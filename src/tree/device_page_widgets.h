@@ -51,6 +51,17 @@ protected:
     DeviceEditors m_editors;
 };
 
+// "Info": the whole configuration as one sheet (node kind 0, and at start-up).
+class InfoPage : public DevicePageBase {
+    Q_OBJECT
+public:
+    explicit InfoPage(const PageEnvironment& env, QWidget* parent = nullptr);
+    void showInfoPage(const PageContext& ctx);
+
+private:
+    TExtensionList* m_list;
+};
+
 class CPanelModePage : public DevicePageBase {
     Q_OBJECT
 public:
