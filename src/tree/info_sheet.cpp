@@ -5,6 +5,7 @@
 #include "core/safe_format.h"
 #include "core/text_table.h"
 #include "tree/summary_rows.h"
+#include "tree/test_summaries.h"
 
 #include <algorithm>
 
@@ -15,6 +16,14 @@ const QString kTableOpen = QStringLiteral("/d9/i4/n1/p0/ic/i0/n2/p0/ie/pb");
 QString UserText(const QByteArray& bytes, const Edition& edition)
 {
     return EscapeMarkup(DecodeCodePage(bytes, edition.codePage));
+}
+
+QStringList Prefixed(const QString& c, const QStringList& lines)
+{
+    QStringList out;
+    for (const QString& l : lines)
+        out << c + l;
+    return out;
 }
 
 // A switching time in half seconds: "10,5" for 21.
@@ -42,18 +51,6 @@ QString RefNumberOrNotPresent(const TProjectInfo& record, const TLanguageText& t
     if (record.isPhoneEmpty(ref, edition.phoneBookSize))
         return texts.t("PRINF_Z_PHONENUM");
     return QString::number(ref);
-}
-
-QString StateText(const TLanguageText& texts, bool on)
-{
-    return texts.t(on ? "REP_BASEIN_VAL1" : "REP_BASEIN_VAL2");
-}
-
-QString PhoneOrNotPresent(const TProjectInfo& record, const TLanguageText& texts, const Edition& edition, PhoneRef ref)
-{
-    if (record.isPhoneEmpty(ref, edition.phoneBookSize))
-        return texts.t("PRINF_Z_PHONENUM");
-    return PhoneNumberMarkup(record, edition, ref);
 }
 
 } // namespace
@@ -231,11 +228,152 @@ QStringList InfoTestTableLines(const TProjectInfo& record, const TLanguageText& 
     l << QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pr/i+/ix/ix/pr/ae") + T("REP_TESTTABVAL1") + QStringLiteral("/i4/n1/p0/pr")
             + T("REP_TESTTABVAL2") + QStringLiteral("/i-/pr");
     l << QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pk/pr/i+/pr/al     ") + T("REP_TESTTABVAL3")
-            + QStringLiteral("/pr/i4/n1/p0/ix/pr/ae/sn") + StateText(texts, record.GsmTestOn) + QStringLiteral("/ix/i-/pr");
+            + QStringLiteral("/pr/i4/n1/p0/ix/pr/ae/sn") + TestStateText(texts, record.GsmTestOn) + QStringLiteral("/ix/i-/pr");
     l << QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pk/pa/i+/pa/al     ") + T("TREEPERTEST")
-            + QStringLiteral("/pa/i4/n1/p0/ix/pa/ae/sn") + StateText(texts, record.PerTestOn) + QStringLiteral("/ix/i-/pa");
+            + QStringLiteral("/pa/i4/n1/p0/ix/pa/ae/sn") + TestStateText(texts, record.PerTestOn) + QStringLiteral("/ix/i-/pa");
     l << ReportTableClosingLine();
     l << QStringLiteral("/d5");
+    return l;
+}
+
+QStringList AddGsmMonitorSection(TProjectInfo& record, const TLanguageText& texts, const Edition& edition, bool on)
+{
+    auto T = [&](const char* key) { return texts.t(key); };
+    const QString c = on ? QStringLiteral("/cn") : QStringLiteral("/cd");
+    QStringList l;
+    l << c + QStringLiteral("/ct/d5");
+    l << c + QStringLiteral("/sb  ") + T("REP_CAPTGSMMEN") + QStringLiteral(" : /sn") + TestStateText(texts, record.GsmTestOn);
+    l << QStringLiteral("/d5");
+    l << c + QStringLiteral("/sb  ") + T("REP_CAPTGSMSIGN") + QStringLiteral(": /sn") + GsmLevelText(texts, record.GsmSignalLevel);
+    l << c + QStringLiteral("/ct/d9");
+    l << c + QStringLiteral("/sb  ") + T("REP_TIME");
+    l << c + QStringLiteral("  ")
+            + SafeFormat(QStringLiteral("/sb  ") + T("REP_TRESPONCE") + QStringLiteral("/sn"),
+                         {QStringLiteral("/sn") + c + QString::number(record.GsmReactionTime * 10)});
+    l << c + QStringLiteral("  ")
+            + SafeFormat(QStringLiteral("/sb  ") + T("REP_TLOCKOUT") + QStringLiteral(" /sn"),
+                         {QStringLiteral("/sn ") + c + QString::number(record.GsmLockoutTime * 10)});
+    l << c + QStringLiteral("/d9");
+    l << c + QStringLiteral("/sb  ") + T("REP_CAPOFREPTAB");
+    l << c + kTableOpen;
+    l << c + QStringLiteral("/i1/n0/p0/ic/i0/n2/p0/ie/pr/ix/i-/ix/i+/pr/ae") + T("REP_REPTAB1")
+            + QStringLiteral("/i1/n7/p0/ix/i+/pr") + T("REP_REPTAB2") + QStringLiteral("/ix/i-/ix/pr/i4/n1/p0/ix/i+/pr")
+            + T("REP_REPTAB3") + QStringLiteral("/ix/i-/pr");
+    const quint8 kinds = record.GsmReportKinds;
+    int r = 1;
+    if (kinds & RkData) {
+        RepairPhoneRefs(record.GsmDataPhones, record, edition);
+        l << Prefixed(c, ThreeColumnPhoneRows(record, texts, edition, ThreeColumnKind::Data, r++, record.GsmDataPhones));
+    }
+    if (kinds & RkClip) {
+        RepairClipRefs(record.GsmClip, record, edition);
+        l << Prefixed(c, ThreeColumnClipRows(record, texts, edition, r++, record.GsmClip));
+    }
+    if (kinds & RkSms) {
+        RepairPhoneRefs(record.GsmSmsPhones, record, edition);
+        l << Prefixed(c, ThreeColumnPhoneRows(record, texts, edition, ThreeColumnKind::Sms, r, record.GsmSmsPhones));
+    }
+    l << c + QStringLiteral("/ct/d9/i4/n1/p0/ic/i0/n2/p0/ie/pt");
+    if (kinds & RkData) {
+        l << c + QStringLiteral("/sb ") + T("REP_CAPOFCIDTAB");
+        l << Prefixed(c, ContactIdTableLines(texts, record.GsmContactId, edition));
+    }
+    if (kinds & RkSms) {
+        l << c + QStringLiteral("/sb  ") + T("REP_CAPINSMSTEXT");
+        l << c + QStringLiteral("/ct") + kTableOpen;
+        l << c + QStringLiteral("/i2/n0/p5/ic/i0/n2/p0/ie/pr/i+/pr/ae") + T("SMS_REP_EVEN")
+                + QStringLiteral("/i4/n1/p0/ix/i-/pr/ix/i-/pr");
+        l << c + QStringLiteral("/i2/n0/p5/ic/i0/n2/p0/ie/pd/i+/pd/al ") + UserText(record.GsmEventText, edition)
+                + QStringLiteral("/i4/n1/p0/ix/pd /ix/i-/pd");
+        l << c + QStringLiteral("/ct/i2/n0/p5/ic/i0/n2/p0/ie/pa/i+/pa/al  /i4/n1/p0/ix/pa /ix/i-/pa");
+        l << c + QStringLiteral("/ct/d9/i4/n1/p0/ic/i0/n1/p9/ie/pt");
+    }
+    return l;
+}
+
+QStringList AddPeriodicTestSection(TProjectInfo& record, const TLanguageText& texts, const Edition& edition, bool on)
+{
+    auto T = [&](const char* key) { return texts.t(key); };
+    const QString c = on ? QStringLiteral("/cn") : QStringLiteral("/cd");
+    QStringList l;
+    if (on) {
+        l << QStringLiteral("/d5/cn/ct");
+        l << QStringLiteral("/sb  ") + T("REP_CAPOFREPTAB");
+    } else {
+        l << QStringLiteral("/d5");
+        l << QStringLiteral("/cd/sb  ") + T("REP_CAPOFREPTAB");
+    }
+    const QStringList header = ReportTableHeaderLines(texts);
+    l << header.value(0);
+    l << c + header.value(1);
+
+    const quint8 kinds = record.PerReportKinds;
+    const QString caption = T("RER_REPVAL1");
+    const QString notPresent = T("PRINF_Z_PHONENUM");
+    int r = 1;
+    if (kinds & RkData) {
+        RepairPhoneRefs(record.PerDataPhones, record, edition);
+        QStringList cells;
+        for (PhoneRef ref : record.PerDataPhones)
+            if (ref != 0)
+                cells << PhoneNumberMarkup(record, edition, ref);
+        if (cells.size() == 3) {
+            // the middle row of three carries the colour before its phone text
+            const QString kind = QStringLiteral("DATA");
+            l << c + ReportRowLine(ReportRowShape::First, caption, r, kind, cells[0]);
+            l << ReportRowLine(ReportRowShape::Middle, caption, r, kind, c + cells[1]);
+            l << c + ReportRowLine(ReportRowShape::Last, caption, r, kind, cells[2]);
+        } else {
+            l << Prefixed(c, PhoneReportRows(record, edition, caption, r, QStringLiteral("DATA"), record.PerDataPhones,
+                                             notPresent));
+        }
+        ++r;
+    }
+    if (kinds & RkClip) {
+        RepairClipRefs(record.PerClip, record, edition);
+        l << Prefixed(c, ClipReportRows(record, edition, caption, r++, record.PerClip, notPresent, ReportRowShape::First));
+    }
+    if (kinds & RkSms) {
+        RepairPhoneRefs(record.PerSmsPhones, record, edition);
+        l << Prefixed(c, PhoneReportRows(record, edition, caption, r, QStringLiteral("SMS"), record.PerSmsPhones,
+                                         notPresent));
+    }
+    l << ReportTableClosingLine();
+    if (kinds & RkData) {
+        l << c + QStringLiteral("/ck/sb ") + T("REP_CAPOFCIDTAB");
+        l << Prefixed(c, ContactIdTableLines(texts, record.PerContactId, edition));
+    }
+    if (kinds & RkSms) {
+        l << c + QStringLiteral("/ck/sb  ") + T("REP_CAPINSMSTEXT");
+        l << c + kTableOpen;
+        l << c + QStringLiteral("/i2/n0/p5/ic/i0/n2/p0/ie/pr/i+/pr/ae") + T("SMS_REP_EVEN")
+                + QStringLiteral("/i4/n1/p0/ix/i-/pr/ix/i-/pr");
+        l << c + QStringLiteral("/i2/n0/p5/ic/i0/n2/p0/ie/pd/i+/pd/al ") + UserText(record.PerSmsText, edition)
+                + QStringLiteral("/i4/n1/p0/ix/pd /ix/i-/pd");
+        l << c + QStringLiteral("/i2/n0/p5/ic/i0/n2/p0/ie/pa/i+/pa/al  /i4/n1/p0/ix/pa /ix/i-/pa");
+        l << c + QStringLiteral("/d9/i4/n1/p0/ic/i0/n1/p9/ie/pt");
+    }
+    return l;
+}
+
+QStringList InfoPeriodicLines(TProjectInfo& record, const TLanguageText& texts, const Edition& edition)
+{
+    auto T = [&](const char* key) { return texts.t(key); };
+    const bool on = record.PerTestOn;
+    const QString s = on ? QStringLiteral("/sb/cn  ") : QStringLiteral("/sb/cd  ");
+    // the period repairs an all-zero period even when the test is off
+    const QString period = PeriodText(texts, record.PerDays, record.PerHours, record.PerTenMinutes);
+    const QString cycle = SafeFormat(T("TREETIME"), {T("CAPTIONPAGESMSTEXTEx2")});
+    QStringList l;
+    l << QStringLiteral("/al/sb/z2/cq  ") + T("TREEPERTEST");
+    l << QStringLiteral("/d5");
+    l << s + T("REP_CAPPERTSTEN") + QStringLiteral(" : /sn") + TestStateText(texts, on);
+    l << QStringLiteral("/d8");
+    l << s + cycle + QStringLiteral(": /sn") + period + (on ? QStringLiteral("/cn/ct") : QString());
+    l << QStringLiteral("/d7");
+    l << AddPeriodicTestSection(record, texts, edition, on);
+    l << QStringLiteral("/d5");
+    l << ReportTableClosingLine();
     return l;
 }
 
@@ -243,7 +381,7 @@ QStringList InfoCrowLines(const TProjectInfo& record, const TLanguageText& texts
 {
     auto T = [&](const char* key) { return texts.t(key); };
     auto phone = [&](PhoneRef ref, bool on) {
-        return on ? PhoneOrNotPresent(record, texts, edition, ref) : T("PRINF_Z_PHONENUM");
+        return on ? PhoneTextOrNotPresent(record, texts, edition, ref) : T("PRINF_Z_PHONENUM");
     };
     const QString user = QStringLiteral("/sb  ") + T("SMS_REP_PHON");
     QStringList l;
@@ -284,8 +422,10 @@ QStringList BuildInfoSheet(TProjectInfo& record, const TLanguageText& texts, con
     l << InfoOutputLines(record, texts, edition);
     l << QStringLiteral("/cn/ct ") << QStringLiteral("/d9/i3/n6/p0/ix/i0/n1/p9/ie/pb") << QStringLiteral("/cn/ct ");
     l << InfoTestTableLines(record, texts);
-    // the GSM monitor and periodic test sections join here once their row
-    // builders are shared
+    l << QStringLiteral("/al/sb/z2/cq  ") + texts.t("REP_TESTTABVAL3");
+    l << AddGsmMonitorSection(record, texts, edition, record.GsmTestOn);
+    l << QStringLiteral("/d5");
+    l << InfoPeriodicLines(record, texts, edition);
     l << InfoCrowLines(record, texts, edition);
     return l;
 }

@@ -4,8 +4,8 @@
 // adapter). Built without widgets from the record; while it builds, it
 // applies the repairs the sheet needs to the record it is given (phone
 // references to empty entries cleared, switched-off second CLIP calls
-// cleared). It never sets the modified flag. The GSM monitor and periodic
-// test sections are not part of it yet.
+// cleared, an all-zero test period made ten minutes). It never sets the
+// modified flag.
 
 #include "core/project_info.h"
 
@@ -22,4 +22,7 @@ QStringList InfoHeaderLines(const TProjectInfo& record, const TLanguageText& tex
 QStringList AddInputSection(TProjectInfo& record, const TLanguageText& texts, const Edition& edition, int n);
 QStringList InfoOutputLines(const TProjectInfo& record, const TLanguageText& texts, const Edition& edition);
 QStringList InfoTestTableLines(const TProjectInfo& record, const TLanguageText& texts);
+QStringList AddGsmMonitorSection(TProjectInfo& record, const TLanguageText& texts, const Edition& edition, bool on);
+QStringList InfoPeriodicLines(TProjectInfo& record, const TLanguageText& texts, const Edition& edition);
+QStringList AddPeriodicTestSection(TProjectInfo& record, const TLanguageText& texts, const Edition& edition, bool on);
 QStringList InfoCrowLines(const TProjectInfo& record, const TLanguageText& texts, const Edition& edition);

@@ -96,4 +96,22 @@ TEST(InfoSheet, OutputsAndCrow)
     EXPECT_EQ(c[8], "/sb  Modeof Work : OR");
 }
 
+
+TEST(InfoSheet, TestsOffAreGreyAndAnAllZeroPeriodBecomesTenMinutes)
+{
+    TProjectInfo p;
+    ResetProject(p, Ed());
+    p.GsmTestOn = false;
+    p.PerTestOn = false;
+    p.PerDays = p.PerHours = p.PerTenMinutes = 0;
+    for (const QString& line : AddGsmMonitorSection(p, Texts(), Ed(), false))
+        EXPECT_TRUE(line == "/d5" || line.startsWith("/cd")) << line.toStdString();
+    const QStringList per = InfoPeriodicLines(p, Texts(), Ed());
+    EXPECT_TRUE(per[4].endsWith("10 Minut")) << per[4].toStdString();
+    EXPECT_EQ(p.PerTenMinutes, 1);
+    const QStringList all = BuildInfoSheet(p, Texts(), Ed());
+    EXPECT_EQ(all.first(), "/nx/pm/ac/cb/z6/sbDevice settings");
+    EXPECT_EQ(all.last(), "/d9/i3/n6/p0/ic/i0/n1/p9/ie/pt");
+}
+
 } // namespace
