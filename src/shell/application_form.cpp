@@ -1,0 +1,1058 @@
+#include "shell/application_form.h"
+
+#include "core/edition.h"
+#include "core/safe_format.h"
+#include "language/text_bindings.h"
+#include "shell/help_service.h"
+#include "shell/project_file_io.h"
+#include "shell/shell_icons.h"
+#include "shell/shell_prompter.h"
+#include "shell/shell_texts.h"
+
+#if __has_include("components/edit_command_target.h")
+#include "components/edit_command_target.h"
+#define TARVELON_HAVE_EDIT_TARGET 1
+#endif
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QSerialPortInfo>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+constexpr int kMinimumWidth = 660;
+constexpr int kNormalHeight = 480;
+const QString kUntitled = QStringLiteral("Untitled");
+
+QStringList systemPortNames()
+{
+    QStringList names;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        names.append(info.portName());
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+// --- creation ----------------------------------------------------------------
+
+TApplicationForm::TApplicationForm(const Edition& edition, const QStringList& arguments, Services services,
+                                   QWidget* parent)
+    : QMainWindow(parent), m_edition(edition), m_project(edition), m_optionTexts(new TextBindingRegistry)
+{
+    setObjectName(QStringLiteral("ApplicationForm"));
+    m_prompter = services.prompter;
+    if (!m_prompter) {
+        m_ownPrompter = std::make_unique<WidgetPrompter>();
+        m_prompter = m_ownPrompter.get();
+    }
+    m_help = services.help;
+    if (!m_help) {
+        m_ownHelp = std::make_unique<DesktopHelpService>();
+        m_help = m_ownHelp.get();
+    }
+    m_files = services.files;
+    if (!m_files) {
+        m_ownFiles = CreateProjectFileIO();
+        m_files = m_ownFiles.get();
+    }
+    m_portLister = services.portLister ? services.portLister : systemPortNames;
+    m_registry.helpFile = QCoreApplication::applicationDirPath() + QStringLiteral("/Help/HelpPro.hlp");
+
+    m_cpuPort.setObjectName(QStringLiteral("CommPortCPU"));
+    m_extPort.setObjectName(QStringLiteral("ExtCommPort"));
+    m_timer1.setObjectName(QStringLiteral("Timer1"));
+    m_timer1.setInterval(120);
+    connect(&m_timer1, &QTimer::timeout, this, &TApplicationForm::Timer1Timer);
+    connect(&m_recent, &RecentFileList::changed, this, &TApplicationForm::rebuildRecentMenu);
+
+    buildActions();
+    buildMenus();
+    buildToolbars();
+    buildCentralArea();
+    buildStatusBar();
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TApplicationForm::onFocusWindowChanged);
+    connect(qApp, &QApplication::focusChanged, this, &TApplicationForm::onFocusChanged);
+
+    setMinimumWidth(kMinimumWidth);
+    resize(712, kNormalHeight);
+    FormCreate(arguments);
+}
+
+TApplicationForm::~TApplicationForm()
+{
+    FormDestroy();
+}
+
+void TApplicationForm::FormCreate(const QStringList& arguments)
+{
+    {
+        UpdatingGuard updating(m_project);
+        m_project.ModifiedFlag = false;
+        m_extPort.setBaudRate(9600);
+        m_project.DualPortMode = 0;
+        m_connectionMode = 1;
+        // Qt's PDF printer is always there, so a preview can always be made.
+        action(QStringLiteral("ActPrntPrev"))->setEnabled(true);
+        action(QStringLiteral("ActPrint"))->setEnabled(false);
+        action(QStringLiteral("ActPrintSet"))->setEnabled(false);
+        m_focusedTarget = nullptr;
+        m_project.CurrentNodeKind = 0;
+        m_project.CurrentIndex1 = 0;
+    }
+    m_project.UpdatingFlag = false;
+
+    SetDefaultTexts(m_texts, m_edition);
+    m_project.resetProject();
+    m_project.ProjectFileName = kUntitled;
+    setWindowTitle(captionFor(kUntitled, true));
+
+    // A project named on the command line.
+    const QString first = arguments.isEmpty() ? QString() : arguments.constFirst();
+    if (!first.isEmpty()) {
+        const QFileInfo fi(first);
+        const QString path = fi.absoluteFilePath();
+        if (QStringLiteral(".") + fi.suffix().toUpper() != m_edition.fileExtension.toUpper()) {
+            showError(text("MESSAGE_FALSE_FORMAT_F"));
+        } else if (loadProject(path)) {
+            m_project.ProjectFileName = path;
+            setFolders(path);
+            setWindowTitle(captionFor(path, false));
+        }
+    }
+    m_project.setModified(false);
+}
+
+void TApplicationForm::CreateDialogs()
+{
+    if (!m_optionForm) {
+        m_optionForm = new TOptionForm(m_edition, *m_prompter, this);
+        m_optionForm->setFileListLength(m_recent.maxItems());
+    }
+}
+
+void TApplicationForm::FormDestroy()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    m_timer1.stop();
+    // The dialogs go first: the settings dialog's own saving reaches the
+    // settings before the window's recent files and working folder.
+    delete m_optionForm;
+    m_optionForm = nullptr;
+    {
+        auto s = OpenSettings(m_edition);
+        SaveRegistrySettings(*s, m_recent, m_registry, m_project.ProjectFileName);
+    }
+    m_project.resetProject();
+    if (m_extPort.isOpen())
+        m_extPort.close();
+    if (m_cpuPort.isOpen())
+        m_cpuPort.close();
+}
+
+QString TApplicationForm::captionFor(const QString& fileName, bool withVersion) const
+{
+    QString caption = m_edition.applicationTitle + QStringLiteral(" [") + QFileInfo(fileName).fileName()
+                      + QStringLiteral("]");
+    if (withVersion)
+        caption += m_edition.captionTag;
+    return caption;
+}
+
+QString TApplicationForm::text(const char* key) const
+{
+    return m_texts.t(key);
+}
+
+// --- actions, menus, toolbars ------------------------------------------------
+
+QAction* TApplicationForm::makeAction(const char* name, const QString& caption, const QString& icon,
+                                      const QKeySequence& shortcut)
+{
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QLatin1String(name));
+    if (!icon.isEmpty())
+        a->setIcon(ShellIcon(icon));
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    a->setToolTip(QString(caption).remove(QLatin1Char('&')));
+    m_actions.insert(a->objectName(), a);
+    const QString key = a->objectName();
+    connect(a, &QAction::triggered, this, [this, key] {
+        auto it = m_handlers.find(key);
+        if (it != m_handlers.end() && *it)
+            (*it)();
+    });
+    return a;
+}
+
+QAction* TApplicationForm::action(const QString& objectName) const
+{
+    return m_actions.value(objectName, nullptr);
+}
+
+QToolBar* TApplicationForm::toolbar(const QString& objectName) const
+{
+    return m_toolbars.value(objectName, nullptr);
+}
+
+void TApplicationForm::setCommandHandler(const QString& actionName, std::function<void()> handler)
+{
+    m_handlers.insert(actionName, std::move(handler));
+}
+
+void TApplicationForm::buildActions()
+{
+    // File
+    makeAction("ActNew", QStringLiteral("&New"), QStringLiteral("new"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    makeAction("ActOpen", QStringLiteral("&Open"), QStringLiteral("open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    makeAction("ActClose", QStringLiteral("Close"));
+    makeAction("ActSave", QStringLiteral("&Save"), QStringLiteral("save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    makeAction("ActSaveAs", QStringLiteral("Save &As ..."), QString(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    // Ctrl+X belongs to Cut; Exit keeps its menu entry only.
+    makeAction("ActExit", QStringLiteral("E&xit"));
+    makeAction("ActPrint", QStringLiteral("&Print"), QStringLiteral("print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    makeAction("ActPrintSet", QStringLiteral("Printer Setup"));
+    makeAction("ActPrntPrev", QStringLiteral("Print Preview"), QStringLiteral("preview"));
+    // Edit
+    makeAction("ActUndo", QStringLiteral("Undo"), QStringLiteral("undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    makeAction("ActRedo", QStringLiteral("Redo"), QStringLiteral("redo"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    makeAction("ActCut", QStringLiteral("Cu&t"), QStringLiteral("cut"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    makeAction("ActCopy", QStringLiteral("&Copy"), QStringLiteral("copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    makeAction("ActPaste", QStringLiteral("&Paste"), QStringLiteral("paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    makeAction("ActDelete", QStringLiteral("Delete"), QStringLiteral("delete"),
+               QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    for (const char* n : {"ActUndo", "ActRedo", "ActCut", "ActCopy", "ActPaste", "ActDelete"})
+        action(QLatin1String(n))->setEnabled(false);
+    // View
+    makeAction("ActPanelFile", QStringLiteral("Panel File"));
+    makeAction("ActPanelEdit", QStringLiteral("Panel Edit"));
+    makeAction("ActPanelTools", QStringLiteral("Panel Tools"));
+    makeAction("ActPanelOptions", QStringLiteral("Panel Options"));
+    makeAction("ActPanelHelp", QStringLiteral("Panel Help"));
+    // Tools
+    makeAction("ActRead", QStringLiteral("Read"), QStringLiteral("read"));
+    makeAction("ActWrite", QStringLiteral("Write"), QStringLiteral("write"));
+    makeAction("ActCode", QStringLiteral("Code"), QStringLiteral("code"));
+    // Options
+    makeAction("ActLanguage", QStringLiteral("Language ..."), QStringLiteral("language"));
+    makeAction("ActSetting", QStringLiteral("Settings ..."), QStringLiteral("settings"));
+    makeAction("ActModel", QStringLiteral("Model"));
+    // Help
+    makeAction("ActContents", QStringLiteral("Contents"), QString(), QKeySequence(Qt::Key_F1));
+    makeAction("ActHelp", QStringLiteral("Tarvelon Help"), QStringLiteral("help"));
+    makeAction("ActAbout", QStringLiteral("&About"), QStringLiteral("about"), QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    setCommandHandler(QStringLiteral("ActNew"), [this] { ActNewExecute(); });
+    setCommandHandler(QStringLiteral("ActOpen"), [this] { ActOpenExecute(); });
+    setCommandHandler(QStringLiteral("ActClose"), [this] { ActCloseExecute(); });
+    setCommandHandler(QStringLiteral("ActSave"), [this] { ActSaveExecute(); });
+    setCommandHandler(QStringLiteral("ActSaveAs"), [this] { ActSaveAsExecute(); });
+    setCommandHandler(QStringLiteral("ActExit"), [this] { ActExitExecute(); });
+    setCommandHandler(QStringLiteral("ActCut"), [this] { ActCutExecute(); });
+    setCommandHandler(QStringLiteral("ActCopy"), [this] { ActCopyExecute(); });
+    setCommandHandler(QStringLiteral("ActPaste"), [this] { ActPasteExecute(); });
+    setCommandHandler(QStringLiteral("ActDelete"), [this] { ActDeleteExecute(); });
+    setCommandHandler(QStringLiteral("ActSetting"), [this] { ActSettingExecute(); });
+    setCommandHandler(QStringLiteral("ActLanguage"), [this] { ActLanguageExecute(); });
+    setCommandHandler(QStringLiteral("ActContents"), [this] { ActContentsExecute(); });
+    setCommandHandler(QStringLiteral("ActHelp"), [this] { ActHelpExecute(); });
+    setCommandHandler(QStringLiteral("ActAbout"), [this] { ActAboutExecute(); });
+
+    // The edit popup of the pages' edits.
+    m_basePopup = new QMenu(this);
+    m_basePopup->setObjectName(QStringLiteral("BasePopup"));
+    const std::pair<const char*, const char*> popupItems[] = {
+        {"Cut2", "ActCut"}, {"Copy2", "ActCopy"}, {"Paste1", "ActPaste"}, {"Delete2", "ActDelete"}};
+    for (const auto& [itemName, actionName] : popupItems) {
+        QAction* target = action(QLatin1String(actionName));
+        auto* item = m_basePopup->addAction(QString(target->text()).remove(QLatin1Char('&')));
+        item->setObjectName(QLatin1String(itemName));
+        item->setIcon(target->icon());
+        item->setEnabled(false);
+        connect(target, &QAction::enabledChanged, item, &QAction::setEnabled);
+        connect(item, &QAction::triggered, target, &QAction::trigger);
+    }
+}
+
+void TApplicationForm::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto submenu = [this, bar](const char* name, const QString& title) {
+        QMenu* m = bar->addMenu(title);
+        m->setObjectName(QLatin1String(name));
+        return m;
+    };
+    m_fileMenu = submenu("TBSubmenuItem1", QStringLiteral("File"));
+    for (const char* n : {"ActNew", "ActOpen", "ActSave", "ActSaveAs", "ActClose"})
+        m_fileMenu->addAction(action(QLatin1String(n)));
+    m_fileMenu->addSeparator();
+    for (const char* n : {"ActPrintSet", "ActPrntPrev", "ActPrint"})
+        m_fileMenu->addAction(action(QLatin1String(n)));
+    m_fileMenu->addSeparator();
+    m_recentSeparatorEnd = m_fileMenu->addSeparator();
+    m_fileMenu->addAction(action(QStringLiteral("ActExit")));
+
+    QMenu* edit = submenu("TBSubmenuItem2", QStringLiteral("Edit"));
+    edit->addAction(action(QStringLiteral("ActUndo")));
+    edit->addAction(action(QStringLiteral("ActRedo")));
+    edit->addSeparator();
+    for (const char* n : {"ActCut", "ActCopy", "ActPaste", "ActDelete"})
+        edit->addAction(action(QLatin1String(n)));
+
+    QMenu* view = submenu("TBSubmenuItem5", QStringLiteral("View"));
+    for (const char* n : {"ActPanelFile", "ActPanelEdit", "ActPanelTools", "ActPanelOptions", "ActPanelHelp"})
+        view->addAction(action(QLatin1String(n)));
+
+    QMenu* tools = submenu("TBSubmenuItem3", QStringLiteral("Tools"));
+    for (const char* n : {"ActRead", "ActWrite", "ActCode"})
+        tools->addAction(action(QLatin1String(n)));
+
+    QMenu* options = submenu("TBSubmenuItem6", QStringLiteral("Options"));
+    options->addAction(action(QStringLiteral("ActLanguage")));
+    options->addSeparator();
+    options->addAction(action(QStringLiteral("ActSetting")));
+
+    QMenu* help = submenu("TBSubmenuItem4", QStringLiteral("Help"));
+    help->addAction(action(QStringLiteral("ActContents")));
+    help->addAction(action(QStringLiteral("ActHelp")));
+    help->addSeparator();
+    help->addAction(action(QStringLiteral("ActAbout")));
+}
+
+void TApplicationForm::buildToolbars()
+{
+    struct Bar {
+        const char* name;
+        const char* title;
+        const char* panelAction;
+        std::vector<const char*> actions; // nullptr: separator
+    };
+    const Bar bars[] = {
+        {"TBToolbar2", "File", "ActPanelFile", {"ActNew", "ActOpen", "ActSave", nullptr, "ActPrntPrev", "ActPrint"}},
+        {"TBToolbar3", "Edit", "ActPanelEdit",
+         {"ActUndo", "ActRedo", nullptr, "ActCut", "ActCopy", "ActPaste", "ActDelete"}},
+        {"TBToolbar4", "Tools", "ActPanelTools", {"ActRead", "ActWrite", "ActCode"}},
+        {"TBToolbar5", "Options", "ActPanelOptions", {"ActLanguage", "ActSetting"}},
+        {"TBToolbar6", "Help", "ActPanelHelp", {"ActHelp", "ActAbout"}},
+    };
+    for (const Bar& b : bars) {
+        QToolBar* tb = addToolBar(QLatin1String(b.title));
+        tb->setObjectName(QLatin1String(b.name));
+        tb->setIconSize(QSize(20, 20));
+        tb->setFloatable(false);
+        for (const char* a : b.actions) {
+            if (a)
+                tb->addAction(action(QLatin1String(a)));
+            else
+                tb->addSeparator();
+        }
+        m_toolbars.insert(tb->objectName(), tb);
+        QAction* panel = action(QLatin1String(b.panelAction));
+        panel->setCheckable(true);
+        panel->setChecked(true);
+        // Triggering toggles the checked state; the toolbar follows it.
+        connect(panel, &QAction::toggled, tb, &QToolBar::setVisible);
+    }
+}
+
+QMenu* TApplicationForm::createPopupMenu()
+{
+    // The dock's context menu offers the five panel commands.
+    auto* menu = new QMenu(this);
+    for (const char* n : {"ActPanelFile", "ActPanelEdit", "ActPanelTools", "ActPanelOptions", "ActPanelHelp"})
+        menu->addAction(action(QLatin1String(n)));
+    return menu;
+}
+
+void TApplicationForm::buildCentralArea()
+{
+    m_panel1 = new QWidget(this);
+    m_panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* layout = new QVBoxLayout(m_panel1);
+    layout->setContentsMargins(2, 2, 2, 2);
+    m_notebook = new QStackedWidget(m_panel1);
+    m_notebook->setObjectName(QStringLiteral("Notebook1"));
+    m_notebook->setFrameShape(QFrame::StyledPanel);
+    auto* placeholder = new QWidget(m_notebook);
+    placeholder->setObjectName(QStringLiteral("SMSCentre"));
+    m_notebook->addWidget(placeholder);
+    layout->addWidget(m_notebook);
+    setCentralWidget(m_panel1);
+}
+
+void TApplicationForm::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    m_statusPort = new QLabel(bar);
+    m_statusPort->setObjectName(QStringLiteral("StatusPanel0"));
+    m_statusPort->setTextInteractionFlags(Qt::NoTextInteraction);
+    bar->addWidget(m_statusPort, 1);
+    bar->installEventFilter(this);
+    m_statusPort->installEventFilter(this);
+}
+
+bool TApplicationForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == statusBar() || watched == m_statusPort)) {
+        StatusBar1DblClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TApplicationForm::rebuildRecentMenu()
+{
+    if (!m_fileMenu)
+        return;
+    for (QAction* a : m_recentActions) {
+        m_fileMenu->removeAction(a);
+        a->deleteLater();
+    }
+    m_recentActions.clear();
+    const QStringList& items = m_recent.items();
+    for (int i = 0; i < items.size(); ++i) {
+        const QString path = items[i];
+        auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)), m_fileMenu);
+        a->setObjectName(QStringLiteral("TBMRUList1_%1").arg(i + 1));
+        connect(a, &QAction::triggered, this, [this, path] { TBMRUList1Click(path); });
+        m_fileMenu->insertAction(m_recentSeparatorEnd, a);
+        m_recentActions.append(a);
+    }
+}
+
+QString TApplicationForm::statusLine() const
+{
+    return m_statusPort->text();
+}
+
+// --- activation --------------------------------------------------------------
+
+void TApplicationForm::onFocusWindowChanged(QWindow* window)
+{
+    if (!window || m_destroyed)
+        return;
+    QWindow* mine = windowHandle();
+    if (window == mine) {
+        // The steps run when the window first becomes the focused window, and
+        // again only when the focus comes from a window of the program that
+        // was not shown modally (not after a dialog or a message box, not
+        // when switching back from another application).
+        const bool run = !m_activatedOnce || (m_lastOtherWindow && !m_lastOtherModal);
+        m_lastOtherWindow = nullptr;
+        if (run)
+            FormActivate();
+        return;
+    }
+    bool modal = window->modality() != Qt::NonModal;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window && (w->isModal() || w->inherits("QDialog")))
+            modal = modal || w->isModal();
+    if (window->flags() & (Qt::Popup | Qt::ToolTip))
+        return;
+    m_lastOtherWindow = window;
+    m_lastOtherModal = modal;
+}
+
+void TApplicationForm::FormActivate()
+{
+    m_activatedOnce = true;
+    ++m_activationCount;
+    m_cpuPort.setBaudRate(9600);
+    if (m_optionForm) {
+        m_optionForm->ClearComPortNames();
+        for (const QString& name : m_portLister())
+            m_optionForm->AddComPortName(name);
+        if (m_cpuPort.isOpen())
+            m_optionForm->AddComPortName(m_cpuPort.portName());
+        SetConnectionMode(m_optionForm->portListState());
+        m_optionForm->ShowComPortList();
+        m_optionForm->LoadPortSettings();
+        m_optionForm->ApplyPortSettings(m_cpuPort, 0);
+    }
+    {
+        auto s = OpenSettings(m_edition);
+        LoadRegistrySettings(*s, m_recent, m_registry);
+    }
+    SetFileDialogFilters();
+    LoadLanguage();
+    m_project.UpdatingFlag = false;
+    ShowPortSettingsInStatusBar();
+}
+
+void TApplicationForm::SetConnectionMode(int mode)
+{
+    if (mode == m_connectionMode)
+        return;
+    UpdatingGuard updating(m_project);
+    m_connectionMode = mode;
+    if (mode >= 0 && mode <= 2) {
+        action(QStringLiteral("ActRead"))->setEnabled(mode != 0);
+        action(QStringLiteral("ActWrite"))->setEnabled(mode != 0);
+    }
+}
+
+void TApplicationForm::SetPortMode(int mode)
+{
+    if (mode == m_project.DualPortMode)
+        return;
+    UpdatingGuard updating(m_project);
+    m_project.DualPortMode = quint8(mode);
+}
+
+void TApplicationForm::ShowPortSettingsInStatusBar()
+{
+    m_statusPort->setText(PortStatusLine(text("STATUSHEADER_1"), m_cpuPort));
+}
+
+void TApplicationForm::SetFileDialogFilters()
+{
+    const QString ext = m_edition.fileExtension;
+    m_filters = {QStringLiteral("Tarvelon Files(3470) (*%1)").arg(ext), QStringLiteral("All Files (*)")};
+}
+
+void TApplicationForm::LoadLanguage()
+{
+    if (m_optionForm)
+        m_currentLanguage = m_optionForm->GetSelectedLanguage();
+    else
+        m_currentLanguage = BuiltInLanguageInfo();
+    if (m_currentLanguage.BuiltIn) {
+        SetDefaultTexts(m_texts, m_edition);
+        SetDefaultMenuTexts(m_menuTexts, m_edition);
+    } else {
+        // Language files are read by the language switch of src/language.
+        if (m_currentLanguage.FilePath.isEmpty() || !QFileInfo(m_currentLanguage.FilePath).isFile())
+            return;
+    }
+    ApplyTextsToActions(this, m_texts, m_menuTexts);
+    emit languageApplied();
+}
+
+// --- window size and closing -------------------------------------------------
+
+void TApplicationForm::applyHeight()
+{
+    if (m_adjustingHeight || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const int wanted = qMax(kNormalHeight, minimumSizeHint().height());
+    if (height() != wanted) {
+        m_adjustingHeight = true;
+        resize(width(), wanted);
+        m_adjustingHeight = false;
+    }
+}
+
+void TApplicationForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    applyHeight();
+}
+
+void TApplicationForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        applyHeight();
+}
+
+void TApplicationForm::closeEvent(QCloseEvent* event)
+{
+    if (m_closeConfirmed || FormCloseQuery()) {
+        m_closeConfirmed = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool TApplicationForm::FormCloseQuery()
+{
+    return querySaveChanges(SaveQuestion::WithoutBlank);
+}
+
+// --- messages ----------------------------------------------------------------
+
+int TApplicationForm::askQuestion(int icon, int buttons, const QString& message)
+{
+    return int(m_prompter->ask(this, ShellPrompter::Icon(icon), ShellPrompter::Buttons(buttons),
+                               text("MESSAGE_MEGA_CAPTION_QWEST"), message));
+}
+
+void TApplicationForm::showError(const QString& message)
+{
+    m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"), message);
+}
+
+void TApplicationForm::showFileResult(ProjectFileIO::Result result, const QString& path, const QString& error)
+{
+    switch (result) {
+    case ProjectFileIO::Result::Accepted: break;
+    case ProjectFileIO::Result::NotFound:
+        showError(SafeFormat(text("MESSAGE_NOT_FIND_F"), {QDir::toNativeSeparators(path)}));
+        break;
+    case ProjectFileIO::Result::FalseFormat: showError(text("MESSAGE_FALSE_FORMAT_F")); break;
+    case ProjectFileIO::Result::StructureError: showError(text("MESSAGE_ERR_FILE_STRC")); break;
+    case ProjectFileIO::Result::IoError:
+        showError(QDir::toNativeSeparators(path) + QStringLiteral("\n") + error);
+        break;
+    }
+}
+
+// --- file commands -----------------------------------------------------------
+
+bool TApplicationForm::querySaveChanges(SaveQuestion form)
+{
+    if (!m_project.ModifiedFlag)
+        return true;
+    const QString question = text("MESSAGE_SAVE_FILE1") + m_project.ProjectFileName
+                             + (form == SaveQuestion::WithBlank ? QStringLiteral(" ") : QString())
+                             + text("MESSAGE_SAVE_FILE2");
+    const auto answer = ShellPrompter::Answer(askQuestion(int(ShellPrompter::Icon::Question),
+                                                          int(ShellPrompter::Buttons::YesNoCancel), question));
+    switch (answer) {
+    case ShellPrompter::Answer::Yes:
+    case ShellPrompter::Answer::Ok: return ActSaveExecute();
+    case ShellPrompter::Answer::No: return true;
+    default: return false;
+    }
+}
+
+void TApplicationForm::setFolders(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    m_registry.openFolder = folder;
+    m_registry.saveFolder = folder;
+}
+
+bool TApplicationForm::loadProject(const QString& path)
+{
+    QString error;
+    const ProjectFileIO::Result result = m_files->load(path, m_project, &error);
+    if (result != ProjectFileIO::Result::Accepted) {
+        showFileResult(result, path, error);
+        return false;
+    }
+    emit projectReplaced();
+    return true;
+}
+
+void TApplicationForm::afterProjectReset()
+{
+    m_project.resetProject();
+    m_project.setModified(false);
+    emit projectReplaced();
+}
+
+void TApplicationForm::ActNewExecute()
+{
+    if (!querySaveChanges(SaveQuestion::WithBlank))
+        return;
+    afterProjectReset();
+    setWindowTitle(captionFor(m_project.ProjectFileName, false));
+}
+
+void TApplicationForm::ActOpenExecute()
+{
+    if (!querySaveChanges(SaveQuestion::WithoutBlank))
+        return;
+    const QString path = m_prompter->openFileName(this, QStringLiteral("Open Project File"), m_registry.openFolder,
+                                                  m_filters, 0);
+    if (path.isEmpty())
+        return;
+    const QString ext = QStringLiteral(".") + QFileInfo(path).suffix().toUpper();
+    const bool projectExt = ext == m_edition.fileExtension.toUpper();
+    const bool deviceExt = !projectExt && m_optionForm && m_optionForm->SelectPluginByExtension(ext);
+    if (!projectExt && !deviceExt) {
+        showError(text("MESSAGE_FALSE_FORMAT_F"));
+        return;
+    }
+    if (!loadProject(path))
+        return;
+    m_project.ProjectFileName = path;
+    setFolders(path);
+    setWindowTitle(captionFor(path, true));
+    m_project.setModified(false);
+    if (deviceExt && m_optionForm) {
+        const TPluginInfo entry = m_optionForm->GetPluginInfo();
+        const QString keepExt = m_deviceEntry.Extension;
+        m_deviceEntry = entry;
+        m_deviceEntry.Extension = keepExt;
+    }
+}
+
+bool TApplicationForm::ActCloseExecute()
+{
+    // Close saves without asking; a save that was cancelled or failed keeps
+    // the project.
+    if (m_project.ModifiedFlag && !ActSaveExecute())
+        return false;
+    afterProjectReset();
+    return true;
+}
+
+bool TApplicationForm::ActSaveExecute()
+{
+    const QString previous = m_project.ProjectFileName;
+    bool newName = false;
+    if (m_project.ProjectFileName == kUntitled) {
+        const int index = m_optionForm ? m_optionForm->PluginIndexOfExtension(m_deviceEntry.Extension) : -1;
+        const QString path = m_prompter->saveFileName(this, QString(), m_registry.saveFolder, m_filters,
+                                                      index < 0 ? 0 : qMin(index + 1, int(m_filters.size()) - 1));
+        if (path.isEmpty())
+            return false;
+        m_project.ProjectFileName = path;
+        setFolders(path);
+        newName = true;
+    }
+    return saveProject(newName, previous);
+}
+
+bool TApplicationForm::saveProject(bool newNameChosen, const QString& previousName)
+{
+    QString path = m_project.ProjectFileName;
+    const QFileInfo fi(path);
+    if (QStringLiteral(".") + fi.suffix().toUpper() != m_edition.fileExtension.toUpper()) {
+        const QString base = fi.suffix().isEmpty() ? fi.fileName() : fi.completeBaseName();
+        path = QDir(fi.path()).filePath(base + m_edition.fileExtension);
+        m_project.ProjectFileName = path;
+    }
+    const QString folder = QFileInfo(path).path();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        showError(text("MESSAGE_ERR_FILE_PATH"));
+        if (newNameChosen)
+            m_project.ProjectFileName = previousName;
+        return false;
+    }
+    if (newNameChosen && QFileInfo::exists(path)) {
+        const QString question = text("MESSAGE_OVERRIDE_FILE1") + QDir::toNativeSeparators(path)
+                                 + text("MESSAGE_OVERRIDE_FILE2");
+        const auto answer = ShellPrompter::Answer(askQuestion(int(ShellPrompter::Icon::Question),
+                                                              int(ShellPrompter::Buttons::OkCancel), question));
+        if (answer != ShellPrompter::Answer::Ok && answer != ShellPrompter::Answer::Yes) {
+            // A declined override keeps the name the project had.
+            m_project.ProjectFileName = previousName;
+            return false;
+        }
+    }
+    QString error;
+    const ProjectFileIO::Result result = m_files->save(path, m_project, &error);
+    if (result != ProjectFileIO::Result::Accepted) {
+        showFileResult(result, path, error);
+        return false;
+    }
+    m_project.setModified(false);
+    setWindowTitle(captionFor(path, true));
+    return true;
+}
+
+bool TApplicationForm::ActSaveAsExecute()
+{
+    const int index = m_optionForm ? m_optionForm->PluginIndexOfExtension(m_deviceEntry.Extension) : -1;
+    const QString path = m_prompter->saveFileName(this, QString(), m_registry.saveFolder, m_filters,
+                                                  index < 0 ? 0 : qMin(index + 1, int(m_filters.size()) - 1));
+    if (path.isEmpty())
+        return false;
+    const QString previous = m_project.ProjectFileName;
+    m_project.ProjectFileName = path;
+    setFolders(path);
+    return saveProject(true, previous);
+}
+
+void TApplicationForm::ActExitExecute()
+{
+    if (!m_project.ModifiedFlag) {
+        const auto answer = ShellPrompter::Answer(askQuestion(
+            int(ShellPrompter::Icon::Question), int(ShellPrompter::Buttons::YesNo), text("MESSAGE_CLOSE_APPL")));
+        if (answer != ShellPrompter::Answer::Yes)
+            return;
+    } else {
+        const QString question = text("MESSAGE_SAVE_FILE1") + m_project.ProjectFileName + text("MESSAGE_SAVE_FILE2");
+        const auto answer = ShellPrompter::Answer(askQuestion(int(ShellPrompter::Icon::Information),
+                                                              int(ShellPrompter::Buttons::YesNoCancel), question));
+        if (answer == ShellPrompter::Answer::Cancel)
+            return;
+        if (answer == ShellPrompter::Answer::Yes && !ActSaveExecute())
+            return;
+    }
+    m_closeConfirmed = true;
+    close();
+}
+
+void TApplicationForm::TBMRUList1Click(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return;
+    const QString ext = QStringLiteral(".") + QFileInfo(path).suffix().toUpper();
+    if (ext != m_edition.fileExtension.toUpper()) {
+        showError(text("MESSAGE_FALSE_FORMAT_F"));
+        return;
+    }
+    if (!querySaveChanges(SaveQuestion::WithoutBlank))
+        return;
+    if (!loadProject(path))
+        return;
+    m_project.ProjectFileName = path;
+    setFolders(path);
+    setWindowTitle(captionFor(path, true));
+    m_project.setModified(false);
+    if (m_optionForm)
+        m_optionForm->SelectPluginByExtension(ext);
+}
+
+// --- options -----------------------------------------------------------------
+
+void TApplicationForm::PortSettingsToOptionForm()
+{
+    if (!m_optionForm)
+        return;
+    m_optionForm->setOptSetComm(0, PortToOptSetComm(m_cpuPort));
+    m_optionForm->setOptSetComm(1, PortToOptSetComm(m_extPort));
+    // The dialog shows the list's real length until the settings hold one.
+    m_optionForm->setFileListLength(m_recent.maxItems());
+}
+
+void TApplicationForm::OptionFormToPorts()
+{
+    if (!m_optionForm)
+        return;
+    m_optionForm->ApplyPortSettings(m_cpuPort, 0);
+    m_optionForm->ApplyPortSettings(m_extPort, 1);
+    if (m_optionForm->fileListLength() != m_recent.maxItems())
+        m_recent.setMaxItems(m_optionForm->fileListLength());
+}
+
+void TApplicationForm::ActSettingExecute()
+{
+    if (!m_optionForm)
+        return;
+    ApplyTextsToOptionForm(*m_optionForm, *m_optionTexts, m_texts, m_menuTexts);
+    PortSettingsToOptionForm();
+    m_optionForm->selectPage(TOptionForm::GeneralPage);
+    if (m_optionForm->exec() == QDialog::Accepted) {
+        OptionFormToPorts();
+        LoadLanguage();
+    }
+    SetFileDialogFilters();
+    m_deviceEntry = m_optionForm->GetPluginInfo();
+    RefreshPortStatus();
+}
+
+void TApplicationForm::ActLanguageExecute()
+{
+    if (!m_optionForm)
+        return;
+    PortSettingsToOptionForm();
+    m_optionForm->selectPage(TOptionForm::LanguagePage);
+    if (m_optionForm->exec() == QDialog::Accepted) {
+        OptionFormToPorts();
+        LoadLanguage();
+    }
+    m_deviceEntry = m_optionForm->GetPluginInfo();
+    RefreshPortStatus();
+}
+
+// --- edit commands -----------------------------------------------------------
+
+void TApplicationForm::DisableEditCommands()
+{
+    for (const char* n : {"ActCut", "ActCopy", "ActPaste", "ActDelete"})
+        action(QLatin1String(n))->setEnabled(false);
+}
+
+void TApplicationForm::updateEditCommands(EditCommandTarget* target)
+{
+#ifdef TARVELON_HAVE_EDIT_TARGET
+    if (!target) {
+        DisableEditCommands();
+        return;
+    }
+    action(QStringLiteral("ActCut"))->setEnabled(target->editCanCut());
+    action(QStringLiteral("ActCopy"))->setEnabled(target->editCanCopy());
+    action(QStringLiteral("ActPaste"))->setEnabled(target->editCanPaste());
+    action(QStringLiteral("ActDelete"))->setEnabled(target->editCanDelete());
+#else
+    Q_UNUSED(target);
+    DisableEditCommands();
+#endif
+}
+
+void TApplicationForm::TrackEditTarget(EditCommandTarget* target)
+{
+#ifdef TARVELON_HAVE_EDIT_TARGET
+    m_focusedTarget = target;
+    m_focusedWidget = target ? target->editWidget() : nullptr;
+    if (target) {
+        m_timer1.start();
+        updateEditCommands(target);
+    } else {
+        m_timer1.stop();
+        DisableEditCommands();
+    }
+#else
+    Q_UNUSED(target);
+#endif
+}
+
+void TApplicationForm::onFocusChanged(QWidget* old, QWidget* now)
+{
+    Q_UNUSED(old);
+#ifdef TARVELON_HAVE_EDIT_TARGET
+    if (m_destroyed)
+        return;
+    EditCommandTarget* target = nullptr;
+    for (QWidget* w = now; w && !target; w = w->parentWidget()) {
+        if (w->window() != this)
+            break;
+        target = AsEditCommandTarget(w);
+    }
+    if (target) {
+        TrackEditTarget(target);
+    } else if (m_focusedTarget && now && now->window() == this) {
+        // The focus moved to another control of the window.
+        TrackEditTarget(nullptr);
+    }
+#else
+    Q_UNUSED(now);
+#endif
+}
+
+void TApplicationForm::Timer1Timer()
+{
+#ifdef TARVELON_HAVE_EDIT_TARGET
+    if (!m_focusedTarget || !m_focusedWidget) {
+        m_focusedTarget = nullptr;
+        DisableEditCommands();
+        m_timer1.stop();
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    const bool hasFocus = focus && (focus == m_focusedWidget || m_focusedWidget->isAncestorOf(focus));
+    if (hasFocus) {
+        updateEditCommands(m_focusedTarget);
+    } else {
+        m_focusedTarget = nullptr;
+        DisableEditCommands();
+        m_timer1.stop();
+    }
+#else
+    DisableEditCommands();
+    m_timer1.stop();
+#endif
+}
+
+void TApplicationForm::ActCutExecute()
+{
+#ifdef TARVELON_HAVE_EDIT_TARGET
+    if (!m_focusedTarget || !m_focusedWidget)
+        return;
+    m_project.setModified(true);
+    m_focusedTarget->editCut();
+#endif
+}
+
+void TApplicationForm::ActCopyExecute()
+{
+#ifdef TARVELON_HAVE_EDIT_TARGET
+    if (!m_focusedTarget || !m_focusedWidget)
+        return;
+    m_focusedTarget->editCopy();
+#endif
+}
+
+void TApplicationForm::ActPasteExecute()
+{
+#ifdef TARVELON_HAVE_EDIT_TARGET
+    if (!m_focusedTarget || !m_focusedWidget)
+        return;
+    m_project.setModified(true);
+    m_focusedTarget->editPaste();
+#endif
+}
+
+void TApplicationForm::ActDeleteExecute()
+{
+#ifdef TARVELON_HAVE_EDIT_TARGET
+    if (!m_focusedTarget || !m_focusedWidget)
+        return;
+    m_focusedTarget->editDelete();
+#endif
+}
+
+// --- help --------------------------------------------------------------------
+
+void TApplicationForm::ActContentsExecute()
+{
+    {
+        auto s = OpenSettings(m_edition);
+        QString file;
+        SettingsString(*s, QStringLiteral("BaseHelpFile"), file);
+        m_registry.helpFile = file;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this)
+        return;
+    bool shown = true;
+    if (focus->objectName().compare(QLatin1String("VirtualDrawTree1"), Qt::CaseInsensitive) == 0) {
+        ShowNodeHelp();
+        return;
+    }
+    shown = m_help->showTopicFinder(m_registry.helpFile);
+    if (!shown)
+        m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"),
+                            QStringLiteral("The help file could not be opened:\n") + m_registry.helpFile);
+}
+
+void TApplicationForm::ShowNodeHelp()
+{
+    const int context = HelpContextForNodeKind(m_project.CurrentNodeKind);
+    const bool shown = context >= 0 ? m_help->showContext(m_registry.helpFile, context)
+                                    : m_help->showTopicFinder(m_registry.helpFile);
+    if (!shown)
+        m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"),
+                            QStringLiteral("The help file could not be opened:\n") + m_registry.helpFile);
+}
+
+void TApplicationForm::ActHelpExecute()
+{
+    auto s = OpenSettings(m_edition);
+    QString file;
+    SettingsString(*s, QStringLiteral("TARVelonHelp"), file);
+    m_registry.helpFile = file;
+    if (!m_help->showContents(file))
+        m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"),
+                            QStringLiteral("The help file could not be opened:\n") + file);
+}
+
+void TApplicationForm::ActAboutExecute()
+{
+    if (m_showAbout)
+        m_showAbout();
+}
+
+void TApplicationForm::StatusBar1DblClick()
+{
+    if (m_showAudio)
+        m_showAudio(m_project);
+}

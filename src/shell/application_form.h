@@ -1,0 +1,232 @@
+#pragma once
+// TApplicationForm, the main window: it holds the project, the text tables,
+// the CPU port and the settings, and offers the File, Edit, View, Tools,
+// Options and Help commands through one set of actions, a menu bar, five
+// toolbars and a status bar.
+
+#include "core/project.h"
+#include "core/text_table.h"
+#include "shell/app_settings.h"
+#include "shell/option_form.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSerialPort>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QToolBar;
+class QWindow;
+class EditCommandTarget;
+class HelpService;
+class ShellPrompter;
+class TextBindingRegistry;
+struct Edition;
+
+// Reading and writing project files, behind a seam the tests can replace.
+class ProjectFileIO {
+public:
+    enum class Result { Accepted, NotFound, FalseFormat, StructureError, IoError };
+    virtual ~ProjectFileIO() = default;
+    // On any result but Accepted the project is unchanged. `error` gets the
+    // system's reason for IoError.
+    virtual Result load(const QString& path, Project& project, QString* error) = 0;
+    virtual Result save(const QString& path, Project& project, QString* error) = 0;
+};
+
+// What the main window asks the outside world; tests pass fakes.
+struct ShellServices {
+    ShellPrompter* prompter = nullptr;          // nullptr: message boxes and file dialogs
+    HelpService* help = nullptr;                // nullptr: the desktop's viewer
+    ProjectFileIO* files = nullptr;             // nullptr: the project-file reader and writer
+    std::function<QStringList()> portLister;    // empty: the system's serial ports
+};
+
+class TApplicationForm : public QMainWindow {
+    Q_OBJECT
+public:
+    using Services = ShellServices;
+
+    // Runs the creation steps; `arguments` are the command-line arguments
+    // after the program name (the first names a project file to open).
+    TApplicationForm(const Edition& edition, const QStringList& arguments, Services services = Services(),
+                     QWidget* parent = nullptr);
+    ~TApplicationForm() override;
+
+    // Creates the dialogs the window fills and shows (settings dialog first).
+    // The start-up calls it right after the window exists.
+    void CreateDialogs();
+
+    const Edition& edition() const { return m_edition; }
+    Project& project() { return m_project; }
+    TLanguageText& texts() { return m_texts; }
+    TLanguageMenu& menuTexts() { return m_menuTexts; }
+    TOptionForm* optionForm() const { return m_optionForm; }
+    RecentFileList& recentFiles() { return m_recent; }
+    RegistryState& registryState() { return m_registry; }
+    QSerialPort& cpuPort() { return m_cpuPort; }
+    QSerialPort& extPort() { return m_extPort; }
+    QAction* action(const QString& objectName) const;
+    QToolBar* toolbar(const QString& objectName) const;
+    QMenu* basePopup() const { return m_basePopup; }
+    QString statusLine() const;
+    QStringList fileDialogFilters() const { return m_filters; }
+    int connectionMode() const { return m_connectionMode; }
+    int activationCount() const { return m_activationCount; }
+    EditCommandTarget* focusedControl() const { return m_focusedTarget; }
+    QTimer& editTimer() { return m_timer1; }
+    TPluginInfo deviceEntry() const { return m_deviceEntry; }
+    // The page area: tree and pages live here.
+    QWidget* pagePanel() const { return m_panel1; }
+
+    // The window caption for a project name, with or without the version.
+    QString captionFor(const QString& fileName, bool withVersion) const;
+
+    // Life cycle
+    void FormActivate();
+    void SetConnectionMode(int mode);
+    void SetPortMode(int mode);
+    void ShowPortSettingsInStatusBar();
+    void RefreshPortStatus() { ShowPortSettingsInStatusBar(); }
+    void SetFileDialogFilters();
+    void LoadLanguage();
+    void PortSettingsToOptionForm();
+    void OptionFormToPorts();
+
+    // File commands. The bool ones tell whether the command went through.
+    void ActNewExecute();
+    void ActOpenExecute();
+    bool ActCloseExecute();
+    bool ActSaveExecute();
+    bool ActSaveAsExecute();
+    void ActExitExecute();
+    void TBMRUList1Click(const QString& path);
+
+    // Options
+    void ActSettingExecute();
+    void ActLanguageExecute();
+
+    // Edit
+    void ActCutExecute();
+    void ActCopyExecute();
+    void ActPasteExecute();
+    void ActDeleteExecute();
+    void Timer1Timer();
+    // Starts tracking a control for the edit commands (focus gained) or stops
+    // (nullptr, focus lost).
+    void TrackEditTarget(EditCommandTarget* target);
+    // Page fillers call this when they show their page.
+    void DisableEditCommands();
+
+    // Help
+    void ActContentsExecute();
+    void ShowNodeHelp();
+    void ActHelpExecute();
+    void ActAboutExecute();
+    void StatusBar1DblClick();
+
+    // Hooks for the dialogs and commands that other parts of the program
+    // provide (about box, audio dialog, read / write / code, printing).
+    void setCommandHandler(const QString& actionName, std::function<void()> handler);
+    void setAudioDialog(std::function<void(Project&)> showAudio) { m_showAudio = std::move(showAudio); }
+    void setAboutDialog(std::function<void()> showAbout) { m_showAbout = std::move(showAbout); }
+
+signals:
+    // After the project was replaced as a whole (new, open, close, read).
+    void projectReplaced();
+    // After a language switch, so that pages refill with the new texts.
+    void languageApplied();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QMenu* createPopupMenu() override;
+
+private:
+    enum class SaveQuestion { WithBlank, WithoutBlank };
+
+    void FormCreate(const QStringList& arguments);
+    void FormDestroy();
+    bool FormCloseQuery();
+    void buildActions();
+    void buildMenus();
+    void buildToolbars();
+    void buildCentralArea();
+    void buildStatusBar();
+    QAction* makeAction(const char* name, const QString& caption, const QString& icon = QString(),
+                        const QKeySequence& shortcut = QKeySequence());
+    void rebuildRecentMenu();
+    void onFocusWindowChanged(QWindow* window);
+    void onFocusChanged(QWidget* old, QWidget* now);
+    void updateEditCommands(EditCommandTarget* target);
+    void applyHeight();
+
+    // Asks the save question for a modified project: true to go on (saved,
+    // or the user chose not to save), false to stop.
+    bool querySaveChanges(SaveQuestion form);
+    bool saveProject(bool newNameChosen, const QString& previousName);
+    bool loadProject(const QString& path);
+    void afterProjectReset();
+    QString text(const char* key) const;
+    void showError(const QString& message);
+    void showFileResult(ProjectFileIO::Result result, const QString& path, const QString& error);
+    void setFolders(const QString& path);
+    int askQuestion(int icon, int buttons, const QString& message);
+
+    const Edition& m_edition;
+    Project m_project;
+    TLanguageText m_texts;
+    TLanguageMenu m_menuTexts;
+    TLanguageInfo m_currentLanguage;
+    std::unique_ptr<ShellPrompter> m_ownPrompter;
+    std::unique_ptr<HelpService> m_ownHelp;
+    std::unique_ptr<ProjectFileIO> m_ownFiles;
+    ShellPrompter* m_prompter = nullptr;
+    HelpService* m_help = nullptr;
+    ProjectFileIO* m_files = nullptr;
+    std::function<QStringList()> m_portLister;
+    std::unique_ptr<TextBindingRegistry> m_optionTexts;
+
+    RecentFileList m_recent;
+    RegistryState m_registry;
+    QStringList m_filters;
+    TPluginInfo m_deviceEntry;
+    QSerialPort m_cpuPort;
+    QSerialPort m_extPort;
+    int m_connectionMode = 1;
+    TOptionForm* m_optionForm = nullptr;
+
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QToolBar*> m_toolbars;
+    QHash<QString, std::function<void()>> m_handlers;
+    std::function<void(Project&)> m_showAudio;
+    std::function<void()> m_showAbout;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentSeparatorEnd = nullptr;
+    QList<QAction*> m_recentActions;
+    QMenu* m_basePopup = nullptr;
+    QWidget* m_panel1 = nullptr;
+    QStackedWidget* m_notebook = nullptr;
+    QLabel* m_statusPort = nullptr;
+
+    QTimer m_timer1;
+    EditCommandTarget* m_focusedTarget = nullptr;
+    QPointer<QWidget> m_focusedWidget;
+
+    int m_activationCount = 0;
+    bool m_activatedOnce = false;
+    QPointer<QWindow> m_lastOtherWindow;
+    bool m_lastOtherModal = false;
+    bool m_closeConfirmed = false;
+    bool m_destroyed = false;
+    bool m_adjustingHeight = false;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The main window's command icons, drawn in code.
+
+#include <QIcon>
+#include <QString>
+
+// Names: new, open, save, preview, print, undo, redo, cut, copy, paste,
+// delete, read, write, code, language, settings, help, about (an unknown
+// name draws nothing).
+QIcon ShellIcon(const QString& name);
