@@ -9,10 +9,7 @@
 #include "shell/shell_prompter.h"
 #include "shell/shell_texts.h"
 
-#if __has_include("components/edit_command_target.h")
 #include "components/edit_command_target.h"
-#define TARVELON_HAVE_EDIT_TARGET 1
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -153,6 +150,7 @@ void TApplicationForm::FormDestroy()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    disconnect(qApp, nullptr, this, nullptr);
     m_timer1.stop();
     // The dialogs go first: the settings dialog's own saving reaches the
     // settings before the window's recent files and working folder.
@@ -760,6 +758,9 @@ bool TApplicationForm::saveProject(bool newNameChosen, const QString& previousNa
     const ProjectFileIO::Result result = m_files->save(path, m_project, &error);
     if (result != ProjectFileIO::Result::Accepted) {
         showFileResult(result, path, error);
+        // Nothing was written under the new name: the project keeps its own.
+        if (newNameChosen)
+            m_project.ProjectFileName = previousName;
         return false;
     }
     m_project.setModified(false);
@@ -883,7 +884,6 @@ void TApplicationForm::DisableEditCommands()
 
 void TApplicationForm::updateEditCommands(EditCommandTarget* target)
 {
-#ifdef TARVELON_HAVE_EDIT_TARGET
     if (!target) {
         DisableEditCommands();
         return;
@@ -892,15 +892,10 @@ void TApplicationForm::updateEditCommands(EditCommandTarget* target)
     action(QStringLiteral("ActCopy"))->setEnabled(target->editCanCopy());
     action(QStringLiteral("ActPaste"))->setEnabled(target->editCanPaste());
     action(QStringLiteral("ActDelete"))->setEnabled(target->editCanDelete());
-#else
-    Q_UNUSED(target);
-    DisableEditCommands();
-#endif
 }
 
 void TApplicationForm::TrackEditTarget(EditCommandTarget* target)
 {
-#ifdef TARVELON_HAVE_EDIT_TARGET
     m_focusedTarget = target;
     m_focusedWidget = target ? target->editWidget() : nullptr;
     if (target) {
@@ -910,15 +905,11 @@ void TApplicationForm::TrackEditTarget(EditCommandTarget* target)
         m_timer1.stop();
         DisableEditCommands();
     }
-#else
-    Q_UNUSED(target);
-#endif
 }
 
 void TApplicationForm::onFocusChanged(QWidget* old, QWidget* now)
 {
     Q_UNUSED(old);
-#ifdef TARVELON_HAVE_EDIT_TARGET
     if (m_destroyed)
         return;
     EditCommandTarget* target = nullptr;
@@ -933,14 +924,10 @@ void TApplicationForm::onFocusChanged(QWidget* old, QWidget* now)
         // The focus moved to another control of the window.
         TrackEditTarget(nullptr);
     }
-#else
-    Q_UNUSED(now);
-#endif
 }
 
 void TApplicationForm::Timer1Timer()
 {
-#ifdef TARVELON_HAVE_EDIT_TARGET
     if (!m_focusedTarget || !m_focusedWidget) {
         m_focusedTarget = nullptr;
         DisableEditCommands();
@@ -956,48 +943,36 @@ void TApplicationForm::Timer1Timer()
         DisableEditCommands();
         m_timer1.stop();
     }
-#else
-    DisableEditCommands();
-    m_timer1.stop();
-#endif
 }
 
 void TApplicationForm::ActCutExecute()
 {
-#ifdef TARVELON_HAVE_EDIT_TARGET
     if (!m_focusedTarget || !m_focusedWidget)
         return;
     m_project.setModified(true);
     m_focusedTarget->editCut();
-#endif
 }
 
 void TApplicationForm::ActCopyExecute()
 {
-#ifdef TARVELON_HAVE_EDIT_TARGET
     if (!m_focusedTarget || !m_focusedWidget)
         return;
     m_focusedTarget->editCopy();
-#endif
 }
 
 void TApplicationForm::ActPasteExecute()
 {
-#ifdef TARVELON_HAVE_EDIT_TARGET
     if (!m_focusedTarget || !m_focusedWidget)
         return;
     m_project.setModified(true);
     m_focusedTarget->editPaste();
-#endif
 }
 
 void TApplicationForm::ActDeleteExecute()
 {
-#ifdef TARVELON_HAVE_EDIT_TARGET
     if (!m_focusedTarget || !m_focusedWidget)
         return;
     m_focusedTarget->editDelete();
-#endif
 }
 
 // --- help --------------------------------------------------------------------

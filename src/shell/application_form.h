@@ -132,6 +132,9 @@ public:
     void ActAboutExecute();
     void StatusBar1DblClick();
 
+    // The toolbar dock's context menu: the five panel commands.
+    QMenu* createPopupMenu() override;
+
     // Hooks for the dialogs and commands that other parts of the program
     // provide (about box, audio dialog, read / write / code, printing).
     void setCommandHandler(const QString& actionName, std::function<void()> handler);
@@ -149,7 +152,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    QMenu* createPopupMenu() override;
 
 private:
     enum class SaveQuestion { WithBlank, WithoutBlank };

@@ -524,10 +524,12 @@ void TOptionForm::showEvent(QShowEvent* event)
             m_portCombo->setCurrentIndex(m_selectedPortIndex);
         m_updating = was;
     }
-    // activation: snapshot for Cancel, device list, stored settings
-    SaveDialogState();
+    // activation: device list and stored settings, then the snapshot that
+    // Cancel puts back (taken after loading, so that Cancel restores what the
+    // dialog showed when it opened)
     LoadPluginList();
     LoadPortSettings();
+    SaveDialogState();
     QDialog::showEvent(event);
 }
 

@@ -1,0 +1,659 @@
+// The main window: creation and caption, file commands, activation, edit
+// commands, help and the texts on its controls.
+#include "shell_fakes.h"
+
+#include "components/edit_command_target.h"
+#include "core/edition.h"
+#include "shell/application_form.h"
+#include "shell/help_service.h"
+#include "shell/option_form.h"
+#include "shell/radio_group.h"
+#include "shell/shell_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <unistd.h>
+
+namespace {
+
+using Answer = ShellPrompter::Answer;
+
+struct Shell {
+    FakePrompter prompter;
+    FakeHelp help;
+    FakeFileIO files;
+    std::unique_ptr<TApplicationForm> window;
+
+    explicit Shell(const QStringList& args = {})
+    {
+        ShellServices services;
+        services.prompter = &prompter;
+        services.help = &help;
+        services.files = &files;
+        services.portLister = [] { return QStringList{QStringLiteral("ttyFAKE0")}; };
+        window = std::make_unique<TApplicationForm>(MultilingualEdition(), args, services);
+        window->CreateDialogs();
+    }
+    Project& project() { return window->project(); }
+};
+
+class ShellWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClearShellSettings(); }
+    void TearDown() override { ClearShellSettings(); }
+    QString project(const QString& name, const QByteArray& serial = "S1")
+    {
+        const QString path = dir.filePath(name);
+        WriteFile(path, "PROJECT " + serial + "\n");
+        return path;
+    }
+    // A folder no file can be written into, also when the tests run as root.
+    QString unwritableFolder()
+    {
+        if (geteuid() == 0)
+            return QStringLiteral("/proc");
+        const QString path = dir.filePath("readonly");
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+// An edit the edit commands act on (the digit and character edits behave the
+// same way through this interface).
+class TargetEdit : public QLineEdit, public EditCommandTarget {
+public:
+    using QLineEdit::QLineEdit;
+    QString emptyText;
+    QWidget* editWidget() override { return this; }
+    bool editHasSelection() const override { return hasSelectedText(); }
+    bool editCanCut() const override { return hasSelectedText(); }
+    bool editCanCopy() const override { return hasSelectedText(); }
+    bool editCanPaste() const override { return !QGuiApplication::clipboard()->text().isEmpty(); }
+    bool editCanDelete() const override { return hasSelectedText(); }
+    void editCut() override
+    {
+        cut();
+        if (text().isEmpty())
+            setText(emptyText);
+    }
+    void editCopy() override { copy(); }
+    void editPaste() override
+    {
+        const int pos = cursorPosition();
+        paste();
+        setCursorPosition(pos);
+    }
+    void editDelete() override { setText(emptyText); }
+};
+
+} // namespace
+
+TEST_F(ShellWindowTest, CaptionFollowsTheCommandLine)
+{
+    const QString valid = project("plan.QX3470");
+    const QString lower = project("lower.qx3470");
+    const QString wrong = project("plan.txt");
+    const QString bare = project("bare.QX3470");
+    const QString oldCwd = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    struct Case {
+        QStringList args;
+        QString caption;
+        bool error;
+        QString fileName;
+    };
+    const Case cases[] = {
+        {{}, "TARVelon PRO [Untitled]  V.4.0.4", false, "Untitled"},
+        {{valid}, "TARVelon PRO [plan.QX3470]", false, valid},
+        {{lower}, "TARVelon PRO [lower.qx3470]", false, lower},
+        {{wrong}, "TARVelon PRO [Untitled]  V.4.0.4", true, "Untitled"},
+        {{"bare.QX3470"}, "TARVelon PRO [bare.QX3470]", false, bare},
+        {{""}, "TARVelon PRO [Untitled]  V.4.0.4", false, "Untitled"},
+        {{dir.filePath("missing.QX3470")}, "TARVelon PRO [Untitled]  V.4.0.4", true, "Untitled"},
+    };
+    for (const Case& c : cases) {
+        Shell shell(c.args);
+        EXPECT_EQ(shell.window->windowTitle(), c.caption) << c.args.value(0).toStdString();
+        EXPECT_EQ(shell.project().ProjectFileName, c.fileName);
+        EXPECT_EQ(shell.prompter.messages.size(), c.error ? 1u : 0u);
+        if (!shell.prompter.messages.empty()) {
+            EXPECT_EQ(shell.prompter.messages[0].icon, ShellPrompter::Icon::Error);
+        }
+        EXPECT_FALSE(shell.project().ModifiedFlag);
+    }
+    Shell refused({wrong});
+    EXPECT_EQ(refused.prompter.messages[0].text, "Selected file can not file of Project");
+    QDir::setCurrent(oldCwd);
+}
+
+TEST_F(ShellWindowTest, CreationStateAndControls)
+{
+    Shell shell;
+    TApplicationForm& w = *shell.window;
+    EXPECT_TRUE(w.action("ActPrntPrev")->isEnabled());
+    EXPECT_FALSE(w.action("ActPrint")->isEnabled());
+    EXPECT_FALSE(w.action("ActPrintSet")->isEnabled());
+    for (const char* n : {"ActUndo", "ActRedo", "ActCut", "ActCopy", "ActPaste", "ActDelete"})
+        EXPECT_FALSE(w.action(n)->isEnabled()) << n;
+    EXPECT_EQ(w.action("ActCut")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    EXPECT_TRUE(w.action("ActExit")->shortcut().isEmpty());
+    EXPECT_EQ(w.action("ActSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(w.action("ActContents")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w.action("ActDelete")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    for (const char* n : {"TBToolbar2", "TBToolbar3", "TBToolbar4", "TBToolbar5", "TBToolbar6"})
+        ASSERT_NE(w.toolbar(n), nullptr) << n;
+    EXPECT_EQ(w.minimumWidth(), 660);
+}
+
+TEST_F(ShellWindowTest, PanelCommandsShowAndHideTheirToolbars)
+{
+    Shell shell;
+    TApplicationForm& w = *shell.window;
+    w.show();
+    QAction* panel = w.action("ActPanelEdit");
+    EXPECT_TRUE(panel->isChecked());
+    panel->trigger();
+    EXPECT_FALSE(panel->isChecked());
+    EXPECT_FALSE(w.toolbar("TBToolbar3")->isVisible());
+    panel->trigger();
+    EXPECT_TRUE(w.toolbar("TBToolbar3")->isVisible());
+    // The dock's context menu offers the same five commands.
+    std::unique_ptr<QMenu> menu(w.createPopupMenu());
+    ASSERT_EQ(menu->actions().size(), 5);
+    EXPECT_EQ(menu->actions()[1], panel);
+}
+
+TEST_F(ShellWindowTest, FileFiltersAndOpenAcceptsLowerCaseExtension)
+{
+    Shell shell;
+    shell.window->FormActivate();
+    EXPECT_EQ(shell.window->fileDialogFilters(),
+              (QStringList{"Tarvelon Files(3470) (*.QX3470)", "All Files (*)"}));
+    const QString lower = project("site.qx3470", "LOWER");
+    shell.prompter.files.push_back(lower);
+    shell.window->ActOpenExecute();
+    EXPECT_EQ(shell.project().ProjectFileName, lower);
+    EXPECT_EQ(shell.project().PrintInfo.SerialNo, "LOWER");
+    EXPECT_EQ(shell.window->windowTitle(), "TARVelon PRO [site.qx3470]  V.4.0.4");
+
+    const QString txt = project("notes.txt");
+    shell.prompter.files.push_back(txt);
+    shell.window->ActOpenExecute();
+    ASSERT_EQ(shell.prompter.messages.size(), 1u);
+    EXPECT_EQ(shell.prompter.messages[0].text, "Selected file can not file of Project");
+    EXPECT_EQ(shell.project().ProjectFileName, lower);
+
+    // A file the reader refuses leaves everything as it was.
+    const QString bad = dir.filePath("bad.QX3470");
+    WriteFile(bad, "garbage");
+    shell.prompter.files.push_back(bad);
+    shell.window->ActOpenExecute();
+    EXPECT_EQ(shell.prompter.messages.back().text, "Selected file can not file of Project");
+    EXPECT_EQ(shell.project().ProjectFileName, lower);
+    EXPECT_EQ(shell.window->windowTitle(), "TARVelon PRO [site.qx3470]  V.4.0.4");
+}
+
+TEST_F(ShellWindowTest, SaveOfAnUntitledProjectForcesTheExtension)
+{
+    for (const char* chosen : {"plan", "plan.txt"}) {
+        Shell shell;
+        shell.window->FormActivate();
+        shell.project().setModified(true);
+        // The second round finds the file there: the override question, OK.
+        shell.prompter.answers.push_back(Answer::Ok);
+        shell.prompter.files.push_back(dir.filePath(QLatin1String(chosen)));
+        EXPECT_TRUE(shell.window->ActSaveExecute());
+        EXPECT_EQ(shell.project().ProjectFileName, dir.filePath("plan.QX3470"));
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath("plan.QX3470")));
+        EXPECT_FALSE(shell.project().ModifiedFlag);
+        EXPECT_EQ(shell.window->windowTitle(), "TARVelon PRO [plan.QX3470]  V.4.0.4");
+        if (QLatin1String(chosen) == QLatin1String("plan.txt")) {
+            ASSERT_EQ(shell.prompter.asked.size(), 1u);
+            EXPECT_EQ(shell.prompter.asked[0].text,
+                      "This File : " + dir.filePath("plan.QX3470") + " exist.\n\r Override this File?");
+        }
+    }
+}
+
+TEST_F(ShellWindowTest, SaveAsOntoAnExistingFileAsksAndADeclineKeepsTheName)
+{
+    Shell shell;
+    shell.window->FormActivate();
+    const QString mine = project("mine.QX3470", "MINE");
+    const QString theirs = project("theirs.QX3470", "THEIRS");
+    shell.prompter.files.push_back(mine);
+    shell.window->ActOpenExecute();
+    shell.project().setModified(true);
+
+    shell.prompter.files.push_back(theirs);
+    shell.prompter.answers.push_back(Answer::Cancel);
+    EXPECT_FALSE(shell.window->ActSaveAsExecute());
+    EXPECT_EQ(shell.project().ProjectFileName, mine);
+    EXPECT_TRUE(shell.project().ModifiedFlag);
+    EXPECT_EQ(shell.files.saves, 0);
+    QFile f(theirs);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), "PROJECT THEIRS\n");
+    // Save now writes the project's own file without asking.
+    EXPECT_TRUE(shell.window->ActSaveExecute());
+    EXPECT_EQ(shell.prompter.asked.size(), 1u);
+    EXPECT_EQ(shell.files.saves, 1);
+
+    shell.prompter.files.push_back(theirs);
+    shell.prompter.answers.push_back(Answer::Ok);
+    EXPECT_TRUE(shell.window->ActSaveAsExecute());
+    EXPECT_EQ(shell.project().ProjectFileName, theirs);
+}
+
+TEST_F(ShellWindowTest, SaveQuestionOutcomesOfNewOpenRecentAndClose)
+{
+    // Each row: command, answer to the save question, whether a save is
+    // attempted into an unwritable folder, and whether the project is kept.
+    enum Command { New, Open, Recent, Close };
+    struct Case {
+        Command command;
+        Answer answer;
+        bool failingSave;
+        bool kept;
+    };
+    const Case cases[] = {
+        {New, Answer::Cancel, false, true},  {New, Answer::No, false, false},
+        {New, Answer::Yes, true, true},      {New, Answer::Yes, false, false},
+        {Open, Answer::Cancel, false, true}, {Open, Answer::Yes, true, true},
+        {Open, Answer::No, false, false},    {Recent, Answer::Cancel, false, true},
+        {Recent, Answer::Yes, true, true},   {Recent, Answer::No, false, false},
+        {Close, Answer::Ok, true, true},     {Close, Answer::Ok, false, false},
+    };
+    const QString other = project("other.QX3470", "OTHER");
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(row++);
+        Shell shell;
+        shell.window->FormActivate();
+        const QString target = c.failingSave ? QDir(unwritableFolder()).filePath("x.QX3470")
+                                             : dir.filePath(QStringLiteral("saved%1.QX3470").arg(row));
+        shell.project().PrintInfo.SerialNo = "EDITED";
+        shell.project().setModified(true);
+        if (c.command != Close)
+            shell.prompter.answers.push_back(c.answer);
+        if (c.answer == Answer::Yes || c.command == Close)
+            shell.prompter.files.push_back(target);
+        switch (c.command) {
+        case New: shell.window->ActNewExecute(); break;
+        case Open:
+            shell.prompter.files.push_back(other);
+            shell.window->ActOpenExecute();
+            break;
+        case Recent: shell.window->TBMRUList1Click(other); break;
+        case Close: shell.window->ActCloseExecute(); break;
+        }
+        if (c.kept) {
+            EXPECT_EQ(shell.project().PrintInfo.SerialNo, "EDITED");
+            EXPECT_TRUE(shell.project().ModifiedFlag);
+            EXPECT_EQ(shell.project().ProjectFileName, "Untitled");
+        } else {
+            EXPECT_NE(shell.project().PrintInfo.SerialNo, "EDITED");
+            EXPECT_FALSE(shell.project().ModifiedFlag);
+        }
+        if (c.command != Close) {
+            ASSERT_GE(shell.prompter.asked.size(), 1u);
+            EXPECT_EQ(shell.prompter.asked[0].buttons, ShellPrompter::Buttons::YesNoCancel);
+            EXPECT_EQ(shell.prompter.asked[0].title, "Confirmation");
+            EXPECT_EQ(shell.prompter.asked[0].text,
+                      c.command == New ? "Save file : Untitled  ?" : "Save file : Untitled ?");
+        } else {
+            EXPECT_TRUE(shell.prompter.asked.empty());
+        }
+        if (c.failingSave) {
+            EXPECT_FALSE(shell.prompter.messages.empty());
+        }
+    }
+}
+
+TEST_F(ShellWindowTest, NewGivesTheCaptionWithoutVersion)
+{
+    Shell shell;
+    shell.window->FormActivate();
+    shell.prompter.files.push_back(project("a.QX3470"));
+    shell.window->ActOpenExecute();
+    shell.window->ActNewExecute();
+    EXPECT_EQ(shell.window->windowTitle(), "TARVelon PRO [Untitled]");
+    EXPECT_EQ(shell.project().ProjectFileName, "Untitled");
+}
+
+TEST_F(ShellWindowTest, RecentFileCommandChecksTheFile)
+{
+    Shell shell;
+    shell.window->FormActivate();
+    shell.window->TBMRUList1Click(dir.filePath("deleted.QX3470"));
+    EXPECT_TRUE(shell.prompter.messages.empty());
+    EXPECT_EQ(shell.files.loads, 0);
+    shell.window->TBMRUList1Click(project("x.txt"));
+    ASSERT_EQ(shell.prompter.messages.size(), 1u);
+    const QString ok = project("ok.qx3470", "OK");
+    shell.window->TBMRUList1Click(ok);
+    EXPECT_EQ(shell.project().ProjectFileName, ok);
+    EXPECT_EQ(shell.window->windowTitle(), "TARVelon PRO [ok.qx3470]  V.4.0.4");
+}
+
+TEST_F(ShellWindowTest, ExitAndCloseQuery)
+{
+    {
+        Shell shell;
+        shell.window->show();
+        shell.prompter.answers.push_back(Answer::No);
+        shell.window->ActExitExecute();
+        EXPECT_TRUE(shell.window->isVisible());
+        EXPECT_EQ(shell.prompter.asked[0].text, "Application close?");
+        EXPECT_EQ(shell.prompter.asked[0].buttons, ShellPrompter::Buttons::YesNo);
+        shell.prompter.answers.push_back(Answer::Yes);
+        shell.window->ActExitExecute();
+        EXPECT_FALSE(shell.window->isVisible());
+        EXPECT_EQ(shell.prompter.asked.size(), 2u); // closing does not ask again
+    }
+    {
+        Shell shell;
+        shell.window->show();
+        shell.project().setModified(true);
+        // Yes with a save that fails keeps the program running.
+        shell.prompter.answers.push_back(Answer::Yes);
+        shell.prompter.files.push_back(QDir(unwritableFolder()).filePath("x.QX3470"));
+        shell.window->ActExitExecute();
+        EXPECT_TRUE(shell.window->isVisible());
+        // The window's close box: Cancel keeps it open, No closes.
+        shell.prompter.answers.push_back(Answer::Cancel);
+        EXPECT_FALSE(shell.window->close());
+        shell.prompter.answers.push_back(Answer::No);
+        EXPECT_TRUE(shell.window->close());
+    }
+}
+
+TEST_F(ShellWindowTest, ExitingLeavesTheOpenedProjectFirstInTheRecentList)
+{
+    const QString a = project("a.QX3470");
+    const QString b = project("b.QX3470");
+    {
+        Shell shell;
+        shell.window->FormActivate();
+        shell.prompter.files.push_back(a);
+        shell.window->ActOpenExecute();
+    }
+    {
+        Shell shell;
+        shell.window->FormActivate();
+        EXPECT_EQ(shell.window->recentFiles().items(), QStringList{a});
+        shell.window->TBMRUList1Click(b);
+    }
+    auto s = OpenSettings(MultilingualEdition());
+    EXPECT_EQ(s->value("File1").toString(), b);
+    EXPECT_EQ(s->value("File2").toString(), a);
+    EXPECT_FALSE(s->contains("File3"));
+}
+
+TEST_F(ShellWindowTest, ActivationStepsRunOnceAcrossDialogsAndMessageBoxes)
+{
+    Shell shell;
+    TApplicationForm& w = *shell.window;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(w.activationCount(), 1);
+
+    auto closeLater = [](int result) {
+        QTimer::singleShot(100, [result] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                if (auto* d = qobject_cast<QDialog*>(modal))
+                    d->done(result);
+        });
+    };
+    QDialog dialog(&w);
+    closeLater(QDialog::Rejected);
+    dialog.exec();
+    closeLater(QMessageBox::Ok);
+    QMessageBox::information(&w, "t", "message");
+    QTest::qWait(50);
+    EXPECT_EQ(w.activationCount(), 1);
+
+    // A window of the program that was not shown modally does count.
+    QWidget tool;
+    tool.show();
+    tool.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&tool));
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(w.activationCount(), 2);
+}
+
+TEST_F(ShellWindowTest, ActivationEnablesReadAndWriteOnlyWithAPort)
+{
+    FakePrompter prompter;
+    FakeHelp help;
+    FakeFileIO files;
+    QStringList ports;
+    ShellServices services;
+    services.prompter = &prompter;
+    services.help = &help;
+    services.files = &files;
+    services.portLister = [&ports] { return ports; };
+    TApplicationForm w(MultilingualEdition(), {}, services);
+    w.CreateDialogs();
+    w.FormActivate();
+    EXPECT_EQ(w.connectionMode(), 0);
+    EXPECT_FALSE(w.action("ActRead")->isEnabled());
+    EXPECT_FALSE(w.action("ActWrite")->isEnabled());
+    ports = {"ttyA", "ttyB"};
+    w.FormActivate();
+    EXPECT_EQ(w.connectionMode(), 2);
+    EXPECT_TRUE(w.action("ActRead")->isEnabled());
+    EXPECT_TRUE(w.statusLine().startsWith("CPU Port: ttyA, 9600, 8, N, 1   Hw: RTS/CTS  Sw: NONE"))
+        << w.statusLine().toStdString();
+}
+
+TEST_F(ShellWindowTest, EditCommandsActOnTheFocusedEdit)
+{
+    Shell shell;
+    TApplicationForm& w = *shell.window;
+    auto* digits = new TargetEdit(w.pagePanel());
+    digits->emptyText = "1";
+    auto* chars = new TargetEdit(w.pagePanel());
+    chars->emptyText = "0";
+    auto* plain = new QLineEdit(w.pagePanel());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    QGuiApplication::clipboard()->clear();
+    digits->setText("45");
+    digits->setFocus();
+    QTRY_VERIFY(w.focusedControl() == digits);
+    EXPECT_TRUE(w.editTimer().isActive());
+    EXPECT_FALSE(w.action("ActCut")->isEnabled());
+    EXPECT_FALSE(w.action("ActPaste")->isEnabled());
+    digits->selectAll();
+    QTRY_VERIFY_WITH_TIMEOUT(w.action("ActCut")->isEnabled(), 500);
+    EXPECT_TRUE(w.action("ActCopy")->isEnabled());
+    EXPECT_TRUE(w.action("ActDelete")->isEnabled());
+
+    EXPECT_FALSE(w.project().ModifiedFlag);
+    w.action("ActCopy")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "45");
+    EXPECT_FALSE(w.project().ModifiedFlag);
+    QTRY_VERIFY_WITH_TIMEOUT(w.action("ActPaste")->isEnabled(), 500);
+    w.action("ActDelete")->trigger();
+    EXPECT_EQ(digits->text(), "1");
+    EXPECT_FALSE(w.project().ModifiedFlag);
+    digits->selectAll();
+    w.ActCutExecute();
+    EXPECT_EQ(digits->text(), "1");
+    EXPECT_TRUE(w.project().ModifiedFlag);
+
+    chars->setText("ABC");
+    chars->setFocus();
+    QTRY_VERIFY(w.focusedControl() == chars);
+    chars->selectAll();
+    w.ActCutExecute();
+    EXPECT_EQ(chars->text(), "0");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "ABC");
+    w.project().setModified(false);
+    chars->setCursorPosition(0);
+    w.ActPasteExecute();
+    EXPECT_EQ(chars->text(), "ABC0");
+    EXPECT_EQ(chars->cursorPosition(), 0);
+    EXPECT_TRUE(w.project().ModifiedFlag);
+
+    // Focus on a control that is no target: idle, commands off, timer off.
+    plain->setFocus();
+    QTRY_VERIFY(w.focusedControl() == nullptr);
+    EXPECT_FALSE(w.editTimer().isActive());
+    for (const char* n : {"ActCut", "ActCopy", "ActPaste", "ActDelete"})
+        EXPECT_FALSE(w.action(n)->isEnabled()) << n;
+    w.project().setModified(false);
+    w.ActPasteExecute();
+    EXPECT_FALSE(w.project().ModifiedFlag);
+}
+
+TEST_F(ShellWindowTest, ContextHelpByNodeKind)
+{
+    {
+        auto s = OpenSettings(MultilingualEdition());
+        s->setValue("BaseHelpFile", "/opt/help/base.html");
+        s->setValue("TARVelonHelp", "/opt/help/tarvelon.html");
+    }
+    Shell shell;
+    TApplicationForm& w = *shell.window;
+    auto* tree = new QTreeView(w.pagePanel());
+    tree->setObjectName("virtualDrawTree1");
+    auto* edit = new QLineEdit(w.pagePanel());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    tree->setFocus();
+    QTRY_VERIFY(tree->hasFocus());
+
+    const std::pair<int, int> table[] = {{0, 10},   {2, 100},  {5, 120},  {7, 130},  {8, 90},   {9, 180},
+                                         {10, 220}, {15, 110}, {43, 210}, {44, 20},  {45, 30},  {46, 60},
+                                         {47, 80},  {48, 50},  {49, 40},  {50, 70},  {3, -1},   {20, -1}};
+    for (const auto& [kind, context] : table) {
+        EXPECT_EQ(HelpContextForNodeKind(kind), context) << kind;
+        shell.help.calls.clear();
+        w.project().CurrentNodeKind = quint8(kind);
+        w.action("ActContents")->trigger();
+        ASSERT_EQ(shell.help.calls.size(), 1u) << kind;
+        EXPECT_EQ(shell.help.calls[0].file, "/opt/help/base.html");
+        EXPECT_EQ(shell.help.calls[0].kind, context < 0 ? "finder" : "context");
+        EXPECT_EQ(shell.help.calls[0].context, context);
+    }
+    // A page control with the focus: the topic finder.
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    shell.help.calls.clear();
+    w.project().CurrentNodeKind = 9;
+    w.ActContentsExecute();
+    ASSERT_EQ(shell.help.calls.size(), 1u);
+    EXPECT_EQ(shell.help.calls[0].kind, "finder");
+
+    shell.help.calls.clear();
+    w.ActHelpExecute();
+    ASSERT_EQ(shell.help.calls.size(), 1u);
+    EXPECT_EQ(shell.help.calls[0].kind, "contents");
+    EXPECT_EQ(shell.help.calls[0].file, "/opt/help/tarvelon.html");
+
+    // A help file that cannot be opened gets a message.
+    shell.help.result = false;
+    w.ActHelpExecute();
+    ASSERT_EQ(shell.prompter.messages.size(), 1u);
+    EXPECT_TRUE(shell.prompter.messages[0].text.contains("/opt/help/tarvelon.html"));
+}
+
+TEST_F(ShellWindowTest, StatusBarDoubleClickOpensTheAudioDialog)
+{
+    Shell shell;
+    int shown = 0;
+    shell.window->setAudioDialog([&shown](Project& p) {
+        ++shown;
+        p.Info.AudioCycles = 7;
+    });
+    shell.window->show();
+    QTest::mouseDClick(shell.window->findChild<QWidget*>("StatusPanel0"), Qt::LeftButton);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shell.project().Info.AudioCycles, 7);
+    EXPECT_FALSE(shell.project().ModifiedFlag);
+}
+
+TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
+{
+    Shell shell;
+    TApplicationForm& w = *shell.window;
+    w.FormActivate(); // the built-in language
+    EXPECT_EQ(w.action("ActCut")->text(), "Cu&t");
+    EXPECT_EQ(w.action("ActNew")->toolTip(), "New");
+    EXPECT_EQ(w.findChild<QMenu*>("TBSubmenuItem5")->title(), "View");
+
+    // A language of its own: every text marked with its key.
+    TLanguageMenu& menu = w.menuTexts();
+    for (int i = 0; i < menu.size(); ++i)
+        menu.set(i, "M:" + menu.key(i).trimmed());
+    TLanguageText& texts = w.texts();
+    for (int i = 0; i < texts.size(); ++i)
+        texts.set(i, "T:" + texts.key(i));
+    ApplyTextsToActions(&w, texts, menu);
+    int reached = 0;
+    for (const TextMapping& m : ActionTextMappings()) {
+        QObject* control = w.findChild<QObject*>(QLatin1String(m.control));
+        if (!control)
+            continue;
+        ++reached;
+        const QString want = QLatin1String(m.table == TextTableKind::Menu ? "M:" : "T:") + QLatin1String(m.key);
+        QString got;
+        if (auto* a = qobject_cast<QAction*>(control))
+            got = a->text();
+        else if (auto* mm = qobject_cast<QMenu*>(control))
+            got = mm->title();
+        EXPECT_EQ(got, want) << m.control;
+        if (m.hintKey) {
+            if (auto* a = qobject_cast<QAction*>(control)) {
+                EXPECT_EQ(a->toolTip(), QLatin1String("M:") + QLatin1String(m.hintKey)) << m.control;
+            }
+        }
+    }
+    EXPECT_EQ(reached, 38); // the window's actions, submenus and edit popup items
+
+    TOptionForm& form = *w.optionForm();
+    auto registry = std::make_unique<TextBindingRegistry>();
+    ApplyTextsToOptionForm(form, *registry, texts, menu);
+    EXPECT_EQ(form.windowTitle(), "T:F4_OPT_CAPTION");
+    EXPECT_EQ(form.pageControl()->tabText(0), "T:F4_OPT_L1_CAPTION");
+    EXPECT_EQ(form.pageControl()->tabText(3), "T:F4_OPT_L5_CAPTION");
+    for (const OptionTextMapping& m : OptionFormTextMappings()) {
+        QObject* control = QLatin1String(m.control) == QLatin1String("OptionForm")
+                               ? static_cast<QObject*>(&form)
+                               : form.findChild<QObject*>(QLatin1String(m.control));
+        ASSERT_NE(control, nullptr) << m.control;
+        const QString want = QLatin1String("T:") + QLatin1String(m.key);
+        if (m.item >= 0) {
+            EXPECT_EQ(static_cast<RadioGroup*>(control)->itemText(m.item), want) << m.control << m.item;
+        } else if (auto* page = qobject_cast<QWidget*>(control); page && form.pageControl()->indexOf(page) >= 0) {
+            EXPECT_EQ(form.pageControl()->tabText(form.pageControl()->indexOf(page)), want);
+        } else if (control != &form) {
+            EXPECT_EQ(control->property("text").isValid() ? control->property("text").toString()
+                                                          : control->property("title").toString(),
+                      want)
+                << m.control;
+        }
+    }
+}
