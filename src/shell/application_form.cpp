@@ -2,12 +2,16 @@
 
 #include "core/edition.h"
 #include "core/safe_format.h"
+#include "language/language_switch.h"
 #include "language/text_bindings.h"
 #include "shell/help_service.h"
 #include "shell/project_file_io.h"
 #include "shell/shell_icons.h"
 #include "shell/shell_prompter.h"
 #include "shell/shell_texts.h"
+#include "tree/navigation_tree.h"
+#include "tree/page_dispatcher.h"
+#include "tree/tree_layout.h"
 
 #include "components/edit_command_target.h"
 
@@ -24,7 +28,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSerialPortInfo>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -51,7 +54,8 @@ QStringList systemPortNames()
 
 TApplicationForm::TApplicationForm(const Edition& edition, const QStringList& arguments, Services services,
                                    QWidget* parent)
-    : QMainWindow(parent), m_edition(edition), m_project(edition), m_optionTexts(new TextBindingRegistry)
+    : QMainWindow(parent), m_edition(edition), m_project(edition), m_optionTexts(new TextBindingRegistry),
+      m_languageSwitch(new LanguageSwitch(edition, m_texts, m_menuTexts))
 {
     setObjectName(QStringLiteral("ApplicationForm"));
     m_prompter = services.prompter;
@@ -78,11 +82,11 @@ TApplicationForm::TApplicationForm(const Edition& edition, const QStringList& ar
     m_timer1.setInterval(120);
     connect(&m_timer1, &QTimer::timeout, this, &TApplicationForm::Timer1Timer);
     connect(&m_recent, &RecentFileList::changed, this, &TApplicationForm::rebuildRecentMenu);
+    connect(m_languageSwitch.get(), &LanguageSwitch::languageLoaded, this, &TApplicationForm::onLanguageLoaded);
 
     buildActions();
     buildMenus();
     buildToolbars();
-    buildCentralArea();
     buildStatusBar();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TApplicationForm::onFocusWindowChanged);
@@ -116,10 +120,21 @@ void TApplicationForm::FormCreate(const QStringList& arguments)
     }
     m_project.UpdatingFlag = false;
 
-    SetDefaultTexts(m_texts, m_edition);
+    // Built-in texts (the menu table stays empty until the first language
+    // switch) and the export of the modem-dialog texts.
+    m_languageSwitch->startUp();
     m_project.resetProject();
+    buildCentralArea();
+    NavigationTree* tree = navigationTree();
+    if (tree) {
+        m_pane->dispatcher()->setCurrentPage(QStringLiteral("SMSCentre"));
+        for (int input = 1; input <= m_edition.inputCount; ++input)
+            tree->UpdateInputNodes(input, m_project.Info.Inputs[std::size_t(input - 1)].ReportKinds);
+    }
     m_project.ProjectFileName = kUntitled;
     setWindowTitle(captionFor(kUntitled, true));
+    if (tree)
+        tree->selectFirstNodeAndShow(); // the Info page
 
     // A project named on the command line.
     const QString first = arguments.isEmpty() ? QString() : arguments.constFirst();
@@ -134,7 +149,17 @@ void TApplicationForm::FormCreate(const QStringList& arguments)
             setWindowTitle(captionFor(path, false));
         }
     }
+    if (tree) {
+        tree->UpdatePeriodicReportNodes();
+        tree->UpdateGsmReportNodes();
+        tree->UpdateModeNodes(m_project.Info.WorkMode != 0);
+    }
     m_project.setModified(false);
+}
+
+NavigationTree* TApplicationForm::navigationTree() const
+{
+    return m_pane ? m_pane->tree() : nullptr;
 }
 
 void TApplicationForm::CreateDialogs()
@@ -388,13 +413,21 @@ void TApplicationForm::buildCentralArea()
     m_panel1->setObjectName(QStringLiteral("Panel1"));
     auto* layout = new QVBoxLayout(m_panel1);
     layout->setContentsMargins(2, 2, 2, 2);
-    m_notebook = new QStackedWidget(m_panel1);
-    m_notebook->setObjectName(QStringLiteral("Notebook1"));
-    m_notebook->setFrameShape(QFrame::StyledPanel);
-    auto* placeholder = new QWidget(m_notebook);
-    placeholder->setObjectName(QStringLiteral("SMSCentre"));
-    m_notebook->addWidget(placeholder);
-    layout->addWidget(m_notebook);
+    PageEnvironment env;
+    env.project = &m_project;
+    env.texts = &m_texts;
+    env.menu = &m_menuTexts;
+    env.edition = &m_edition;
+    env.actPrint = action(QStringLiteral("ActPrint"));
+    env.actCut = action(QStringLiteral("ActCut"));
+    env.actCopy = action(QStringLiteral("ActCopy"));
+    env.actDelete = action(QStringLiteral("ActDelete"));
+    env.actPaste = action(QStringLiteral("ActPaste"));
+    PageRegistry registry;
+    RegisterMultilingualPages(registry);
+    m_pane = new NavigationPane(TreeLayoutFor(m_edition), registry, env, m_panel1);
+    m_pane->setObjectName(QStringLiteral("NavigationPane"));
+    layout->addWidget(m_pane);
     setCentralWidget(m_panel1);
 }
 
@@ -497,6 +530,10 @@ void TApplicationForm::FormActivate()
     LoadLanguage();
     m_project.UpdatingFlag = false;
     ShowPortSettingsInStatusBar();
+    if (NavigationTree* tree = navigationTree()) {
+        for (int output = 1; output <= m_edition.outputCount; ++output)
+            tree->SetNodeDisabledByIndex(output, m_project.Info.Outputs[std::size_t(output - 1)].OutputType);
+    }
 }
 
 void TApplicationForm::SetConnectionMode(int mode)
@@ -532,19 +569,18 @@ void TApplicationForm::SetFileDialogFilters()
 
 void TApplicationForm::LoadLanguage()
 {
-    if (m_optionForm)
-        m_currentLanguage = m_optionForm->GetSelectedLanguage();
-    else
-        m_currentLanguage = BuiltInLanguageInfo();
-    if (m_currentLanguage.BuiltIn) {
-        SetDefaultTexts(m_texts, m_edition);
-        SetDefaultMenuTexts(m_menuTexts, m_edition);
-    } else {
-        // Language files are read by the language switch of src/language.
-        if (m_currentLanguage.FilePath.isEmpty() || !QFileInfo(m_currentLanguage.FilePath).isFile())
-            return;
-    }
+    const TLanguageInfo selected = m_optionForm ? m_optionForm->GetSelectedLanguage() : BuiltInLanguageInfo();
+    m_languageSwitch->LoadLanguage(selected);
+}
+
+void TApplicationForm::onLanguageLoaded()
+{
     ApplyTextsToActions(this, m_texts, m_menuTexts);
+    if (NavigationTree* tree = navigationTree()) {
+        tree->ShowSelectedNodePage();
+        tree->RepaintTree();
+    }
+    ShowPortSettingsInStatusBar();
     emit languageApplied();
 }
 
@@ -652,14 +688,27 @@ bool TApplicationForm::loadProject(const QString& path)
         showFileResult(result, path, error);
         return false;
     }
+    refreshTreeAfterLoad();
     emit projectReplaced();
     return true;
+}
+
+void TApplicationForm::refreshTreeAfterLoad()
+{
+    if (NavigationTree* tree = navigationTree()) {
+        tree->UpdateAllNodeStates();
+        tree->ShowSelectedNodePage();
+    }
 }
 
 void TApplicationForm::afterProjectReset()
 {
     m_project.resetProject();
     m_project.setModified(false);
+    if (NavigationTree* tree = navigationTree()) {
+        tree->UpdateAllNodeStates();
+        tree->selectFirstNodeAndShow();
+    }
     emit projectReplaced();
 }
 
@@ -1001,7 +1050,14 @@ void TApplicationForm::ActContentsExecute()
 
 void TApplicationForm::ShowNodeHelp()
 {
-    const int context = HelpContextForNodeKind(m_project.CurrentNodeKind);
+    int kind = m_project.CurrentNodeKind;
+    if (NavigationTree* tree = navigationTree()) {
+        const int node = tree->selectedNode();
+        if (node < 0)
+            return;
+        kind = int(tree->treeModel()->node(node).kind);
+    }
+    const int context = HelpContextForNodeKind(kind);
     const bool shown = context >= 0 ? m_help->showContext(m_registry.helpFile, context)
                                     : m_help->showTopicFinder(m_registry.helpFile);
     if (!shown)

@@ -21,10 +21,12 @@
 
 class QLabel;
 class QMenu;
-class QStackedWidget;
 class QToolBar;
 class QWindow;
 class EditCommandTarget;
+class LanguageSwitch;
+class NavigationPane;
+class NavigationTree;
 class HelpService;
 class ShellPrompter;
 class TextBindingRegistry;
@@ -85,6 +87,9 @@ public:
     TPluginInfo deviceEntry() const { return m_deviceEntry; }
     // The page area: tree and pages live here.
     QWidget* pagePanel() const { return m_panel1; }
+    NavigationTree* navigationTree() const;
+    NavigationPane* navigationPane() const { return m_pane; }
+    LanguageSwitch& languageSwitch() { return *m_languageSwitch; }
 
     // The window caption for a project name, with or without the version.
     QString captionFor(const QString& fileName, bool withVersion) const;
@@ -178,6 +183,8 @@ private:
     bool saveProject(bool newNameChosen, const QString& previousName);
     bool loadProject(const QString& path);
     void afterProjectReset();
+    void refreshTreeAfterLoad();
+    void onLanguageLoaded();
     QString text(const char* key) const;
     void showError(const QString& message);
     void showFileResult(ProjectFileIO::Result result, const QString& path, const QString& error);
@@ -188,7 +195,6 @@ private:
     Project m_project;
     TLanguageText m_texts;
     TLanguageMenu m_menuTexts;
-    TLanguageInfo m_currentLanguage;
     std::unique_ptr<ShellPrompter> m_ownPrompter;
     std::unique_ptr<HelpService> m_ownHelp;
     std::unique_ptr<ProjectFileIO> m_ownFiles;
@@ -217,7 +223,8 @@ private:
     QList<QAction*> m_recentActions;
     QMenu* m_basePopup = nullptr;
     QWidget* m_panel1 = nullptr;
-    QStackedWidget* m_notebook = nullptr;
+    NavigationPane* m_pane = nullptr;
+    std::unique_ptr<LanguageSwitch> m_languageSwitch;
     QLabel* m_statusPort = nullptr;
 
     QTimer m_timer1;

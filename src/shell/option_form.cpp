@@ -1,6 +1,7 @@
 #include "shell/option_form.h"
 
 #include "core/edition.h"
+#include "language/language_file.h"
 #include "shell/app_settings.h"
 #include "shell/radio_group.h"
 #include "shell/shell_prompter.h"
@@ -21,45 +22,16 @@
 #include <QPushButton>
 #include <QSerialPort>
 #include <QSpinBox>
-#include <QStringDecoder>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-QString LanguageFileName(const QString& path)
+QString LanguageFileName(const QString& path, const QByteArray& codePage)
 {
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile())
         return QString();
-    // A language file is small; refuse anything that is plainly not one.
-    if (f.size() > 8 * 1024 * 1024)
-        return QString();
-    const QByteArray data = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(data);
-    if (utf8.hasError())
-        text = QString::fromLatin1(data);
-    bool inMain = false;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        line = line.trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            const int end = line.indexOf(QLatin1Char(']'));
-            inMain = end > 0 && line.mid(1, end - 1).trimmed().compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        if (!inMain || line.startsWith(QLatin1Char(';')))
-            continue;
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        if (line.left(eq).trimmed().compare(QLatin1String("Name"), Qt::CaseInsensitive) != 0)
-            continue;
-        QString value = line.mid(eq + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        return value;
-    }
-    return QString();
+    LanguageIniFile file;
+    file.load(path, codePage);
+    return file.value(QStringLiteral("Main"), QStringLiteral("Name"));
 }
 
 namespace {
@@ -623,8 +595,8 @@ void TOptionForm::LoadLanguageList()
         QString name, path;
         if (pathKey.isEmpty() || !SettingsString(*s, k, name) || !SettingsString(*s, pathKey, path))
             continue;
-        if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || LanguageFileName(path).isEmpty()
-            || LanguageFileName(path) != name) {
+        if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || LanguageFileName(path, m_edition.codePage).isEmpty()
+            || LanguageFileName(path, m_edition.codePage) != name) {
             s->remove(k);
             s->remove(pathKey);
             continue;
@@ -686,7 +658,7 @@ void TOptionForm::Button4Click()
                                                  0);
     if (path.isEmpty())
         return;
-    const QString name = LanguageFileName(path);
+    const QString name = LanguageFileName(path, m_edition.codePage);
     if (name.isEmpty())
         return;
     m_langNameEdit->setText(name);
@@ -699,7 +671,7 @@ void TOptionForm::Button5Click()
     const QString name = m_langNameEdit->text();
     const QString path = m_langPathEdit->text();
     if (!name.isEmpty() && !path.isEmpty()) {
-        if (!QFileInfo(path).isFile() || LanguageFileName(path) != name) {
+        if (!QFileInfo(path).isFile() || LanguageFileName(path, m_edition.codePage) != name) {
             m_langNameEdit->clear();
             m_langPathEdit->clear();
         } else {

@@ -36,7 +36,7 @@ struct TPluginInfo {
 };
 
 // The [Main] Name of a language file; empty when the file cannot be read.
-QString LanguageFileName(const QString& path);
+QString LanguageFileName(const QString& path, const QByteArray& codePage);
 
 class TOptionForm : public QDialog {
     Q_OBJECT
