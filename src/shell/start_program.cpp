@@ -5,8 +5,12 @@
 #include "shell/splash_form.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -39,6 +43,14 @@ int StartProgram(const Edition& edition)
     window->show();
     window->raise();
     window->activateWindow();
+    // For the start-up benchmark: report when the window is up, then leave.
+    if (qEnvironmentVariableIsSet("TARVELON_STARTUP_PROBE")) {
+        QTimer::singleShot(0, [] {
+            std::fprintf(stderr, "TARVELON_SHOWN_MS %lld\n",
+                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            QCoreApplication::quit();
+        });
+    }
     const int code = QApplication::exec();
     window.reset();
     return code;

@@ -605,21 +605,33 @@ TEST_F(ShellWindowTest, StatusBarDoubleClickOpensTheAudioDialog)
 
 TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
 {
+    // A language file that marks every text with its key.
+    TLanguageText keysText;
+    TLanguageMenu keysMenu;
+    SetDefaultTexts(keysText, MultilingualEdition());
+    SetDefaultMenuTexts(keysMenu, MultilingualEdition());
+    QByteArray ini = "[Main]\nName=Fixture\n[Language]\n";
+    for (int i = 0; i < keysText.size(); ++i)
+        if (!keysText.key(i).isEmpty())
+            ini += (keysText.key(i) + "=T:" + keysText.key(i) + "\n").toLatin1();
+    ini += "[Menu]\n";
+    for (int i = 0; i < keysMenu.size(); ++i)
+        ini += (keysMenu.key(i).trimmed() + "=M:" + keysMenu.key(i).trimmed() + "\n").toLatin1();
+    const QString path = dir.filePath("fixture.ini");
+    WriteFile(path, ini);
+    {
+        auto s = OpenSettings(MultilingualEdition());
+        s->setValue("LANGUAGE_NAME_1", "Fixture");
+        s->setValue("LANGUAGE_PATH_1", path);
+        s->setValue("SettingLanguage", "Fixture");
+    }
+
     Shell shell;
     TApplicationForm& w = *shell.window;
-    w.FormActivate(); // the built-in language
+    // Before the first switch the window keeps its designed captions.
     EXPECT_EQ(w.action("ActCut")->text(), "Cu&t");
-    EXPECT_EQ(w.action("ActNew")->toolTip(), "New");
-    EXPECT_EQ(w.findChild<QMenu*>("TBSubmenuItem5")->title(), "View");
-
-    // A language of its own: every text marked with its key.
-    TLanguageMenu& menu = w.menuTexts();
-    for (int i = 0; i < menu.size(); ++i)
-        menu.set(i, "M:" + menu.key(i).trimmed());
-    TLanguageText& texts = w.texts();
-    for (int i = 0; i < texts.size(); ++i)
-        texts.set(i, "T:" + texts.key(i));
-    ApplyTextsToActions(&w, texts, menu);
+    w.FormActivate();
+    EXPECT_EQ(w.texts().t("F4_OPT_CAPTION"), "T:F4_OPT_CAPTION");
     int reached = 0;
     for (const TextMapping& m : ActionTextMappings()) {
         QObject* control = w.findChild<QObject*>(QLatin1String(m.control));
@@ -643,8 +655,13 @@ TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
     EXPECT_GE(reached, 38);
 
     TOptionForm& form = *w.optionForm();
-    auto registry = std::make_unique<TextBindingRegistry>();
-    ApplyTextsToOptionForm(form, *registry, texts, menu);
+    QString titleShown;
+    QTimer::singleShot(100, [&form, &titleShown] {
+        titleShown = form.windowTitle();
+        form.reject();
+    });
+    w.ActSettingExecute();
+    EXPECT_EQ(titleShown, "T:F4_OPT_CAPTION");
     EXPECT_EQ(form.windowTitle(), "T:F4_OPT_CAPTION");
     EXPECT_EQ(form.pageControl()->tabText(0), "T:F4_OPT_L1_CAPTION");
     EXPECT_EQ(form.pageControl()->tabText(3), "T:F4_OPT_L5_CAPTION");
