@@ -4,7 +4,11 @@
 #include "core/safe_format.h"
 #include "language/language_switch.h"
 #include "language/text_bindings.h"
+#include "shell/about_form.h"
+#include "shell/audio_form.h"
 #include "shell/help_service.h"
+#include "shell/in_volt_lib.h"
+#include "shell/phone_dialog.h"
 #include "shell/project_file_io.h"
 #include "shell/shell_icons.h"
 #include "shell/shell_prompter.h"
@@ -164,10 +168,21 @@ NavigationTree* TApplicationForm::navigationTree() const
 
 void TApplicationForm::CreateDialogs()
 {
+    // In this order; they live until the window goes, and go before it.
     if (!m_optionForm) {
         m_optionForm = new TOptionForm(m_edition, *m_prompter, this);
         m_optionForm->setFileListLength(m_recent.maxItems());
     }
+    if (!m_phoneDialog)
+        m_phoneDialog = new TPhoneDialog(this);
+    if (!m_aboutForm) {
+        m_aboutForm = new TAboutForm(this);
+        m_aboutForm->setVersionText(m_edition.versionLabel);
+    }
+    if (!m_inVoltLib)
+        m_inVoltLib = new TInVoltLib(this);
+    if (!m_audioForm)
+        m_audioForm = new TAudioForm(this);
 }
 
 void TApplicationForm::FormDestroy()
@@ -179,6 +194,14 @@ void TApplicationForm::FormDestroy()
     m_timer1.stop();
     // The dialogs go first: the settings dialog's own saving reaches the
     // settings before the window's recent files and working folder.
+    delete m_audioForm;
+    m_audioForm = nullptr;
+    delete m_inVoltLib;
+    m_inVoltLib = nullptr;
+    delete m_aboutForm;
+    m_aboutForm = nullptr;
+    delete m_phoneDialog;
+    m_phoneDialog = nullptr;
     delete m_optionForm;
     m_optionForm = nullptr;
     {
@@ -1080,10 +1103,15 @@ void TApplicationForm::ActAboutExecute()
 {
     if (m_showAbout)
         m_showAbout();
+    else if (m_aboutForm)
+        m_aboutForm->exec();
 }
 
 void TApplicationForm::StatusBar1DblClick()
 {
+    // The audio parameters of the record; the modified flag stays as it is.
     if (m_showAudio)
         m_showAudio(m_project);
+    else if (m_audioForm)
+        m_audioForm->execFor(m_project.Info);
 }

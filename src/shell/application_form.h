@@ -30,6 +30,10 @@ class NavigationTree;
 class HelpService;
 class ShellPrompter;
 class TextBindingRegistry;
+class TAboutForm;
+class TAudioForm;
+class TInVoltLib;
+class TPhoneDialog;
 struct Edition;
 
 // Reading and writing project files, behind a seam the tests can replace.
@@ -71,6 +75,9 @@ public:
     TLanguageText& texts() { return m_texts; }
     TLanguageMenu& menuTexts() { return m_menuTexts; }
     TOptionForm* optionForm() const { return m_optionForm; }
+    TPhoneDialog* phoneDialog() const { return m_phoneDialog; }
+    TAboutForm* aboutForm() const { return m_aboutForm; }
+    TAudioForm* audioForm() const { return m_audioForm; }
     RecentFileList& recentFiles() { return m_recent; }
     RegistryState& registryState() { return m_registry; }
     QSerialPort& cpuPort() { return m_cpuPort; }
@@ -212,6 +219,10 @@ private:
     QSerialPort m_extPort;
     int m_connectionMode = 1;
     TOptionForm* m_optionForm = nullptr;
+    TPhoneDialog* m_phoneDialog = nullptr;
+    TAboutForm* m_aboutForm = nullptr;
+    TInVoltLib* m_inVoltLib = nullptr;
+    TAudioForm* m_audioForm = nullptr;
 
     QHash<QString, QAction*> m_actions;
     QHash<QString, QToolBar*> m_toolbars;

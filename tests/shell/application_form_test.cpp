@@ -5,6 +5,7 @@
 #include "components/edit_command_target.h"
 #include "core/edition.h"
 #include "shell/application_form.h"
+#include "shell/audio_form.h"
 #include "shell/help_service.h"
 #include "shell/option_form.h"
 #include "shell/radio_group.h"
@@ -601,6 +602,23 @@ TEST_F(ShellWindowTest, StatusBarDoubleClickOpensTheAudioDialog)
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(shell.project().Info.AudioCycles, 7);
     EXPECT_FALSE(shell.project().ModifiedFlag);
+
+    // The audio dialog itself: OK copies its values back, Cancel does not.
+    Shell real;
+    TAudioForm* audio = real.window->audioForm();
+    ASSERT_NE(audio, nullptr);
+    real.project().Info.AudioTxPga = 2;
+    for (int result : {QDialog::Rejected, QDialog::Accepted}) {
+        QTimer::singleShot(100, [audio, result] {
+            EXPECT_EQ(audio->value(0), 2);
+            audio->setValue(0, 3);
+            audio->done(result);
+        });
+        real.window->StatusBar1DblClick();
+        EXPECT_EQ(real.project().Info.AudioTxPga, result == QDialog::Accepted ? 3 : 2);
+        real.project().Info.AudioTxPga = 2;
+    }
+    EXPECT_FALSE(real.project().ModifiedFlag);
 }
 
 TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
