@@ -10,7 +10,7 @@
 #include "components/edit_let_num.h"
 #include "core/project_info.h"
 
-TUpDown::TUpDown(TEditLetNum* associate, int min, int max, QWidget* parent)
+TAudioUpDown::TAudioUpDown(TEditLetNum* associate, int min, int max, QWidget* parent)
     : QWidget(parent), m_associate(associate), m_min(min), m_max(max), m_position(min)
 {
     m_up = new QToolButton(this);
@@ -31,12 +31,12 @@ TUpDown::TUpDown(TEditLetNum* associate, int min, int max, QWidget* parent)
     connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
 }
 
-void TUpDown::setPosition(int position)
+void TAudioUpDown::setPosition(int position)
 {
     m_position = std::clamp(position, m_min, m_max);
 }
 
-void TUpDown::step(int delta)
+void TAudioUpDown::step(int delta)
 {
     // The edit may have been typed into: step from what it shows.
     const int from = m_associate ? m_associate->number() : m_position;
@@ -78,7 +78,7 @@ TAudioForm::TAudioForm(QWidget* parent) : QDialog(parent)
         edit->setMaxNumber(quint32(rows[i].max));
         edit->setText(QString()); // shows the lower bound until values come
         edit->setFixedWidth(40);
-        auto* upDown = new TUpDown(edit, rows[i].min, rows[i].max, this);
+        auto* upDown = new TAudioUpDown(edit, rows[i].min, rows[i].max, this);
         upDown->setObjectName(QStringLiteral("UpDown%1").arg(i + 1));
         edits[size_t(i)] = edit;
         upDowns[size_t(i)] = upDown;
@@ -91,7 +91,7 @@ TAudioForm::TAudioForm(QWidget* parent) : QDialog(parent)
                 m_values[size_t(i)] = quint8(number & 0xFF);
         });
         // UpDown1Click..UpDown4Click
-        connect(upDown, &TUpDown::clicked, this, [this, i] {
+        connect(upDown, &TAudioUpDown::clicked, this, [this, i] {
             if (!m_blocked)
                 m_values[size_t(i)] = quint8(edits[size_t(i)]->number() & 0xFF);
         });

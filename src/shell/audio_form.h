@@ -15,10 +15,10 @@ class QToolButton;
 class TEditLetNum;
 
 // A pair of arrows that steps the number of the digit edit it belongs to.
-class TUpDown : public QWidget {
+class TAudioUpDown : public QWidget {
     Q_OBJECT
 public:
-    TUpDown(TEditLetNum* associate, int min, int max, QWidget* parent = nullptr);
+    TAudioUpDown(TEditLetNum* associate, int min, int max, QWidget* parent = nullptr);
     int position() const { return m_position; }
     void setPosition(int position);
     int minimum() const { return m_min; }
@@ -56,7 +56,7 @@ public:
     bool execFor(TProjectInfo& info);
 
     std::array<TEditLetNum*, 4> edits{};
-    std::array<TUpDown*, 4> upDowns{};
+    std::array<TAudioUpDown*, 4> upDowns{};
     QPushButton* Button2 = nullptr; // OK
     QPushButton* Button1 = nullptr; // Cancel
 

@@ -1,24 +1,31 @@
 #include "shell/project_file_io.h"
 
+#include "core/project_file.h"
+
 namespace {
 
+ProjectFileIO::Result toResult(ProjectFileResult r)
+{
+    switch (r) {
+    case ProjectFileResult::Accepted: return ProjectFileIO::Result::Accepted;
+    case ProjectFileResult::NotFound: return ProjectFileIO::Result::NotFound;
+    case ProjectFileResult::FalseFormat: return ProjectFileIO::Result::FalseFormat;
+    case ProjectFileResult::StructureError: return ProjectFileIO::Result::StructureError;
+    case ProjectFileResult::WriteError: return ProjectFileIO::Result::IoError;
+    }
+    return ProjectFileIO::Result::IoError;
+}
+
+// The project-file reader and writer of src/core.
 class CoreProjectFileIO : public ProjectFileIO {
 public:
-    Result load(const QString& path, Project& project, QString* error) override
+    Result load(const QString& path, Project& project, QString*) override
     {
-        Q_UNUSED(path);
-        Q_UNUSED(project);
-        if (error)
-            *error = QStringLiteral("Project files cannot be read by this build.");
-        return Result::IoError;
+        return toResult(LoadProjectFile(project, path));
     }
     Result save(const QString& path, Project& project, QString* error) override
     {
-        Q_UNUSED(path);
-        Q_UNUSED(project);
-        if (error)
-            *error = QStringLiteral("Project files cannot be written by this build.");
-        return Result::IoError;
+        return toResult(SaveProjectFile(project, path, error));
     }
 };
 

@@ -701,3 +701,50 @@ TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
         }
     }
 }
+
+TEST_F(ShellWindowTest, ProjectFilesThroughTheCommands)
+{
+    // The real project-file reader and writer behind the file commands.
+    FakePrompter prompter;
+    FakeHelp help;
+    ShellServices services;
+    services.prompter = &prompter;
+    services.help = &help;
+    services.portLister = [] { return QStringList(); };
+    auto makeWindow = [&] {
+        auto w = std::make_unique<TApplicationForm>(MultilingualEdition(), QStringList(), services);
+        w->CreateDialogs();
+        w->FormActivate();
+        return w;
+    };
+    auto w = makeWindow();
+    w->project().Info.AudioCycles = 5;
+    w->project().setModified(true);
+    prompter.files.push_back(dir.filePath("site"));
+    ASSERT_TRUE(w->ActSaveExecute());
+    const QString path = dir.filePath("site.QX3470");
+    EXPECT_EQ(QFileInfo(path).size(), 727);
+
+    auto other = makeWindow();
+    prompter.files.push_back(path);
+    other->ActOpenExecute();
+    EXPECT_EQ(other->project().ProjectFileName, path);
+    EXPECT_EQ(other->project().Info.AudioCycles, 5);
+    EXPECT_FALSE(other->project().ModifiedFlag);
+
+    // A damaged file is refused with its message and changes nothing.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(100);
+    const char c = f.peek(1).at(0);
+    f.write(QByteArray(1, char(c ^ 0x55)));
+    f.close();
+    auto third = makeWindow();
+    third->project().Info.AudioCycles = 9;
+    prompter.files.push_back(path);
+    third->ActOpenExecute();
+    ASSERT_FALSE(prompter.messages.empty());
+    EXPECT_EQ(prompter.messages.back().text, "Error File Structure !");
+    EXPECT_EQ(third->project().Info.AudioCycles, 9);
+    EXPECT_EQ(third->project().ProjectFileName, "Untitled");
+}
