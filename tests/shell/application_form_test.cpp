@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -662,6 +663,10 @@ TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
             got = a->text();
         else if (auto* mm = qobject_cast<QMenu*>(control))
             got = mm->title();
+        else if (auto* b = qobject_cast<QAbstractButton*>(control))
+            got = b->text();
+        else
+            continue; // description lists: their lines
         EXPECT_EQ(got, want) << m.control;
         if (m.hintKey) {
             if (auto* a = qobject_cast<QAction*>(control)) {
