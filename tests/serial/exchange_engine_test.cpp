@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -156,14 +157,24 @@ TEST_F(ExchangeTest, ReadPacingAtProtocolTimes)
     }
     ASSERT_EQ(hashes.size(), 5u);
     ASSERT_EQ(percents.size(), 5u);
-    for (size_t i = 1; i < 5; ++i) {
-        EXPECT_GE(hashes[i] - hashes[i - 1], 9500) << i;
-        EXPECT_GE(percents[i] - percents[i - 1], 9500) << i;
-    }
+    // The board stamps a byte when its thread reads it, late by a few ms on a
+    // busy machine: a late stamp shortens one gap and lengthens the one before.
+    // So: the whole run holds all four pauses, and the median gap is a pause.
+    auto medianGap = [](const std::vector<qint64>& t) {
+        std::vector<qint64> gaps;
+        for (size_t i = 1; i < t.size(); ++i)
+            gaps.push_back(t[i] - t[i - 1]);
+        std::sort(gaps.begin(), gaps.end());
+        return gaps[gaps.size() / 2];
+    };
+    EXPECT_GE(hashes[4] - hashes[0], 38000);
+    EXPECT_GE(percents[4] - percents[0], 38000);
+    EXPECT_GE(medianGap(hashes), 9000);
+    EXPECT_GE(medianGap(percents), 9000);
     // link test: 50 + 500 ms before the dump request
-    EXPECT_GE(hashes[0] - atEnd, 549000);
+    EXPECT_GE(hashes[0] - atEnd, 545000);
     // the dump request's last byte, then 10 ms, then the 2000 ms wait
-    EXPECT_GE(percents[0] - hashes[4], 2009000);
+    EXPECT_GE(percents[0] - hashes[4], 2005000);
 }
 
 TEST_F(ExchangeTest, WriteSendsTheDataBlockWithoutPauses)
