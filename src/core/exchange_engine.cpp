@@ -111,9 +111,11 @@ ExchangeEngine::ExchangeEngine(const Edition& edition, ByteTransport* transport,
 
 int ExchangeEngine::scaled(int ms) const
 {
-    if (ms <= 0)
-        return 0;
-    return qMax(1, int(qint64(ms) * m_waitPercent / 100));
+    if (ms <= 0 || m_waitPercent >= 100)
+        return qMax(0, ms);
+    // A shortened wait still leaves a device time to answer.
+    constexpr int kShortestScaledWait = 100;
+    return qMax(qMin(ms, kShortestScaledWait), int(qint64(ms) * m_waitPercent / 100));
 }
 
 void ExchangeEngine::wait(int ms, const std::function<void(qint64, qint64)>& progress)

@@ -66,7 +66,8 @@ public:
     void setTexts(const ExchangeTexts& texts) { m_texts = texts; }
     const ExchangeTexts& texts() const { return m_texts; }
     void setCredential(const DeviceCredential& credential) { m_credential = credential; }
-    // Percentage of every protocol wait (100 = the protocol's; tests only lower it).
+    // Percentage of the protocol waits (100 = the protocol's; tests only lower
+    // it). A lowered wait is never shorter than 100 ms, or its own length if less.
     void setWaitPercent(int percent) { m_waitPercent = qBound(1, percent, 100); }
     int waitPercent() const { return m_waitPercent; }
     // Series: asked before a write sends anything; false ends it silently.

@@ -186,7 +186,7 @@ TEST_F(ExchangeTest, WriteSendsTheDataBlockWithoutPauses)
     const qsizetype start = text.indexOf("+++++");
     ASSERT_GE(start, 0);
     const qint64 span = bytes[size_t(start + 744)].us - bytes[size_t(start)].us;
-    EXPECT_LT(span, 100000); // 745 bytes in well under the 60 ms settle wait of this scaled run
+    EXPECT_LT(span, 100000); // 745 bytes well within the settle wait
     EXPECT_EQ(text.mid(start + 745, 5), QByteArray("*****"));
     EXPECT_TRUE(text.endsWith("$$$$$"));
 }
