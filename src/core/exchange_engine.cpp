@@ -113,14 +113,18 @@ int ExchangeEngine::scaled(int ms) const
 {
     if (ms <= 0 || m_waitPercent >= 100)
         return qMax(0, ms);
-    // A shortened wait still leaves a device time to answer.
+    // A shortened wait still leaves a device 100 ms to answer.
     constexpr int kShortestScaledWait = 100;
-    return qMax(qMin(ms, kShortestScaledWait), int(qint64(ms) * m_waitPercent / 100));
+    return qMax(kShortestScaledWait, int(qint64(ms) * m_waitPercent / 100));
 }
 
 void ExchangeEngine::wait(int ms, const std::function<void(qint64, qint64)>& progress)
 {
-    const qint64 total = scaled(ms);
+    waitExactly(scaled(ms), progress);
+}
+
+void ExchangeEngine::waitExactly(qint64 total, const std::function<void(qint64, qint64)>& progress)
+{
     const qint64 start = m_clock.elapsedMs();
     qint64 elapsed = 0;
     do {
@@ -145,7 +149,7 @@ void ExchangeEngine::sendPaced(const QByteArray& bytes, int pauseMs)
         m_transport->sendByte(b);
         // the pause counts from the byte having left
         m_transport->flush();
-        wait(pauseMs);
+        waitExactly(pauseMs); // pauses between bytes are never scaled
     }
 }
 
@@ -354,7 +358,7 @@ int ExchangeEngine::WriteAccessCode(const QByteArray& codePair)
         m_transport->flush();
         setBar1(kShare70 * (i + 1) / n);
         setBar2(s + (e - s) * kShare70 / kBarMax * (i + 1) / n);
-        wait(p.codeBytePause);
+        waitExactly(p.codeBytePause);
     }
     wait(p.codeSettleWait, [this](qint64 el, qint64 total) {
         setBar1(kShare70 + int(kShare10 * el / qMax<qint64>(1, total)));

@@ -67,7 +67,8 @@ public:
     const ExchangeTexts& texts() const { return m_texts; }
     void setCredential(const DeviceCredential& credential) { m_credential = credential; }
     // Percentage of the protocol waits (100 = the protocol's; tests only lower
-    // it). A lowered wait is never shorter than 100 ms, or its own length if less.
+    // it). A lowered wait is never shorter than 100 ms; the pauses between the
+    // bytes of a request are never scaled.
     void setWaitPercent(int percent) { m_waitPercent = qBound(1, percent, 100); }
     int waitPercent() const { return m_waitPercent; }
     // Series: asked before a write sends anything; false ends it silently.
@@ -111,6 +112,7 @@ signals:
 private:
     int scaled(int ms) const;
     void wait(int ms, const std::function<void(qint64 elapsed, qint64 total)>& progress = {});
+    void waitExactly(qint64 ms, const std::function<void(qint64 elapsed, qint64 total)>& progress = {});
     void runEvents() { m_clock.runEvents(0); }
     void sendRun(const QByteArray& bytes);                   // without pauses
     void sendPaced(const QByteArray& bytes, int pauseMs);    // pause after each byte

@@ -91,7 +91,7 @@ TEST_F(DeviceCommandsTest, WriteDefaultProjectAndReadItBack)
 {
     commands.ActWriteExecute();
     EXPECT_FALSE(commands.CommPortCPU().isOpen());
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 1u) << boxes[0].second.toStdString() << " / " << boxes[1].second.toStdString();
     const QByteArray written = EncodeDeviceImage(project.Info, ed);
     const DeviceCredential cred = DeviceCredentialFromSettings();
     EXPECT_EQ(board.lastDataBlock(), "+++++" + CodeDigestText("8062", cred) + WriteFrame(written, ed) + cred.sentence + "@@@@@");
@@ -105,7 +105,7 @@ TEST_F(DeviceCommandsTest, WriteDefaultProjectAndReadItBack)
     boxes.clear();
     commands.ActReadExecute();
     EXPECT_FALSE(commands.CommPortCPU().isOpen());
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 1u) << boxes[0].second.toStdString() << " / " << boxes[1].second.toStdString();
     EXPECT_EQ(project.Info, fromDevice);
     EXPECT_EQ(project.PrintInfo.FirmwareVersion, QByteArray("V4.05"));
     EXPECT_EQ(project.ReadImage.left(312), written.left(312));
@@ -184,7 +184,7 @@ TEST_F(DeviceCommandsTest, PortThatCannotBeOpenedIsNamedAndNothingIsSent)
     for (auto act : {&DeviceCommands::ActReadExecute, &DeviceCommands::ActWriteExecute, &DeviceCommands::ActCodeExecute}) {
         boxes.clear();
         (commands.*act)();
-        ASSERT_EQ(boxes.size(), 1u);
+        ASSERT_EQ(boxes.size(), 1u) << boxes[0].second.toStdString() << " / " << boxes[1].second.toStdString();
         EXPECT_EQ(boxes[0].first, int(ExchangeIcon::Error));
         EXPECT_TRUE(boxes[0].second.contains("/dev/tarvelon-missing-port"));
         EXPECT_TRUE(boxes[0].second.contains("does not exist"));
@@ -213,5 +213,5 @@ TEST_F(DeviceCommandsTest, ExchangeDialogIgnoresEscAndCloseWhileRunning)
     poke->stop();
     EXPECT_GT(tries, 0);
     EXPECT_EQ(board.requestCount("%%%%%"), 1); // the read ran to its end
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 1u) << boxes[0].second.toStdString() << " / " << boxes[1].second.toStdString();
 }
