@@ -42,6 +42,7 @@ Edition makeMultilingual()
     e.exchange.dumpTag = QByteArrayLiteral("DUMP003");
     e.exchange.frameMarker = QByteArrayLiteral("?????");
     e.exchange.frameTerminator = QByteArrayLiteral(">>>>");
+    e.exchange.readWaitAfterHashes = 2000;
     e.exchange.readWaitAfterTagRequest = 50;
     e.exchange.writeWaitForTag = 100;
     e.exchange.writeCheckWait = 9000;

@@ -23,13 +23,60 @@ struct ExchangeProfile {
     QByteArray frameTerminator;      // end of the transfer frame
     bool sendCredential = true;      // the write sends the access-code credential
     bool sendSentence = true;        // the write appends the fixed sentence
-    int readWaitAfterHashes = 0;     // series read: wait after "#####"
+    int readWaitAfterHashes = 0;     // read: wait after "#####"
     int readWaitAfterTagRequest = 50;
     int writeWaitForTag = 100;
     int writeCheckWait = 9000;       // the data check after "$$$$$"
     bool objectNumberTest = false;   // series: object-number test before the link test
     int okPollCount = 0;             // series: "OK" polls after a write (0 = none)
     int okPollInterval = 0;
+
+    // Link test: wait after "AT" and the carriage return, then the shown wait.
+    int linkWaitFirst = 50;
+    int linkWaitSecond = 500;
+    // Read: pause after each byte of "#####" and "%%%%%".
+    int readBytePause = 10;
+    // Read: answer characters [from, from + count) go to the firmware version
+    // before the tag test (series); count 0 = none.
+    int readVersionFrom = 0;
+    int readVersionCount = 0;
+    // Write: settle wait after the data block, window of the echo request,
+    // pause after each byte of the confirmation "$$$$$".
+    int writeSettleWait = 600;
+    int writeEchoWindow = 1400;
+    int writeConfirmBytePause = 10;
+    // Write: "OK" polls between the data block and the echo request (series);
+    // okRequiredBeforeEcho makes a missing "OK" a write error.
+    int echoOkPollCount = 0;
+    int echoOkPollInterval = 1000;
+    bool okRequiredBeforeEcho = false;
+    // Write: the dump-tag link test before the "AT" link test (series).
+    bool dumpTagLinkTest = false;
+    // Write: a confirmation question before anything is sent (series); the
+    // access-code dialog before a write (multilingual).
+    bool confirmBeforeWrite = false;
+    bool askCodeBeforeWrite = true;
+    // Code change.
+    int codeStartPause = 1500;
+    int codeBytePause = 30;
+    int codeSettleWait = 600;
+    int codeEchoWindow = 1400;
+    int codeEchoExtraWait = 100;
+    int codeRefusalBytePause = 10;
+    int codeRefusalWait = 300;
+    int codeConfirmBytePause = 20;
+    int codeConfirmWait = 450;
+    // Frame: the section the marker run replaces and the section where the
+    // frame ends (its terminator stands at that section's offset).
+    int frameMarkerSection = 13;
+    int frameEndSection = 18;
+    // Edition hooks; nullptr means the multilingual frame and reply rules
+    // (core/write_frame.h).
+    QByteArray (*buildFrame)(const QByteArray& image, const struct Edition& edition) = nullptr;
+    // Whether a read reply (without its trailing "@@@@@") is well formed.
+    bool (*replyWellFormed)(const QByteArray& reply, const struct Edition& edition) = nullptr;
+    // The image part of a well-formed reply, imageSize bytes.
+    QByteArray (*cutReply)(const QByteArray& reply, const struct Edition& edition) = nullptr;
 };
 
 struct Edition {

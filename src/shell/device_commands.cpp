@@ -1,0 +1,219 @@
+#include "shell/device_commands.h"
+
+#include "core/code_page.h"
+#include "core/device_credential.h"
+#include "core/image_codec.h"
+#include "core/project.h"
+#include "core/safe_format.h"
+#include "core/text_table.h"
+#include "core/tree_updates.h"
+#include "core/write_frame.h"
+#include "shell/code_form.h"
+#include "shell/form_wrcpu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+// Clears a code out of an edit's text so it is not kept in the dialog.
+void wipe(QLineEdit* edit)
+{
+    edit->clear();
+}
+
+} // namespace
+
+DeviceCommands::DeviceCommands(Project& project, QWidget* mainWindow, QObject* parent)
+    : QObject(parent), m_project(project), m_mainWindow(mainWindow), m_present(&ShowDeviceMessageBox),
+      m_encode([](const TProjectInfo& r, const Edition& e) { return EncodeDeviceImage(r, e); }),
+      m_decode([](const QByteArray& i, TProjectInfo& r, const Edition& e) { DecodeDeviceImage(i, r, e); })
+{
+    m_exchange = new TFormWRCPU(project.edition(), &m_port, mainWindow);
+    m_code = new TCodeForm(mainWindow);
+}
+
+DeviceCommands::~DeviceCommands()
+{
+    closePort();
+    if (m_mainWindow == nullptr) {
+        delete m_exchange;
+        delete m_code;
+    }
+}
+
+void DeviceCommands::setMessagePresenter(DeviceMessagePresenter presenter)
+{
+    m_present = presenter;
+    m_exchange->setMessagePresenter(presenter);
+    m_code->setMessagePresenter(presenter);
+}
+
+QString DeviceCommands::PortOpenFailedTemplate()
+{
+    return QStringLiteral("The port %s cannot be opened: %s.");
+}
+
+void DeviceCommands::message(ExchangeIcon icon, const QString& text)
+{
+    if (m_present)
+        m_present(m_mainWindow, icon, m_project.edition().applicationTitle, text);
+}
+
+bool DeviceCommands::openPort()
+{
+    if (m_port.isOpen())
+        return true;
+    QString reason;
+    if (m_port.open(&reason))
+        return true;
+    message(ExchangeIcon::Error, SafeFormat(PortOpenFailedTemplate(), {m_port.portName(), reason}));
+    return false;
+}
+
+void DeviceCommands::closePort()
+{
+    m_port.setReceiveCapture(false);
+    m_port.clearReceiveBuffer();
+    m_port.close();
+}
+
+void DeviceCommands::SetTransferDialogTexts(bool codeTexts)
+{
+    ExchangeTexts t = m_exchange->engine().texts();
+    if (m_texts) {
+        const ExchangeTexts fromTable = TransferTextsFromTable(*m_texts, t);
+        const QString codeCaption = t.codeCaption, codeStart = t.codeStart;
+        t = fromTable;
+        if (!codeTexts) {
+            t.codeCaption = codeCaption;
+            t.codeStart = codeStart;
+        }
+    }
+    m_exchange->engine().setTexts(t);
+    m_exchange->setMessageTitle(m_project.edition().applicationTitle);
+}
+
+void DeviceCommands::SetCodeDialogTexts()
+{
+    if (m_texts)
+        m_code->setTexts(*m_texts);
+}
+
+void DeviceCommands::centreExchangeDialog()
+{
+    if (m_mainWindow == nullptr)
+        return;
+    const QRect main = m_mainWindow->frameGeometry();
+    const QRect dlg = m_exchange->frameGeometry();
+    m_exchange->move(main.left() + (main.width() - dlg.width()) / 2, main.top() + (main.height() - dlg.height()) / 2);
+}
+
+void DeviceCommands::showSelectedNodePage()
+{
+    if (m_tree)
+        m_tree->ShowSelectedNodePage();
+}
+
+void DeviceCommands::ActWriteExecute()
+{
+    const Edition& ed = m_project.edition();
+    SetCodeDialogTexts();
+    m_code->Edit2->setEnabled(false);
+
+    if (m_encode)
+        m_project.WriteImage = m_encode(m_project.Info, ed);
+    const QByteArray frame = WriteFrame(m_project.WriteImage, ed);
+
+    if (!openPort())
+        return;
+    m_code->CodeMode = TCodeForm::WriteMode;
+    m_code->Button2->setEnabled(false);
+    const int answer = m_code->exec();
+    const QByteArray workCode = CodeToDeviceBytes(m_code->Edit1->text(), ed.codePage);
+    wipe(m_code->Edit1);
+    wipe(m_code->Edit2);
+    if (answer == QDialog::Accepted) {
+        centreExchangeDialog();
+        ExchangeEngine& engine = m_exchange->engine();
+        engine.TransferText = frame;
+        engine.TransferMode = ExchangeEngine::ModeWrite;
+        SetTransferDialogTexts(false);
+        engine.setWaitPercent(ExchangeWaitPercentFromSettings());
+        engine.setCredential(DeviceCredentialFromSettings());
+        engine.WorkCode = workCode;
+        m_exchange->exec();
+        engine.TransferText.clear();
+    }
+    m_code->Button2->setEnabled(true);
+    closePort();
+}
+
+void DeviceCommands::ActReadExecute()
+{
+    const Edition& ed = m_project.edition();
+    centreExchangeDialog();
+    ExchangeEngine& engine = m_exchange->engine();
+    engine.TransferText.clear();
+    engine.TransferMode = ExchangeEngine::ModeRead;
+    m_project.ReadImage = QByteArray(ed.imageSize, '\0');
+
+    if (openPort()) {
+        SetTransferDialogTexts(false);
+        engine.setWaitPercent(ExchangeWaitPercentFromSettings());
+        if (m_exchange->exec() == QDialog::Accepted) {
+            // The engine accepted only a well-formed reply; cut it at its fixed places.
+            const QByteArray image = CutReadReply(engine.TransferText, ed);
+            if (image.size() != ed.imageSize) {
+                message(ExchangeIcon::Error, engine.texts().readError);
+            } else {
+                // Decode into a copy: the record changes only as a whole.
+                TProjectInfo record = m_project.Info;
+                if (m_decode)
+                    m_decode(image, record, ed);
+                m_project.ReadImage = image;
+                m_project.Info = record;
+                m_project.PrintInfo.FirmwareVersion = engine.FirmwareText;
+                if (m_tree)
+                    m_tree->UpdateModeNodes(m_project.Info.WorkMode == 1);
+                m_project.notifyChanged();
+                emit recordRead();
+                showSelectedNodePage();
+            }
+        }
+        closePort();
+    }
+    showSelectedNodePage();
+}
+
+void DeviceCommands::ActCodeExecute()
+{
+    const Edition& ed = m_project.edition();
+    SetTransferDialogTexts(true);
+    SetCodeDialogTexts();
+    if (!openPort())
+        return;
+    m_code->CodeMode = TCodeForm::CodeChangeMode;
+    m_code->Button2->setEnabled(true);
+    const int answer = m_code->exec();
+    const QByteArray workCode = CodeToDeviceBytes(m_code->Edit1->text(), ed.codePage);
+    const QByteArray newCode = CodeToDeviceBytes(m_code->Edit2->text(), ed.codePage);
+    const bool master = m_code->CheckBox1->isChecked() && !m_code->CheckBox2->isChecked();
+    wipe(m_code->Edit1);
+    wipe(m_code->Edit2);
+    if (answer == QDialog::Accepted) {
+        ExchangeEngine& engine = m_exchange->engine();
+        engine.TransferMode = ExchangeEngine::ModeCode;
+        engine.WorkCode = workCode;
+        engine.NewCode = newCode;
+        engine.MasterCodeChange = master;
+        engine.setWaitPercent(ExchangeWaitPercentFromSettings());
+        engine.setCredential(DeviceCredentialFromSettings());
+        m_exchange->exec();
+    }
+    closePort();
+}

@@ -1,0 +1,242 @@
+#include "support/simulated_cpu_board.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+SimulatedCpuBoard::SimulatedCpuBoard() = default;
+
+SimulatedCpuBoard::~SimulatedCpuBoard()
+{
+    stop();
+}
+
+bool SimulatedCpuBoard::start()
+{
+    termios raw{};
+    cfmakeraw(&raw);
+    cfsetispeed(&raw, B9600);
+    cfsetospeed(&raw, B9600);
+    char name[256] = {};
+    if (openpty(&m_master, &m_slave, name, &raw, nullptr) != 0)
+        return false;
+    m_portPath = QString::fromLocal8Bit(name);
+    const int flags = fcntl(m_master, F_GETFL);
+    fcntl(m_master, F_SETFL, flags | O_NONBLOCK);
+    m_start = std::chrono::steady_clock::now();
+    m_stop = false;
+    m_thread = std::thread([this] { run(); });
+    return true;
+}
+
+void SimulatedCpuBoard::stop()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_master >= 0)
+        ::close(m_master);
+    if (m_slave >= 0)
+        ::close(m_slave);
+    m_master = m_slave = -1;
+}
+
+void SimulatedCpuBoard::setLinkReply(const QByteArray& r)
+{
+    std::lock_guard lock(m_mutex);
+    m_linkReply = r;
+}
+
+void SimulatedCpuBoard::setTagReply(const QByteArray& r)
+{
+    std::lock_guard lock(m_mutex);
+    m_tagReply = r;
+}
+
+void SimulatedCpuBoard::setStoredText(const QByteArray& text)
+{
+    std::lock_guard lock(m_mutex);
+    m_stored = text;
+}
+
+void SimulatedCpuBoard::setDumpReply(const QByteArray& r)
+{
+    std::lock_guard lock(m_mutex);
+    m_dumpReply = r;
+    m_dumpReplySet = true;
+}
+
+QByteArray SimulatedCpuBoard::storedText() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_stored;
+}
+
+QByteArray SimulatedCpuBoard::lastDataBlock() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastDataBlock;
+}
+
+QByteArray SimulatedCpuBoard::lastCodeBlock() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastCodeBlock;
+}
+
+std::vector<SimulatedCpuBoard::TimedByte> SimulatedCpuBoard::receivedBytes() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_log;
+}
+
+QByteArray SimulatedCpuBoard::receivedText() const
+{
+    std::lock_guard lock(m_mutex);
+    QByteArray t;
+    t.reserve(qsizetype(m_log.size()));
+    for (const TimedByte& b : m_log)
+        t += b.byte;
+    return t;
+}
+
+int SimulatedCpuBoard::requestCount(const QByteArray& request) const
+{
+    std::lock_guard lock(m_mutex);
+    return int(std::count(m_requests.begin(), m_requests.end(), request));
+}
+
+void SimulatedCpuBoard::clearLog()
+{
+    std::lock_guard lock(m_mutex);
+    m_log.clear();
+    m_requests.clear();
+    m_window.clear();
+    m_inBlock = false;
+    m_block.clear();
+    m_pending.clear();
+}
+
+void SimulatedCpuBoard::run()
+{
+    char buf[512];
+    while (!m_stop) {
+        pollfd p{m_master, POLLIN, 0};
+        ::poll(&p, 1, 1);
+        const auto now = std::chrono::steady_clock::now();
+        if (p.revents & POLLIN) {
+            const ssize_t n = ::read(m_master, buf, sizeof buf);
+            const qint64 us = std::chrono::duration_cast<std::chrono::microseconds>(now - m_start).count();
+            for (ssize_t i = 0; i < n; ++i)
+                onByte(buf[i], us);
+        }
+        std::lock_guard lock(m_mutex);
+        while (!m_pending.empty() && m_pending.front().due <= std::chrono::steady_clock::now()) {
+            const QByteArray bytes = m_pending.front().bytes;
+            m_pending.pop_front();
+            qsizetype off = 0;
+            while (off < bytes.size()) {
+                const ssize_t w = ::write(m_master, bytes.constData() + off, size_t(bytes.size() - off));
+                if (w > 0)
+                    off += w;
+                else if (errno != EAGAIN && errno != EINTR)
+                    break;
+            }
+        }
+    }
+}
+
+// Called with the mutex held.
+void SimulatedCpuBoard::reply(const QByteArray& bytes, int delayMs)
+{
+    if (m_fault == Fault::Silent)
+        return;
+    Pending p{bytes, std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs)};
+    auto it = std::upper_bound(m_pending.begin(), m_pending.end(), p,
+                               [](const Pending& a, const Pending& b) { return a.due < b.due; });
+    m_pending.insert(it, p);
+}
+
+void SimulatedCpuBoard::noteRequest(const QByteArray& request)
+{
+    m_requests.push_back(request);
+    m_window.clear();
+}
+
+void SimulatedCpuBoard::onByte(char b, qint64 us)
+{
+    std::lock_guard lock(m_mutex);
+    m_log.push_back({b, us});
+    const Fault fault = m_fault;
+    if (fault == Fault::DeadLine && int(m_log.size()) > m_deadAfter) {
+        m_pending.clear();
+        return;
+    }
+    if (m_inBlock) {
+        m_block += b;
+        if (m_block.size() == 10 && m_block.mid(5, 5) == "=====")
+            m_lastWasCode = true;
+        const int expected = m_lastWasCode ? 48 : 5 + m_dataBlockLength;
+        if (m_block.size() >= expected) {
+            m_inBlock = false;
+            (m_lastWasCode ? m_lastCodeBlock : m_lastDataBlock) = m_block;
+            m_window.clear();
+        }
+        return;
+    }
+    m_window += b;
+    if (m_window.size() > 32)
+        m_window.remove(0, m_window.size() - 32);
+
+    if (m_window.endsWith("AT\r")) {
+        noteRequest("AT\r");
+        reply(fault == Fault::ErrorToAt ? QByteArrayLiteral("\r\nERROR\r\n") : m_linkReply);
+    } else if (m_window.endsWith("#####")) {
+        noteRequest("#####");
+        QByteArray r = m_dumpReplySet ? m_dumpReply : m_stored + "@@@@@";
+        if (fault == Fault::MissingBlockEnd && r.endsWith("@@@@@"))
+            r.chop(5);
+        reply(r);
+    } else if (m_window.endsWith("%%%%%")) {
+        noteRequest("%%%%%");
+        reply(fault == Fault::WrongDumpTag ? QByteArrayLiteral("DUMP002V4.05") : m_tagReply);
+    } else if (m_window.endsWith("+++++")) {
+        noteRequest("+++++");
+        m_inBlock = true;
+        m_lastWasCode = false;
+        m_block = "+++++";
+    } else if (m_window.endsWith("*****")) {
+        noteRequest("*****");
+        QByteArray echo = m_lastWasCode ? m_lastCodeBlock : m_lastDataBlock;
+        int delay = 0;
+        switch (fault) {
+        case Fault::ShortEcho: echo.chop(1); break;
+        case Fault::LongEcho: echo += 'X'; break;
+        case Fault::AlteredEcho:
+            if (!echo.isEmpty())
+                echo[echo.size() / 2] = char(echo.at(echo.size() / 2) ^ 0x01);
+            break;
+        case Fault::LateEcho: delay = m_echoDelayMs; break;
+        default: break;
+        }
+        reply(echo, delay);
+    } else if (m_window.endsWith("$$$$$")) {
+        noteRequest("$$$$$");
+        if (m_lastWasCode) {
+            if (fault != Fault::NoOkOnCode) {
+                ++m_codeChanges;
+                reply(QByteArrayLiteral("\r\nOK\r\n"));
+            }
+        } else if (m_lastDataBlock.size() > 10 + m_credentialLength) {
+            // keep the frame and the sentence: what follows "+++++" and the credential
+            m_stored = m_lastDataBlock.mid(5 + m_credentialLength, m_lastDataBlock.size() - 10 - m_credentialLength);
+        }
+    } else if (m_window.endsWith("-----")) {
+        noteRequest("-----");
+    }
+}

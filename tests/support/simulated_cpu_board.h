@@ -1,0 +1,117 @@
+#pragma once
+// A simulated CPU board for the exchange tests. It holds the master side of a
+// pseudo-terminal pair and speaks the device side of the exchange on it with
+// real bytes and real time: the program opens portPath() as its serial port.
+// It runs in its own thread; every received byte is time-stamped.
+//
+// Device side: "AT\r" -> "\r\nOK\r\n"; "#####" -> stored text + "@@@@@";
+// "%%%%%" -> dump tag + version; "+++++" starts a data block (a fixed number
+// of bytes follows) or a code block ("=====" follows, 43 bytes); "*****"
+// echoes the last block; "$$$$$" stores a written frame, or answers "OK" to a
+// code change; "-----" is a refusal.
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class SimulatedCpuBoard {
+public:
+    enum class Fault {
+        None,
+        Silent,          // answers nothing at all
+        ErrorToAt,       // "ERROR" to the link test
+        WrongDumpTag,    // another device's tag
+        MissingBlockEnd, // the dump reply lacks "@@@@@"
+        LateEcho,        // the echo comes after echoDelayMs
+        ShortEcho,       // the echo lacks its last byte
+        LongEcho,        // the echo has one byte more
+        AlteredEcho,     // one byte of the echo differs
+        NoOkOnCode,      // no "OK" after a code change's "$$$$$"
+        DeadLine,        // goes silent after deadAfterBytes received bytes
+    };
+
+    struct TimedByte {
+        char byte;
+        qint64 us; // microseconds since start()
+    };
+
+    SimulatedCpuBoard();
+    ~SimulatedCpuBoard();
+    SimulatedCpuBoard(const SimulatedCpuBoard&) = delete;
+    SimulatedCpuBoard& operator=(const SimulatedCpuBoard&) = delete;
+
+    // Opens the pseudo-terminal pair and starts the board's thread.
+    bool start();
+    void stop();
+    // The path the program opens as its port ("/dev/pts/N").
+    QString portPath() const { return m_portPath; }
+
+    void setFault(Fault fault) { m_fault = fault; }
+    void setDeadAfterBytes(int n) { m_deadAfter = n; }
+    void setEchoDelayMs(int ms) { m_echoDelayMs = ms; }
+    void setLinkReply(const QByteArray& reply);
+    void setTagReply(const QByteArray& reply);  // default "DUMP003V4.05"
+    void setStoredText(const QByteArray& text); // served on "#####"
+    // Replaces the whole answer to "#####" (markers and all).
+    void setDumpReply(const QByteArray& reply);
+    // Bytes of a data block after its "+++++" ("@@@@@" included). Default 740:
+    // credential 16, frame 672, sentence 47, "@@@@@".
+    void setDataBlockLength(int n) { m_dataBlockLength = n; }
+    void setCredentialLength(int n) { m_credentialLength = n; }
+
+    QByteArray storedText() const;
+    QByteArray lastDataBlock() const; // "+++++" ... "@@@@@" as received
+    QByteArray lastCodeBlock() const;
+    std::vector<TimedByte> receivedBytes() const;
+    QByteArray receivedText() const;
+    int requestCount(const QByteArray& request) const; // "AT\r", "#####", ...
+    int codeChangesAccepted() const { return m_codeChanges; }
+    // Forgets the received bytes and requests and resets the line state.
+    void clearLog();
+
+private:
+    void run();
+    void onByte(char b, qint64 us);
+    void reply(const QByteArray& bytes, int delayMs = 0);
+    void noteRequest(const QByteArray& request);
+
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_portPath;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::chrono::steady_clock::time_point m_start;
+
+    std::atomic<Fault> m_fault{Fault::None};
+    std::atomic<int> m_deadAfter{0};
+    std::atomic<int> m_echoDelayMs{2500};
+    std::atomic<int> m_dataBlockLength{740};
+    std::atomic<int> m_credentialLength{16};
+    std::atomic<int> m_codeChanges{0};
+
+    mutable std::mutex m_mutex; // guards everything below
+    QByteArray m_linkReply = QByteArrayLiteral("\r\nOK\r\n");
+    QByteArray m_tagReply = QByteArrayLiteral("DUMP003V4.05");
+    QByteArray m_stored;
+    QByteArray m_dumpReply;
+    bool m_dumpReplySet = false;
+    QByteArray m_window;
+    bool m_inBlock = false;
+    QByteArray m_block;
+    QByteArray m_lastDataBlock;
+    QByteArray m_lastCodeBlock;
+    bool m_lastWasCode = false;
+    std::vector<TimedByte> m_log;
+    std::vector<QByteArray> m_requests;
+    struct Pending {
+        QByteArray bytes;
+        std::chrono::steady_clock::time_point due;
+    };
+    std::deque<Pending> m_pending;
+};
