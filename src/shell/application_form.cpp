@@ -1,5 +1,12 @@
 #include "shell/application_form.h"
 
+#include "editors/phone_book_controller.h"
+#include "editors/report_preview.h"
+#include "serial/serial_transport.h"
+#include "shell/device_commands.h"
+#include "tree/navigation_tree.h"
+#include "tree/node_kind.h"
+
 #include "core/edition.h"
 #include "core/safe_format.h"
 #include "language/language_switch.h"
@@ -200,6 +207,8 @@ void TApplicationForm::FormDestroy()
     m_inVoltLib = nullptr;
     delete m_aboutForm;
     m_aboutForm = nullptr;
+    if (m_phoneBook)
+        m_phoneBook->book().setDialog(nullptr);
     delete m_phoneDialog;
     m_phoneDialog = nullptr;
     delete m_optionForm;
@@ -324,6 +333,40 @@ void TApplicationForm::buildActions()
     setCommandHandler(QStringLiteral("ActHelp"), [this] { ActHelpExecute(); });
     setCommandHandler(QStringLiteral("ActAbout"), [this] { ActAboutExecute(); });
 
+    // Read, Write and Code: the exchange opens the CPU port itself and closes
+    // it at its end; the window's port object holds the chosen settings.
+    m_deviceCommands = new DeviceCommands(m_project, this, this);
+    auto runDeviceCommand = [this](void (DeviceCommands::*command)()) {
+        SerialLineSettings line;
+        line.baudRate = m_cpuPort.baudRate();
+        line.dataBits = m_cpuPort.dataBits();
+        line.parity = m_cpuPort.parity();
+        line.stopBits = m_cpuPort.stopBits();
+        line.flowControl = m_cpuPort.flowControl();
+        const QString name = m_cpuPort.portName();
+        if (m_cpuPort.isOpen())
+            m_cpuPort.close();
+        m_deviceCommands->setPortName(name);
+        m_deviceCommands->setLineSettings(line);
+        m_deviceCommands->setTexts(&m_texts);
+        m_deviceCommands->setTreeUpdates(navigationTree());
+        (m_deviceCommands->*command)();
+        ShowPortSettingsInStatusBar();
+    };
+    setCommandHandler(QStringLiteral("ActRead"), [=] { runDeviceCommand(&DeviceCommands::ActReadExecute); });
+    setCommandHandler(QStringLiteral("ActWrite"), [=] { runDeviceCommand(&DeviceCommands::ActWriteExecute); });
+    setCommandHandler(QStringLiteral("ActCode"), [=] { runDeviceCommand(&DeviceCommands::ActCodeExecute); });
+
+    // Print Preview of the device profile; printing is done from the preview.
+    setCommandHandler(QStringLiteral("ActPrntPrev"), [this] {
+        ReportContext ctx;
+        ctx.info = &m_project.Info;
+        ctx.printInfo = &m_project.PrintInfo;
+        ctx.texts = &m_texts;
+        ctx.edition = &m_edition;
+        ActPrntPrevExecute(this, ctx);
+    });
+
     // The edit popup of the pages' edits.
     m_basePopup = new QMenu(this);
     m_basePopup->setObjectName(QStringLiteral("BasePopup"));
@@ -446,6 +489,16 @@ void TApplicationForm::buildCentralArea()
     env.actCopy = action(QStringLiteral("ActCopy"));
     env.actDelete = action(QStringLiteral("ActDelete"));
     env.actPaste = action(QStringLiteral("ActPaste"));
+    // The phone book and the CLIP grids share one service, which asks for
+    // numbers through the phone dialog.
+    if (!m_phoneDialog)
+        m_phoneDialog = new TPhoneDialog(this);
+    m_phoneBook = new PhoneBookController(m_project, m_texts, m_phoneDialog, nullptr, this);
+    env.phoneBook = m_phoneBook;
+    env.selectPhoneBookNode = [this] {
+        if (NavigationTree* tree = navigationTree())
+            tree->selectNode(tree->treeModel()->findNode(NodeKind::Phones));
+    };
     PageRegistry registry;
     RegisterMultilingualPages(registry);
     m_pane = new NavigationPane(TreeLayoutFor(m_edition), registry, env, m_panel1);

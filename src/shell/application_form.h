@@ -26,6 +26,8 @@ class QWindow;
 class EditCommandTarget;
 class LanguageSwitch;
 class NavigationPane;
+class PhoneBookController;
+class DeviceCommands;
 class NavigationTree;
 class HelpService;
 class ShellPrompter;
@@ -220,6 +222,8 @@ private:
     int m_connectionMode = 1;
     TOptionForm* m_optionForm = nullptr;
     TPhoneDialog* m_phoneDialog = nullptr;
+    PhoneBookController* m_phoneBook = nullptr;
+    DeviceCommands* m_deviceCommands = nullptr;
     TAboutForm* m_aboutForm = nullptr;
     TInVoltLib* m_inVoltLib = nullptr;
     TAudioForm* m_audioForm = nullptr;
