@@ -1,5 +1,6 @@
 #include "core/phone_book.h"
 
+#include "core/code_page.h"
 #include "core/device_text.h"
 #include "core/edition.h"
 #include "core/text_table.h"
@@ -254,7 +255,7 @@ QString PhoneBook::numberText(int entry) const
     const TPhoneInfo* p = m_info->phoneEntry(entry, bookSize());
     if (p == nullptr || p->Empty != 0)
         return QString();
-    return QString::fromLatin1(p->Number);
+    return DecodeCodePage(p->Number, m_edition->codePage);
 }
 
 QByteArray PhoneBook::deviceText(const QString& s) const

@@ -1,5 +1,6 @@
 #include "core/phone_choices.h"
 
+#include "core/code_page.h"
 #include "core/edition.h"
 
 #include <algorithm>
@@ -41,8 +42,7 @@ PhoneChoiceList DataPhoneChoices(const TProjectInfo& record, const Edition& edit
 QString PhoneNumberText(const TProjectInfo& record, const Edition& edition, PhoneRef entry)
 {
     const TPhoneInfo* p = record.phoneEntry(entry, edition.phoneBookSize);
-    // Numbers hold digits and "+" only; Latin-1 shows any stray byte as itself.
-    return p ? QString::fromLatin1(p->Number) : QString();
+    return p ? DecodeCodePage(p->Number, edition.codePage) : QString();
 }
 
 PhoneCombos FillPhoneCombos(const TProjectInfo& record, const Edition& edition, const PhoneChoiceList& list,

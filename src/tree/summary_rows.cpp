@@ -19,7 +19,7 @@ QString DeviceTextForDisplay(const QByteArray& bytes, const Edition& edition)
 QString PhoneNumberMarkup(const TProjectInfo& record, const Edition& edition, PhoneRef ref)
 {
     const TPhoneInfo* p = record.phoneEntry(ref, edition.phoneBookSize);
-    return p ? EscapeMarkup(QString::fromLatin1(p->Number)) : QString();
+    return p ? EscapeMarkup(DeviceTextForDisplay(p->Number, edition)) : QString();
 }
 
 QString ReportRowLine(ReportRowShape shape, const QString& caption, int number, const QString& kind,
