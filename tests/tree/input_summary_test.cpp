@@ -4,22 +4,15 @@
 #include "tree/input_summary.h"
 #include "tree/summary_rows.h"
 
+#include "support/record_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-const Edition& Ed() { return MultilingualEdition(); }
-
 TProjectInfo Record(std::initializer_list<int> usedEntries)
 {
-    TProjectInfo p;
-    ResetProject(p, Ed());
-    for (int e : usedEntries) {
-        TPhoneInfo* ph = p.phoneEntry(e, 40);
-        ph->Empty = 0;
-        ph->Number = QByteArray("55") + QByteArray::number(e);
-    }
-    return p;
+    return RecordWithPhones(usedEntries, "55");
 }
 
 void ExpectLines(const QStringList& got, const QStringList& want)

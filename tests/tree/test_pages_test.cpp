@@ -3,34 +3,15 @@
 #include "core/text_table.h"
 #include "tree/test_pages.h"
 
+#include "support/record_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-const Edition& Ed() { return MultilingualEdition(); }
-
-const TLanguageText& English()
-{
-    static const TLanguageText t = [] {
-        TLanguageText x;
-        SetDefaultTexts(x, MultilingualEdition());
-        return x;
-    }();
-    return t;
-}
-
 TProjectInfo Record(std::initializer_list<int> usedEntries)
 {
-    TProjectInfo p;
-    ResetProject(p, Ed());
-    for (TPhoneInfo& ph : p.Phones)
-        ph.Empty = 1;
-    for (int e : usedEntries) {
-        TPhoneInfo* ph = p.phoneEntry(e, 40);
-        ph->Empty = 0;
-        ph->Number = QByteArray("555") + QByteArray::number(e);
-    }
-    return p;
+    return RecordWithPhones(usedEntries, "555");
 }
 
 } // namespace
