@@ -98,6 +98,11 @@ struct Edition {
     QByteArray fileSignature;      // "QX3X5CR"
     QString fileExtension;         // ".QX3470"
     int rawImageFileSize = 0;      // bytes of image an old raw image file holds (0: none)
+    // The reader takes any stored image length up to imageSize (the missing
+    // bytes read as 0); otherwise only projectImageSize.
+    bool projectFileShorterImages = false;
+    // Five length-prefixed print-information strings follow the digest.
+    bool projectFilePrintInfo = false;
     // record sizes
     int phoneBookSize = 0;
     // Phone-book re-linking: a single-slot reference moves only among entries

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -31,6 +32,23 @@ quint32 le(const QByteArray& b, qsizetype at, int bytes)
     return v;
 }
 
+// The stored strings of the print information, in file order.
+std::array<QByteArray TDopPrintInfo::*, 5> printStrings()
+{
+    return {&TDopPrintInfo::SerialNo, &TDopPrintInfo::SimPhone, &TDopPrintInfo::SimRegNo,
+            &TDopPrintInfo::FirmwareVersion, &TDopPrintInfo::Comment};
+}
+
+// Bytes of the longest file the reader looks at: header, the largest image,
+// digest and five strings of the greatest length.
+qint64 maxProjectFileBytes(const Edition& e)
+{
+    qint64 n = 2 + e.fileSignature.size() + 2 + std::max(e.imageSize, e.projectImageSize) + 16;
+    if (e.projectFilePrintInfo)
+        n += 5 * (2 + qint64(kMaxProjectFileStringBytes));
+    return n;
+}
+
 bool fileExists(const QString& path)
 {
     const QFileInfo fi(path);
@@ -51,7 +69,8 @@ QString ProjectFileMessageKey(ProjectFileResult result)
     return QString();
 }
 
-QByteArray BuildProjectFile(const QByteArray& image, const Edition& edition, const DigestWords& init)
+QByteArray BuildProjectFile(const QByteArray& image, const Edition& edition, const DigestWords& init,
+                            const TDopPrintInfo* print)
 {
     const int n = edition.projectImageSize;
     QByteArray body = image.left(n);
@@ -66,11 +85,21 @@ QByteArray BuildProjectFile(const QByteArray& image, const Edition& edition, con
     out.append(body);
     for (quint32 w : {d.A, d.B, d.C, d.D})
         appendLe32(out, w);
+    if (edition.projectFilePrintInfo) {
+        const TDopPrintInfo none;
+        const TDopPrintInfo& info = print ? *print : none;
+        for (QByteArray TDopPrintInfo::*field : printStrings()) {
+            // A longer string would not fit its 16-bit length: it is stored cut.
+            const QByteArray text = (info.*field).left(kMaxProjectFileStringBytes);
+            appendLe16(out, quint16(text.size()));
+            out.append(text);
+        }
+    }
     return out;
 }
 
 ProjectFileResult ParseProjectFile(const QByteArray& bytes, const Edition& edition, const DigestWords& init,
-                                   QByteArray* image)
+                                   QByteArray* image, TDopPrintInfo* print)
 {
     const QByteArray& sig = edition.fileSignature;
     qsizetype pos = 0;
@@ -87,8 +116,13 @@ ProjectFileResult ParseProjectFile(const QByteArray& bytes, const Edition& editi
     const qsizetype n = le(bytes, pos, 2);
     pos += 2;
     // Files of the system always carry the edition's image length; anything
-    // else would leave part of the image undefined.
-    if (n != edition.projectImageSize || n > edition.imageSize || !available(n + 16))
+    // else would leave part of the image undefined. Editions that take the
+    // shorter images of their sister editions read the missing bytes as 0,
+    // whatever the image held before, so that the same file always gives the
+    // same result.
+    const bool lengthAccepted = edition.projectFileShorterImages ? n <= edition.imageSize
+                                                                 : n == edition.projectImageSize;
+    if (!lengthAccepted || n > edition.imageSize || !available(n + 16))
         return ProjectFileResult::FalseFormat;
 
     QByteArray img(edition.imageSize, '\0');
@@ -97,15 +131,36 @@ ProjectFileResult ParseProjectFile(const QByteArray& bytes, const Edition& editi
     const DigestWords stored{le(bytes, pos, 4), le(bytes, pos + 4, 4), le(bytes, pos + 8, 4), le(bytes, pos + 12, 4)};
     if (DigestText(img, init) != stored)
         return ProjectFileResult::StructureError;
+    pos += 16;
+
+    TDopPrintInfo strings;
+    if (edition.projectFilePrintInfo) {
+        for (QByteArray TDopPrintInfo::*field : printStrings()) {
+            // Fewer than two bytes left: this string and the rest are empty.
+            if (!available(2))
+                break;
+            const qsizetype length = le(bytes, pos, 2);
+            pos += 2;
+            // A string cut off by the end of the file marks a damaged file.
+            if (!available(length))
+                return ProjectFileResult::FalseFormat;
+            strings.*field = bytes.mid(pos, length);
+            pos += length;
+        }
+    }
     if (image)
         *image = img;
+    if (print && edition.projectFilePrintInfo)
+        for (QByteArray TDopPrintInfo::*field : printStrings())
+            print->*field = strings.*field;
     return ProjectFileResult::Accepted;
 }
 
 ProjectFileResult SaveProjectFile(Project& project, const QString& path, QString* errorText)
 {
     EncodeDeviceImage(project);
-    const QByteArray bytes = BuildProjectFile(project.WriteImage, project.edition(), DigestInitFromSettings());
+    const QByteArray bytes =
+        BuildProjectFile(project.WriteImage, project.edition(), DigestInitFromSettings(), &project.PrintInfo);
     QSaveFile file(path);
     auto fail = [&](const QString& why) {
         if (errorText)
@@ -134,17 +189,20 @@ ProjectFileResult LoadProjectFile(Project& project, const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return ProjectFileResult::FalseFormat;
     const Edition& e = project.edition();
-    // Only the header, the image and the digest are read.
-    const QByteArray bytes = file.read(2 + e.fileSignature.size() + 2 + e.projectImageSize + 16);
+    // Only what the format holds is read: the header, the image, the digest
+    // and the print-information strings of the editions that store them.
+    const QByteArray bytes = file.read(maxProjectFileBytes(e));
     if (file.error() != QFileDevice::NoError)
         return ProjectFileResult::FalseFormat;
     file.close();
 
     QByteArray image;
-    const ProjectFileResult result = ParseProjectFile(bytes, e, DigestInitFromSettings(), &image);
+    TDopPrintInfo print = project.PrintInfo;
+    const ProjectFileResult result = ParseProjectFile(bytes, e, DigestInitFromSettings(), &image, &print);
     if (result != ProjectFileResult::Accepted)
         return result;
     project.ReadImage = image;
+    project.PrintInfo = print;
     DecodeDeviceImage(project);
     return ProjectFileResult::Accepted;
 }

@@ -7,13 +7,21 @@
 //   offset 11     the N image bytes
 //   offset 11 + N digest words A, B, C, D of the image, 32-bit little-endian
 //
+// Editions with print information in their files (Edition::projectFilePrintInfo)
+// append five strings after the digest, each a 16-bit little-endian length and
+// that many 8-bit bytes: serial number, SIM phone number, SIM registration
+// number, firmware version, comment. A file may stop before any of them (the
+// rest read as empty); one that stops inside a string is refused.
+//
 // Readers and the writer return a result; the shell turns it into a message.
-// Every refusal leaves the record, both images and the file name unchanged.
-// None of them touches ModifiedFlag, PrintInfo or ProjectFileName: the file
-// commands do what they need.
+// Every refusal leaves the record, both images, the print information and the
+// file name unchanged. None of them touches ModifiedFlag or ProjectFileName;
+// only editions with print information in their files read or write PrintInfo
+// (its power-supply part is never stored).
 
 #include "core/digest.h"
 #include "core/edition.h"
+#include "core/project_info.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,14 +43,20 @@ QString ProjectFileMessageKey(ProjectFileResult result);
 
 // Files of this size or shorter are refused before they are opened.
 inline constexpr qint64 kMaxRefusedProjectFileSize = 399;
+// Longest print-information string a file can hold; longer ones are stored cut.
+inline constexpr int kMaxProjectFileStringBytes = 0xFFFF;
 
 // The bytes of a project file holding `image` (the edition's project image
-// size; shorter images are padded with 0 bytes).
-QByteArray BuildProjectFile(const QByteArray& image, const Edition& edition, const DigestWords& init);
+// size; shorter images are padded with 0 bytes), and for editions with print
+// information in their files the strings of `print` (empty when null).
+QByteArray BuildProjectFile(const QByteArray& image, const Edition& edition, const DigestWords& init,
+                            const TDopPrintInfo* print = nullptr);
 // Checks the bytes of a project file. On Accepted, *image receives the image
-// (the edition's image size). Bytes after the digest are ignored.
+// (the edition's image size) and, for editions with print information in
+// their files, *print its five strings (its power-supply part is left alone).
+// Other bytes after the digest are ignored.
 ProjectFileResult ParseProjectFile(const QByteArray& bytes, const Edition& edition, const DigestWords& init,
-                                   QByteArray* image);
+                                   QByteArray* image, TDopPrintInfo* print = nullptr);
 
 // Encodes the record into WriteImage and writes the file atomically (through
 // a temporary file that replaces the old one only when complete). On
