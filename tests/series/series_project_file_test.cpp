@@ -144,8 +144,7 @@ TEST_F(SeriesProjectFileTest, SaveWritesImageDigestAndFiveStrings)
     ASSERT_EQ(SaveProjectFile(p, f), ProjectFileResult::Accepted);
     QByteArray bytes = readFile(f);
     ASSERT_EQ(bytes.size(), 11 + n() + 16 + 10);
-    if (n() == 950)
-        EXPECT_EQ(bytes.size(), 987);
+    EXPECT_EQ(bytes.size(), 987);
     EXPECT_EQ(bytes.left(11), le16(7) + "QX3X5CR" + le16(quint16(n())));
     EXPECT_EQ(p.WriteImage, EncodeDeviceImage(p.Info, ed()));
     EXPECT_EQ(bytes.mid(11, n()), p.WriteImage);
