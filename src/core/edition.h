@@ -9,6 +9,7 @@
 #include <vector>
 
 struct DeviceImageCodec; // core/image_codec.h
+struct TProjectInfo;     // core/project_info.h
 
 struct ImageSectionInfo {
     int number = 0; // section number as the device names it
@@ -70,6 +71,19 @@ struct ExchangeProfile {
     // frame ends (its terminator stands at that section's offset).
     int frameMarkerSection = 13;
     int frameEndSection = 18;
+    // Series frame: the fixed text that opens the marker section in place of
+    // its bytes (the code placeholders; empty: filler characters only), and
+    // the first image byte not sent (0: the end section's offset).
+    QByteArray framePlaceholder;
+    int frameImageEnd = 0;
+    // Series read: the image part of a reply ends right before this text (the
+    // terminator followed by the start of the stored sentence).
+    QByteArray replyEndMarker;
+    // Read: the bar runs full over this part of the wait after "#####"
+    // (0: over the whole wait).
+    int readProgressSpan = 0;
+    // Series: the two bytes the object-number test sends (nullptr: none).
+    QByteArray (*objectNumber)(const TProjectInfo& record, const struct Edition& edition) = nullptr;
     // Edition hooks; nullptr means the multilingual frame and reply rules
     // (core/write_frame.h).
     QByteArray (*buildFrame)(const QByteArray& image, const struct Edition& edition) = nullptr;

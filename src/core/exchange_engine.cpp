@@ -263,8 +263,11 @@ int ExchangeEngine::ReadDeviceDump(const QString& stepText)
     runEvents();
     sendPaced(kDumpRequest, p.readBytePause);
     const int s = m_rangeStart, e = m_rangeEnd;
+    // the step bar may run full over the first part of the wait only
+    const qint64 barSpan = p.readProgressSpan > 0 ? scaled(p.readProgressSpan) : 0;
     wait(p.readWaitAfterHashes, [&](qint64 el, qint64 total) {
-        setBar1(int(el * kBarMax / qMax<qint64>(1, total)));
+        const qint64 span = barSpan > 0 ? qMin(barSpan, total) : total;
+        setBar1(int(qMin(el, span) * kBarMax / qMax<qint64>(1, span)));
         setBar2(s + int((e - s) * el / qMax<qint64>(1, total)));
     });
     const QByteArray reply = received();

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -26,12 +27,20 @@ void wipe(QLineEdit* edit)
     edit->clear();
 }
 
+bool AskWriteQuestion(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
+}
+
 } // namespace
 
 DeviceCommands::DeviceCommands(Project& project, QWidget* mainWindow, QObject* parent)
     : QObject(parent), m_project(project), m_mainWindow(mainWindow), m_present(&ShowDeviceMessageBox),
       m_encode([](const TProjectInfo& r, const Edition& e) { return EncodeDeviceImage(r, e); }),
-      m_decode([](const QByteArray& i, TProjectInfo& r, const Edition& e) { DecodeDeviceImage(i, r, e); })
+      m_decode([](const QByteArray& i, TProjectInfo& r, const Edition& e) { DecodeDeviceImage(i, r, e); }),
+      m_confirmWrite(&AskWriteQuestion)
 {
     m_exchange = new TFormWRCPU(project.edition(), &m_port, mainWindow);
     m_code = new TCodeForm(mainWindow);
@@ -133,10 +142,18 @@ void DeviceCommands::ActWriteExecute()
         return;
     m_code->CodeMode = TCodeForm::WriteMode;
     m_code->Button2->setEnabled(false);
-    const int answer = m_code->exec();
-    const QByteArray workCode = CodeToDeviceBytes(m_code->Edit1->text(), ed.codePage);
-    wipe(m_code->Edit1);
-    wipe(m_code->Edit2);
+    int answer = QDialog::Accepted;
+    QByteArray workCode;
+    if (ed.exchange.askCodeBeforeWrite) {
+        answer = m_code->exec();
+        workCode = CodeToDeviceBytes(m_code->Edit1->text(), ed.codePage);
+        wipe(m_code->Edit1);
+        wipe(m_code->Edit2);
+    } else {
+        // no dialog: the code last typed there, or the default work code
+        workCode = CodeToDeviceBytes(m_lastWorkCode.isEmpty() ? DefaultWorkCodeFromSettings() : m_lastWorkCode,
+                                     ed.codePage);
+    }
     if (answer == QDialog::Accepted) {
         centreExchangeDialog();
         ExchangeEngine& engine = m_exchange->engine();
@@ -146,6 +163,10 @@ void DeviceCommands::ActWriteExecute()
         engine.setWaitPercent(ExchangeWaitPercentFromSettings());
         engine.setCredential(DeviceCredentialFromSettings());
         engine.WorkCode = workCode;
+        engine.ObjectNumber = ed.exchange.objectNumber ? ed.exchange.objectNumber(m_project.Info, ed) : QByteArray();
+        engine.setConfirmWrite([this](const QString& text) {
+            return !m_confirmWrite || m_confirmWrite(m_exchange, m_project.edition().applicationTitle, text);
+        });
         m_exchange->exec();
         engine.TransferText.clear();
     }
@@ -203,6 +224,8 @@ void DeviceCommands::ActCodeExecute()
     const QByteArray workCode = CodeToDeviceBytes(m_code->Edit1->text(), ed.codePage);
     const QByteArray newCode = CodeToDeviceBytes(m_code->Edit2->text(), ed.codePage);
     const bool master = m_code->CheckBox1->isChecked() && !m_code->CheckBox2->isChecked();
+    if (!ed.exchange.askCodeBeforeWrite)
+        m_lastWorkCode = m_code->Edit1->text(); // what a later write sends
     wipe(m_code->Edit1);
     wipe(m_code->Edit2);
     if (answer == QDialog::Accepted) {

@@ -53,6 +53,11 @@ public:
         m_decode = std::move(decode);
     }
 
+    // The question an edition with a write confirmation asks before anything
+    // is sent (default: a question box with OK and Cancel); true goes on.
+    using WriteConfirmation = std::function<bool(QWidget* parent, const QString& title, const QString& text)>;
+    void setWriteConfirmation(WriteConfirmation confirm) { m_confirmWrite = std::move(confirm); }
+
     TFormWRCPU& FormWRCPU() { return *m_exchange; }
     TCodeForm& CodeForm() { return *m_code; }
 
@@ -86,4 +91,8 @@ private:
     DeviceMessagePresenter m_present;
     Encoder m_encode;
     Decoder m_decode;
+    WriteConfirmation m_confirmWrite;
+    // An edition whose write shows no access-code dialog sends the work code
+    // last typed in the code dialog (empty: the default work code).
+    QString m_lastWorkCode;
 };

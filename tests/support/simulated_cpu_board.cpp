@@ -71,6 +71,25 @@ void SimulatedCpuBoard::setDumpReply(const QByteArray& r)
     m_dumpReplySet = true;
 }
 
+void SimulatedCpuBoard::setSeriesMode(const QByteArray& dumpTag)
+{
+    std::lock_guard lock(m_mutex);
+    m_series = true;
+    m_seriesTag = dumpTag;
+}
+
+void SimulatedCpuBoard::setObjectNumber(const QByteArray& twoBytes)
+{
+    std::lock_guard lock(m_mutex);
+    m_objectNumber = twoBytes;
+}
+
+QByteArray SimulatedCpuBoard::lastObjectRequest() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastObject;
+}
+
 QByteArray SimulatedCpuBoard::storedText() const
 {
     std::lock_guard lock(m_mutex);
@@ -186,12 +205,28 @@ void SimulatedCpuBoard::onByte(char b, qint64 us)
             m_inBlock = false;
             (m_lastWasCode ? m_lastCodeBlock : m_lastDataBlock) = m_block;
             m_window.clear();
+            if (m_series && !m_lastWasCode && m_okAfterBlockMs >= 0)
+                reply(QByteArrayLiteral("\r\nOK\r\n"), m_okAfterBlockMs);
         }
         return;
     }
     m_window += b;
     if (m_window.size() > 32)
         m_window.remove(0, m_window.size() - 32);
+
+    if (m_series && !m_seriesTag.isEmpty() && m_window.endsWith(m_seriesTag + '\r')) {
+        noteRequest(m_seriesTag + '\r');
+        reply(m_linkReply);
+        return;
+    }
+    // "OBJ" and two packed bytes (which may be any bytes, "AT" included)
+    if (m_series && m_window.size() >= 6 && m_window.endsWith('\r') && m_window.mid(m_window.size() - 6, 3) == "OBJ") {
+        m_lastObject = m_window.mid(m_window.size() - 3, 2);
+        const bool match = m_objectNumber.isEmpty() || m_objectNumber == m_lastObject;
+        noteRequest("OBJ\r");
+        reply(match ? m_linkReply : QByteArrayLiteral("\r\nERROR\r\n"));
+        return;
+    }
 
     if (m_window.endsWith("AT\r")) {
         noteRequest("AT\r");
@@ -235,6 +270,8 @@ void SimulatedCpuBoard::onByte(char b, qint64 us)
         } else if (m_lastDataBlock.size() > 10 + m_credentialLength) {
             // keep the frame and the sentence: what follows "+++++" and the credential
             m_stored = m_lastDataBlock.mid(5 + m_credentialLength, m_lastDataBlock.size() - 10 - m_credentialLength);
+            if (m_series && m_okAfterStoreMs >= 0)
+                reply(QByteArrayLiteral("\r\nOK\r\n"), m_okAfterStoreMs);
         }
     } else if (m_window.endsWith("-----")) {
         noteRequest("-----");

@@ -65,6 +65,17 @@ public:
     void setDataBlockLength(int n) { m_dataBlockLength = n; }
     void setCredentialLength(int n) { m_credentialLength = n; }
 
+    // Series device: answers the dump-tag test (`dumpTag` + "\r") with the
+    // link reply and the object-number test ("OBJ", 2 bytes, "\r") with the
+    // link reply, or "ERROR" when an object number is set and differs; sends
+    // "OK" a while after a data block and after storing a written frame
+    // (a negative delay: never). Code changes are answered as before.
+    void setSeriesMode(const QByteArray& dumpTag);
+    void setObjectNumber(const QByteArray& twoBytes);
+    void setOkAfterBlockDelayMs(int ms) { m_okAfterBlockMs = ms; }
+    void setOkAfterStoreDelayMs(int ms) { m_okAfterStoreMs = ms; }
+    QByteArray lastObjectRequest() const; // the 2 bytes of the last "OBJ" test
+
     QByteArray storedText() const;
     QByteArray lastDataBlock() const; // "+++++" ... "@@@@@" as received
     QByteArray lastCodeBlock() const;
@@ -94,6 +105,8 @@ private:
     std::atomic<int> m_dataBlockLength{740};
     std::atomic<int> m_credentialLength{16};
     std::atomic<int> m_codeChanges{0};
+    std::atomic<int> m_okAfterBlockMs{100};
+    std::atomic<int> m_okAfterStoreMs{150};
 
     mutable std::mutex m_mutex; // guards everything below
     QByteArray m_linkReply = QByteArrayLiteral("\r\nOK\r\n");
@@ -114,4 +127,8 @@ private:
         std::chrono::steady_clock::time_point due;
     };
     std::deque<Pending> m_pending;
+    bool m_series = false;
+    QByteArray m_seriesTag;
+    QByteArray m_objectNumber;
+    QByteArray m_lastObject;
 };
