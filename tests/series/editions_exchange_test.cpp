@@ -3,6 +3,7 @@
 #include "core/write_frame.h"
 #include "serial/serial_transport.h"
 #include "series/editions/fw503/exchange_503.h"
+#include "series/editions/fw61x/exchange_61x.h"
 #include "series/editions/fw82x/exchange_82x.h"
 #include "series_link_fixture.h"
 #include "support/exchange_fixture.h"
@@ -25,6 +26,17 @@ const Edition& Edition503()
         s.sections.back() = {20, 848, 2};
         s.defaultSectionOffset = 850;
         s.exchange = Exchange503Profile();
+        return s;
+    }();
+    return e;
+}
+
+const Edition& Edition61x()
+{
+    static const Edition e = [] {
+        Edition s = Edition503();
+        s.id = QStringLiteral("6.1x");
+        s.exchange = Exchange61xProfile();
         return s;
     }();
     return e;
@@ -162,6 +174,22 @@ TEST_F(EditionExchangeTest, FiveOhThreeWritesWithoutObjectTestOrPollsAndReadsThe
     ASSERT_EQ(read(), ExchangeEngine::StatusSuccess);
     EXPECT_EQ(engine->FirmwareText, "V5.03.04");
     EXPECT_EQ(CutReadReply(engine->TransferText, *ed).left(845), frame.left(845));
+}
+
+TEST_F(EditionExchangeTest, SixOneWritesTheFiveOhThreeFrameAfterTheObjectTestWithoutPolls)
+{
+    start(Edition61x(), "DUMP004 6.15.01-3470", 16 + 848 + kWriteSentenceLength + 5, 16);
+    board.setOkAfterBlockDelayMs(-1);
+    const QByteArray image = CountingImage(900, 8);
+    const QByteArray frame = WriteFrame(image, Edition61x());
+    EXPECT_EQ(frame, WriteFrame(image, Edition503()));
+    ASSERT_EQ(write(frame), ExchangeEngine::StatusSuccess);
+    EXPECT_EQ(board.requestCount("DUMP004\r"), 1);
+    EXPECT_EQ(board.lastObjectRequest(), QByteArray("\xEF\x12"));
+    EXPECT_LT(usBeforeEchoRequest(), 1000 * 1000);
+
+    ASSERT_EQ(read(), ExchangeEngine::StatusSuccess);
+    EXPECT_EQ(engine->FirmwareText, "6.15.01-3470");
 }
 
 TEST_F(EditionExchangeTest, EightTwoWritesTheFrameAloneAndNeedsTheOkBeforeTheEcho)
