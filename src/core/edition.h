@@ -136,6 +136,13 @@ struct Edition {
     QByteArray codePage;           // 8-bit code page of device texts and language files
     QString textTableResource;     // built-in texts (resource path)
     QString menuTableResource;
+    // settings dialog: the name of the built-in language's entry (empty: the
+    // multilingual "English (Default)"); whether choosing that entry stores its
+    // name as SettingLanguage (else an empty value); whether choosing a
+    // language file adds it at once (a file without a name is reported).
+    QString builtInLanguageName;
+    bool storeBuiltInLanguageName = false;
+    bool chooseLanguageAdds = false;
     // exchange
     ExchangeProfile exchange;
 

@@ -57,6 +57,14 @@ TLanguageInfo BuiltInLanguageInfo()
     return info;
 }
 
+TLanguageInfo BuiltInLanguageInfo(const Edition& edition)
+{
+    TLanguageInfo info = BuiltInLanguageInfo();
+    if (!edition.builtInLanguageName.isEmpty())
+        info.Name = edition.builtInLanguageName;
+    return info;
+}
+
 QStringList BuiltinTextTable::keys() const
 {
     QStringList out;

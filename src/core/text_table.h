@@ -77,6 +77,8 @@ struct TLanguageInfo {
 };
 // The built-in language: "English (Default)", no file, built-in flag set, suffix "_".
 TLanguageInfo BuiltInLanguageInfo();
+// The same under the edition's name for it (Edition::builtInLanguageName).
+TLanguageInfo BuiltInLanguageInfo(const Edition& edition);
 
 // One slot of a built-in table as the table file gives it.
 struct BuiltinTextSlot {

@@ -20,6 +20,13 @@ bool ApplySeriesRegistryKeyPath(Edition& edition, const QString& keyPath)
     return true;
 }
 
+void ApplySeriesSettingsDialog(Edition& edition)
+{
+    edition.builtInLanguageName = QString::fromUtf8(kSeriesBuiltInLanguageName);
+    edition.storeBuiltInLanguageName = true;
+    edition.chooseLanguageAdds = true;
+}
+
 TLanguageInfo SeriesBuiltInLanguageInfo()
 {
     TLanguageInfo info;

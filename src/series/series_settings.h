@@ -34,6 +34,10 @@ bool ApplySeriesRegistryKeyPath(Edition& edition, const QString& keyPath);
 
 // Name of the built-in language entry (entry 0 of the language list).
 inline constexpr char kSeriesBuiltInLanguageName[] = "Русский ";
+// Sets the settings-dialog part of a series edition descriptor: the built-in
+// entry "Русский ", stored by its name when chosen, and a language chooser
+// that adds the chosen file at once.
+void ApplySeriesSettingsDialog(Edition& edition);
 // The built-in language: built-in Russian texts, no file, suffix "_".
 TLanguageInfo SeriesBuiltInLanguageInfo();
 

@@ -575,7 +575,7 @@ void TOptionForm::Button3Click()
 void TOptionForm::LoadLanguageList()
 {
     m_languages.clear();
-    m_languages.append(BuiltInLanguageInfo());
+    m_languages.append(BuiltInLanguageInfo(m_edition));
     auto s = OpenSettings(m_edition);
     const QStringList keys = s->childKeys();
     QStringList pathKeys;
@@ -645,9 +645,13 @@ void TOptionForm::LangComboBoxChange(int index)
 {
     if (m_updating)
         return;
+    QString value;
+    if (index > 0 && index < m_languages.size())
+        value = m_languages[index].Name;
+    else if (index == 0 && m_edition.storeBuiltInLanguageName && !m_languages.isEmpty())
+        value = m_languages[0].Name;
     auto s = OpenSettings(m_edition);
-    s->setValue(QStringLiteral("SettingLanguage"),
-                index > 0 && index < m_languages.size() ? m_languages[index].Name : QString());
+    s->setValue(QStringLiteral("SettingLanguage"), value);
 }
 
 void TOptionForm::Button4Click()
@@ -656,14 +660,22 @@ void TOptionForm::Button4Click()
                                                  {QStringLiteral("Module Files (*.ini)"),
                                                   QStringLiteral("All Files (*)")},
                                                  0);
-    if (path.isEmpty())
-        return;
-    const QString name = LanguageFileName(path, m_edition.codePage);
-    if (name.isEmpty())
-        return;
-    m_langNameEdit->setText(name);
-    m_langPathEdit->setText(path);
-    m_addLanguage->setEnabled(true);
+    if (!path.isEmpty()) {
+        const QString name = LanguageFileName(path, m_edition.codePage);
+        if (!name.isEmpty()) {
+            m_langNameEdit->setText(name);
+            m_langPathEdit->setText(path);
+            m_addLanguage->setEnabled(true);
+        } else if (m_edition.chooseLanguageAdds) {
+            m_prompter.message(this, ShellPrompter::Icon::Error, QString(), QStringLiteral("Error of file format"));
+        }
+    }
+    // Editions whose chooser also adds: one click chooses and adds.
+    if (m_edition.chooseLanguageAdds) {
+        if (m_addLanguage->isEnabled())
+            Button5Click();
+        m_addLanguage->setEnabled(false);
+    }
 }
 
 void TOptionForm::Button5Click()

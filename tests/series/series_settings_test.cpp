@@ -109,6 +109,13 @@ TEST(SeriesSettings, BuiltInLanguageIsStoredByItsNameAndSelectedAgain)
     EXPECT_TRUE(builtIn.FilePath.isEmpty());
     EXPECT_EQ(builtIn.Suffix, "_");
 
+    const TLanguageInfo fromEdition = BuiltInLanguageInfo(SeriesTestEdition());
+    EXPECT_EQ(fromEdition.Name, builtIn.Name);
+    EXPECT_TRUE(fromEdition.BuiltIn);
+    EXPECT_EQ(BuiltInLanguageInfo(MultilingualEdition()).Name, "English (Default)");
+    EXPECT_TRUE(SeriesTestEdition().storeBuiltInLanguageName);
+    EXPECT_TRUE(SeriesTestEdition().chooseLanguageAdds);
+
     const QList<TLanguageInfo> list = languages({"English", "Deutsch", "English"});
     EXPECT_EQ(SeriesSettingLanguageValue(list, 0), QStringLiteral("Русский "));
     EXPECT_EQ(SeriesSettingLanguageValue(list, 2), "Deutsch");

@@ -13,6 +13,7 @@ inline const Edition& SeriesTestEdition()
         x.imageSize = 950;
         ApplySeriesProjectFileFormat(x);
         ApplySeriesRegistryKeyPath(x, QStringLiteral("Software\\KELMARONT\\qxpro5_10"));
+        ApplySeriesSettingsDialog(x);
         return x;
     }();
     return e;
