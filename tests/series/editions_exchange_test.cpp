@@ -22,8 +22,11 @@ const Edition& Edition503()
         s.id = QStringLiteral("5.03");
         s.imageSize = 900;
         s.projectImageSize = 900;
-        s.sections.pop_back(); // no section 21
-        s.sections.back() = {20, 848, 2};
+        // section 20 moves behind the audio parameters; there is no section 21
+        std::erase_if(s.sections, [](const ImageSectionInfo& x) { return x.number == 21; });
+        for (ImageSectionInfo& x : s.sections)
+            if (x.number == 20)
+                x = {20, 848, 2};
         s.defaultSectionOffset = 850;
         s.exchange = Exchange503Profile();
         return s;
