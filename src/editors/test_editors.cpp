@@ -1,9 +1,21 @@
 #include "editors/test_editors.h"
 
 #include "core/code_page.h"
+#include "core/edition.h"
+#include "core/phone_book.h"
+#include "core/phone_choices.h"
 #include "core/project.h"
+#include "editors/input_editors.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The characters the device packs into a Contact ID digit.
+constexpr char kContactIdChars[] = "0123456789ABCD*#";
+
+} // namespace
 
 QString GsmFilterText(QStringList& lines, int limit)
 {
@@ -99,4 +111,184 @@ QStringList TestEditors::PerSmsTextChanged(const QStringList& lines)
     const QString text = GsmFilterText(shown);
     edit([&](TProjectInfo& r) { r.PerSmsText = EncodeCodePage(text, m_project.edition().codePage); });
     return shown;
+}
+
+// ---- phone book ----
+
+bool TestEditors::used(int entry) const
+{
+    return !m_project.Info.isPhoneEmpty(entry, std::min(m_project.edition().phoneBookSize, kMaxPhones));
+}
+
+int TestEditors::firstUsed() const
+{
+    const int book = std::min(m_project.edition().phoneBookSize, kMaxPhones);
+    for (int e = 1; e <= book; ++e)
+        if (used(e))
+            return e;
+    return 0;
+}
+
+void TestEditors::createEntry(int entry)
+{
+    if (m_phoneBook)
+        m_phoneBook->EditPhoneNumber(entry, true);
+}
+
+// ---- TestInformation page ----
+
+void TestEditors::TestCheckClick(bool checked)
+{
+    if (m_project.UpdatingFlag || !(isTest(1) || isTest(2)))
+        return;
+    const bool gsm = isTest(1);
+    // The input switch completes its phones by the same rules.
+    InputEditors phones(m_project, m_phoneBook);
+    edit([&](TProjectInfo& r) {
+        (gsm ? r.GsmTestOn : r.PerTestOn) = checked;
+        if (!checked)
+            return;
+        const quint8 kinds = gsm ? r.GsmReportKinds : r.PerReportKinds;
+        if (kinds & RkSms)
+            phones.CompleteThreePhones(gsm ? r.GsmSmsPhones : r.PerSmsPhones);
+        if (kinds & RkClip)
+            phones.CompleteClipOnEnable(gsm ? r.GsmClip : r.PerClip);
+        if (kinds & RkData)
+            phones.CompleteThreePhones(gsm ? r.GsmDataPhones : r.PerDataPhones);
+    });
+    if (m_hooks.showSelectedNodePage)
+        m_hooks.showSelectedNodePage();
+    if (m_hooks.repaintTree)
+        m_hooks.repaintTree();
+}
+
+// ---- PerReports page ----
+
+void TestEditors::afterKindClick()
+{
+    if (m_hooks.repaintTree)
+        m_hooks.repaintTree();
+    if (m_hooks.updatePeriodicReportNodes)
+        m_hooks.updatePeriodicReportNodes();
+}
+
+bool TestEditors::PerClipKindClick(bool checked)
+{
+    if (m_project.UpdatingFlag)
+        return checked;
+    bool endsChecked = checked;
+    edit([&](TProjectInfo& r) {
+        ClipSettings& clip = r.PerClip;
+        if (checked) {
+            r.PerReportKinds = RkClip;
+            clip.Clip2On = false;
+            clip.Res2On = false;
+        } else if (r.PerReportKinds == RkClip) {
+            endsChecked = true; // the last kind stays
+        } else {
+            r.PerReportKinds &= quint8(~RkClip);
+            clip.Clip2On = false;
+            clip.Res2On = false;
+        }
+        if (clip.Ev1Phone != 0 && !used(clip.Ev1Phone))
+            clip.Ev1Phone = 0;
+        if ((r.PerReportKinds & RkClip) && clip.Ev1Phone == 0) {
+            if (const int e = firstUsed()) {
+                clip.Ev1Phone = PhoneRef(e);
+            } else {
+                createEntry(1);
+                clip.Ev1Phone = 1;
+            }
+        }
+    });
+    afterKindClick();
+    return endsChecked;
+}
+
+bool TestEditors::PerDataKindClick(bool checked)
+{
+    if (m_project.UpdatingFlag)
+        return checked;
+    bool endsChecked = checked;
+    edit([&](TProjectInfo& r) {
+        if (checked)
+            r.PerReportKinds = RkData;
+        else if (r.PerReportKinds == RkData)
+            endsChecked = true;
+        else
+            r.PerReportKinds &= quint8(~RkData);
+    });
+    afterKindClick();
+    return endsChecked;
+}
+
+// ---- PerSMSText / PerDATASet pages ----
+
+void TestEditors::PerSmsPhoneChanged(const PhoneChoiceList& list, int item)
+{
+    if (!isTest(2))
+        return;
+    edit([&](TProjectInfo& r) { r.PerSmsPhones[0] = list.firstComboRef(item); });
+}
+
+void TestEditors::PerDataPhoneChanged(int slot, const PhoneChoiceList& list, int item)
+{
+    if (slot < 1 || slot > 2)
+        return;
+    edit([&](TProjectInfo& r) {
+        r.PerDataPhones[std::size_t(slot - 1)] = slot == 1 ? list.firstComboRef(item) : list.laterComboRef(item);
+    });
+}
+
+void TestEditors::PerContactIdChanged(int index, const QString& text)
+{
+    if (index < 0 || index > 11 || m_project.UpdatingFlag)
+        return;
+    char c = '0';
+    if (!text.isEmpty()) {
+        const QChar q = text.at(0).toUpper();
+        const char l = q.toLatin1();
+        if (q.unicode() > 0x7f || l == 0 || !std::strchr(kContactIdChars, l))
+            return;
+        c = l;
+    }
+    edit([&](TProjectInfo& r) {
+        ContactIdCode& id = r.PerContactId;
+        if (index < 4)
+            id.ObjectNo[std::size_t(index)] = c;
+        else if (index < 7)
+            id.EventCode[std::size_t(index - 4)] = c;
+        else if (index < 10)
+            id.Zone[std::size_t(index - 7)] = c;
+        else
+            id.Partition[std::size_t(index - 10)] = c;
+    });
+}
+
+bool TestEditors::PhoneComboEnter(const PhoneChoiceList& list)
+{
+    if (m_project.UpdatingFlag || !list.isEmpty())
+        return false;
+    if (m_hooks.selectPhoneBookNode)
+        m_hooks.selectPhoneBookNode();
+    return true;
+}
+
+// ---- PerCLIPSet page ----
+
+void TestEditors::PerClip2Click(bool checked)
+{
+    edit([&](TProjectInfo& r) {
+        ClipSettings& clip = r.PerClip;
+        if (checked) {
+            if (clip.Ev2Phone != 0 && !used(clip.Ev2Phone))
+                clip.Ev2Phone = 0;
+            if (clip.Ev2Phone == 0)
+                clip.Ev2Phone = clip.Ev1Phone;
+            clip.Clip2On = true;
+        } else {
+            clip.Clip2On = false;
+            clip.Res2On = false;
+        }
+    });
 }

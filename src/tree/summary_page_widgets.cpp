@@ -2,6 +2,9 @@
 
 #include "components/extension_list.h"
 #include "core/project.h"
+#include "core/tree_updates.h"
+#include "editors/phone_book_controller.h"
+#include "editors/test_editors.h"
 #include "tree/output_pages.h"
 #include "tree/page_dispatcher.h"
 #include "tree/test_summaries.h"
@@ -45,6 +48,54 @@ void ShowTestSheet(QWidget* page, const TestInformationSheet& sheet)
     ShowLines(page, QStringLiteral("ExtensionList8"), sheet.lines);
 }
 
+void FillGsmSheet(QWidget* page, const PageContext& ctx)
+{
+    if (ctx.project().UpdatingFlag || ctx.node.index1 != ctx.node.index2)
+        return;
+    UpdatingGuard guard(ctx.project());
+    ShowTestSheet(page, ShowGsmMonitorSummary(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index2));
+}
+
+void FillPeriodicSheet(QWidget* page, const PageContext& ctx)
+{
+    if (ctx.project().UpdatingFlag || ctx.node.index1 != ctx.node.index2)
+        return;
+    UpdatingGuard guard(ctx.project());
+    ShowTestSheet(page, ShowPeriodicTestSummary(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index2));
+}
+
+// The TestInformation page: the sheet of the shown test and its switch.
+QWidget* MakeTestInformationPage(const PageEnvironment& env)
+{
+    QWidget* page = MakeSheetPage(QStringLiteral("TestInformation"), QStringLiteral("ExtensionList8"), true);
+    auto* check = page->findChild<QCheckBox*>(QStringLiteral("TestCheck"));
+    QObject::connect(check, &QCheckBox::clicked, page, [page, &env](bool on) {
+        Project& project = *env.project;
+        if (project.UpdatingFlag)
+            return;
+        TestEditorHooks hooks;
+        hooks.repaintTree = [&env] {
+            if (env.tree)
+                env.tree->RepaintTree();
+        };
+        hooks.showSelectedNodePage = [page, &env] {
+            if (env.tree) {
+                env.tree->ShowSelectedNodePage();
+                return;
+            }
+            const Project& p = *env.project;
+            const PageContext ctx{env, TreeNodeData{NodeKind(p.CurrentNodeKind), p.CurrentIndex1, p.CurrentIndex2}};
+            if (ctx.node.kind == NodeKind::GsmTest)
+                FillGsmSheet(page, ctx);
+            else if (ctx.node.kind == NodeKind::PeriodicTest)
+                FillPeriodicSheet(page, ctx);
+        };
+        TestEditors editors(project, env.phoneBook ? &env.phoneBook->book() : nullptr, std::move(hooks));
+        editors.TestCheckClick(on);
+    });
+    return page;
+}
+
 } // namespace
 
 void RegisterSummaryPages(PageRegistry& r)
@@ -55,9 +106,7 @@ void RegisterSummaryPages(PageRegistry& r)
     r.addPage(QStringLiteral("TestBlockInfo"), [](const PageEnvironment&) {
         return MakeSheetPage(QStringLiteral("TestBlockInfo"), QStringLiteral("ExtensionList4"), false);
     });
-    r.addPage(QStringLiteral("TestInformation"), [](const PageEnvironment&) {
-        return MakeSheetPage(QStringLiteral("TestInformation"), QStringLiteral("ExtensionList8"), true);
-    });
+    r.addPage(QStringLiteral("TestInformation"), MakeTestInformationPage);
     r.addFiller(NodeKind::Output, [](QWidget* page, const PageContext& ctx) {
         UpdatingGuard guard(ctx.project());
         const OutputSummary s = ShowOutputSummary(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index2);
@@ -76,16 +125,6 @@ void RegisterSummaryPages(PageRegistry& r)
         UpdatingGuard guard(ctx.project());
         ShowLines(page, QStringLiteral("ExtensionList4"), ShowVoltageTestSummary(ctx.project().Info, ctx.texts()));
     });
-    r.addFiller(NodeKind::GsmTest, [](QWidget* page, const PageContext& ctx) {
-        if (ctx.project().UpdatingFlag || ctx.node.index1 != ctx.node.index2)
-            return;
-        UpdatingGuard guard(ctx.project());
-        ShowTestSheet(page, ShowGsmMonitorSummary(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index2));
-    });
-    r.addFiller(NodeKind::PeriodicTest, [](QWidget* page, const PageContext& ctx) {
-        if (ctx.project().UpdatingFlag || ctx.node.index1 != ctx.node.index2)
-            return;
-        UpdatingGuard guard(ctx.project());
-        ShowTestSheet(page, ShowPeriodicTestSummary(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index2));
-    });
+    r.addFiller(NodeKind::GsmTest, FillGsmSheet);
+    r.addFiller(NodeKind::PeriodicTest, FillPeriodicSheet);
 }
