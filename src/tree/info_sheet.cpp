@@ -43,12 +43,12 @@ int InfoOutputCount(const Edition& edition)
     return std::clamp(edition.outputCount, 0, kMaxOutputs);
 }
 
-// The phone cell of a single reference: its number, or Not Present for 0 and
-// for references that name no used entry.
+// The phone cell of an output's control or answer phone: the reference as a
+// number, or Not Present for 0 and for a reference beyond the phone book.
 QString RefNumberOrNotPresent(const TProjectInfo& record, const TLanguageText& texts, const Edition& edition,
                               PhoneRef ref)
 {
-    if (record.isPhoneEmpty(ref, edition.phoneBookSize))
+    if (record.phoneEntry(ref, edition.phoneBookSize) == nullptr)
         return texts.t("PRINF_Z_PHONENUM");
     return QString::number(ref);
 }
@@ -65,6 +65,9 @@ QStringList InfoHeaderLines(const TProjectInfo& record, const TLanguageText& tex
     l << QStringLiteral("/d3");
     if (record.WorkMode == 0) {
         l << QStringLiteral("  /sb/z4 ") + T("TREEWORK_MODE") + QStringLiteral(": /cg") + T("CP_DOPPARAM_WMVAL1");
+        // the closing separator follows in both modes
+        l << QStringLiteral("/d3");
+        l << QStringLiteral("/d9/i3/n6/p0/ic/i0/n1/p9/ie/pt");
         return l;
     }
     l << QStringLiteral("  /sb/z4 ") + T("TREEWORK_MODE") + QStringLiteral(": /cg") + T("CP_DOPPARAM_WMVAL2");

@@ -5,6 +5,7 @@
 #include "tree/input_page_widgets.h"
 #include "tree/periodic_page_widgets.h"
 #include "tree/summary_page_widgets.h"
+#include "tree/voltage_page_widgets.h"
 
 // Every page that exists registers here: add one call per page family.
 // Pages not registered show a placeholder.
@@ -15,4 +16,5 @@ void RegisterMultilingualPages(PageRegistry& registry)
     RegisterDevicePages(registry);
     RegisterSummaryPages(registry);
     RegisterPeriodicPages(registry);
+    RegisterVoltagePages(registry);
 }

@@ -36,6 +36,8 @@ TEST(InfoSheet, HeaderInBothModes)
                                                        "  /sb/z4 PIN code : /cr8157",
                                                        "/d3",
                                                        "  /sb/z4 Working Mode : /cgTARVelon Mode",
+                                                       "/d3",
+                                                       "/d9/i3/n6/p0/ic/i0/n1/p9/ie/pt",
                                                    });
     p.WorkMode = 1;
     const QStringList l = InfoHeaderLines(p, Texts(), Ed());
