@@ -2,6 +2,7 @@
 #include "tree/device_page_widgets.h"
 #include "tree/phone_page.h"
 
+#include "tree/gsm_page_widgets.h"
 #include "tree/input_page_widgets.h"
 #include "tree/periodic_page_widgets.h"
 #include "tree/summary_page_widgets.h"
@@ -17,4 +18,5 @@ void RegisterMultilingualPages(PageRegistry& registry)
     RegisterSummaryPages(registry);
     RegisterPeriodicPages(registry);
     RegisterVoltagePages(registry);
+    RegisterGsmPages(registry);
 }
