@@ -4,6 +4,7 @@
 #include "core/edition.h"
 #include "core/safe_format.h"
 #include "core/text_table.h"
+#include "editors/output_editors.h"
 
 #include <algorithm>
 
@@ -175,6 +176,28 @@ OutSmsPageState BuildOutSmsAnswerPage(const TProjectInfo& record, const TLanguag
         s.secondText = DecodeCodePage(record.output(n).DisabledAnswer, edition.codePage);
     }
     return s;
+}
+
+bool CutOutputSmsTexts(TProjectInfo& record, const Edition& edition, int n, bool answerPage)
+{
+    if (!IsPageOutput(edition, n))
+        return false;
+    OutputRecord& out = record.output(n);
+    const int limit = answerPage ? 20 : 10;
+    bool wrote = false;
+    for (QByteArray* field : answerPage ? std::array{&out.EnabledAnswer, &out.DisabledAnswer}
+                                        : std::array{&out.ControlText, &out.QueryText}) {
+        QString text = DecodeCodePage(*field, edition.codePage);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+        QStringList lines = text.split(u'\n');
+        const QString stored = CutSmsText(lines, limit);
+        if (stored == text)
+            continue;
+        *field = EncodeCodePage(stored, edition.codePage);
+        wrote = true;
+    }
+    return wrote;
 }
 
 SpecialOutputTablePageState BuildSpecialOutputTablePage(const TLanguageText& texts)

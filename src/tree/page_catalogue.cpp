@@ -3,6 +3,7 @@
 #include "tree/phone_page.h"
 
 #include "tree/input_page_widgets.h"
+#include "tree/output_page_widgets.h"
 #include "tree/summary_page_widgets.h"
 
 // Every page that exists registers here: add one call per page family.
@@ -13,4 +14,5 @@ void RegisterMultilingualPages(PageRegistry& registry)
     RegisterInputPages(registry);
     RegisterDevicePages(registry);
     RegisterSummaryPages(registry);
+    RegisterOutputPages(registry);
 }
