@@ -4,6 +4,7 @@
 #include "core/edition.h"
 #include "core/safe_format.h"
 #include "core/text_table.h"
+#include "editors/output_editors.h"
 
 #include <algorithm>
 
@@ -14,9 +15,12 @@ QString UserText(const QByteArray& bytes, const Edition& edition)
     return EscapeMarkup(DecodeCodePage(bytes, edition.codePage));
 }
 
-QString PhoneCell(PhoneRef ref, const TLanguageText& texts)
+// The entry number, or "Not Present" for none; a reference past the phone
+// book names no entry either.
+QString PhoneCell(PhoneRef ref, const TLanguageText& texts, const Edition& edition)
 {
-    return ref != 0 ? QString::number(ref) : texts.t("PRINF_Z_PHONENUM");
+    const int book = std::min(edition.phoneBookSize, kMaxPhones);
+    return ref >= 1 && ref <= book ? QString::number(ref) : texts.t("PRINF_Z_PHONENUM");
 }
 
 } // namespace
@@ -82,9 +86,9 @@ OutputSummary ShowOutputSummary(const TProjectInfo& record, const TLanguageText&
     l << QStringLiteral("/d9/i4/n1/p0/ic/i0/n2/p0/ie/pb");
     l << QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pr/ix/i-/ix/i+/pr/ae") + texts.t("REP_BASET_PHON1")
             + QStringLiteral(" /pr/i4/n1/p0/ix/i+/pr") + texts.t("REP_BASET_PHON3") + QStringLiteral("/ix/i-/pr");
-    l << QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pk/pr/i+/pr/ae") + PhoneCell(out.ControlPhones[0], texts)
+    l << QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pk/pr/i+/pr/ae") + PhoneCell(out.ControlPhones[0], texts, edition)
             + QStringLiteral("/pr/i4/n1/p0/ix/pr/ae") + texts.t("REP_BASET_PHON3_V1") + QStringLiteral("/ix/i-/pr");
-    l << QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pk/pa/i+/pa/ae") + PhoneCell(out.AnswerPhones[0], texts)
+    l << QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pk/pa/i+/pa/ae") + PhoneCell(out.AnswerPhones[0], texts, edition)
             + QStringLiteral("/pa/i4/n1/p0/ix/pa/ae") + texts.t("REP_BASET_PHON3_V2") + QStringLiteral("/ix/i-/pa");
     l << QStringLiteral("/d9/i4/n1/p0/ic/i0/n2/p0/ie/pt");
     l << QStringLiteral("/sb  ") + texts.t("REP_CAPOUTSMSCN");
@@ -175,6 +179,28 @@ OutSmsPageState BuildOutSmsAnswerPage(const TProjectInfo& record, const TLanguag
         s.secondText = DecodeCodePage(record.output(n).DisabledAnswer, edition.codePage);
     }
     return s;
+}
+
+bool CutOutputSmsTexts(TProjectInfo& record, const Edition& edition, int n, bool answerPage)
+{
+    if (!IsPageOutput(edition, n))
+        return false;
+    OutputRecord& out = record.output(n);
+    const int limit = answerPage ? 20 : 10;
+    bool wrote = false;
+    for (QByteArray* field : answerPage ? std::array{&out.EnabledAnswer, &out.DisabledAnswer}
+                                        : std::array{&out.ControlText, &out.QueryText}) {
+        QString text = DecodeCodePage(*field, edition.codePage);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+        QStringList lines = text.split(u'\n');
+        const QString stored = CutSmsText(lines, limit);
+        if (stored == text)
+            continue;
+        *field = EncodeCodePage(stored, edition.codePage);
+        wrote = true;
+    }
+    return wrote;
 }
 
 SpecialOutputTablePageState BuildSpecialOutputTablePage(const TLanguageText& texts)

@@ -76,6 +76,12 @@ OutSmsPageState BuildOutSmsControlPage(const TProjectInfo& record, const TLangua
 OutSmsPageState BuildOutSmsAnswerPage(const TProjectInfo& record, const TLanguageText& texts,
                                       const Edition& edition, int n);
 
+// Loading the control (answerPage false) or answer page leaves each of its two
+// texts as the memo stores it: line breaks removed and cut to 10 (control,
+// query) or 20 (answers) characters. Writes a text only where that differs
+// and returns true when it wrote; a load repair, not a user edit.
+bool CutOutputSmsTexts(TProjectInfo& record, const Edition& edition, int n, bool answerPage);
+
 struct SpecialOutputTablePageState {
     QString title;                 // Label6: the fixed text "GSM Output"
     std::array<QString, 2> header; // VirtualDrawTree2 columns

@@ -5,6 +5,7 @@
 #include "tree/gsm_page_widgets.h"
 #include "tree/input_page_widgets.h"
 #include "tree/periodic_page_widgets.h"
+#include "tree/output_page_widgets.h"
 #include "tree/summary_page_widgets.h"
 #include "tree/voltage_page_widgets.h"
 
@@ -19,4 +20,5 @@ void RegisterMultilingualPages(PageRegistry& registry)
     RegisterPeriodicPages(registry);
     RegisterVoltagePages(registry);
     RegisterGsmPages(registry);
+    RegisterOutputPages(registry);
 }

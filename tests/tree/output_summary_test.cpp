@@ -122,6 +122,27 @@ TEST(OutputSummary, OutputThreeWholeSheetWithPhonesAndEscapedTexts)
     EXPECT_EQ(ShowOutputSummary(p, English(), Ed(), 3).lines, expected);
 }
 
+TEST(OutputSummary, PhoneCellsShowOnlyEntriesOfThePhoneBook)
+{
+    struct Case {
+        PhoneRef control, answer;
+        const char* controlCell;
+        const char* answerCell;
+    };
+    const Case cases[] = {{40, 1, "40", "1"}, {41, 255, "Not Present", "Not Present"}, {0, 7, "Not Present", "7"}};
+    for (const Case& c : cases) {
+        TProjectInfo p = Fresh();
+        p.output(3).ControlPhones = {c.control, 0, 0};
+        p.output(3).AnswerPhones = {c.answer, 0, 0};
+        const QStringList lines = ShowOutputSummary(p, English(), Ed(), 3).lines;
+        ASSERT_GT(lines.size(), 12);
+        EXPECT_EQ(lines[11], QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pk/pr/i+/pr/ae") + c.controlCell
+                                 + "/pr/i4/n1/p0/ix/pr/aeControl/ix/i-/pr");
+        EXPECT_EQ(lines[12], QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pk/pa/i+/pa/ae") + c.answerCell
+                                 + "/pa/i4/n1/p0/ix/pa/aeAnswer/ix/i-/pa");
+    }
+}
+
 TEST(OutputSummary, OutputOutsideOneToThreeShowsNothing)
 {
     const TProjectInfo p = Fresh();
