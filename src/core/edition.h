@@ -5,11 +5,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 struct DeviceImageCodec; // core/image_codec.h
 struct TProjectInfo;     // core/project_info.h
+class TLanguageText;     // core/text_table.h
 
 struct ImageSectionInfo {
     int number = 0; // section number as the device names it
@@ -99,6 +101,9 @@ struct Edition {
     QString applicationTitle;  // "TARVelon PRO"
     QString captionTag;        // appended to the caption: "  V.4.0.4"
     QString versionLabel;      // About box: "Version 4.0.4"
+    QString versionTag;        // series: "7.2x" (the caption ends "]  v" + tag)
+    QString processTitle;      // the application object's title; empty = applicationTitle
+    QStringList firmwareNote;  // series About box: the firmware versions served
     // settings (QSettings organisation / application, the registry key's path)
     QString settingsOrganization; // "KELMARONT"
     QString settingsApplication;  // "TARVELON640_347"
@@ -108,6 +113,9 @@ struct Edition {
     std::vector<ImageSectionInfo> sections;
     int defaultSectionOffset = 0;  // offset answered for an unknown section
     const DeviceImageCodec* codec = nullptr; // encoder/decoder of this edition's image
+    // New-project defaults of the edition; nullptr = the multilingual ones.
+    // `texts` is the text table in force, or nullptr for the built-in texts.
+    void (*resetProject)(TProjectInfo& p, const Edition& edition, const TLanguageText* texts) = nullptr;
     // project file
     QByteArray fileSignature;      // "QX3X5CR"
     QString fileExtension;         // ".QX3470"

@@ -13,6 +13,22 @@ void setFixed(auto& f, const char* text)
 
 void ResetProject(TProjectInfo& p, const Edition& edition)
 {
+    if (edition.resetProject)
+        edition.resetProject(p, edition, nullptr);
+    else
+        ResetProjectBase(p, edition);
+}
+
+void ResetProject(TProjectInfo& p, const Edition& edition, const TLanguageText& texts)
+{
+    if (edition.resetProject)
+        edition.resetProject(p, edition, &texts);
+    else
+        ResetProjectBase(p, edition);
+}
+
+void ResetProjectBase(TProjectInfo& p, const Edition& edition)
+{
     // Start from a zeroed record: the defaults below are complete, and a field
     // the list does not name must not carry the previous project to the device.
     p = TProjectInfo{};

@@ -76,6 +76,8 @@ struct InputRecord {
     std::array<PhoneRef, 3> SmsPhones{};
     QByteArray EventText;   // ShortString[255]
     QByteArray RestoreText; // ShortString[255]
+    // The restore-SMS flag. Series editions read it the other way round:
+    // 1 = send the restore SMS (their image bit is its inverse).
     bool RestoreReportBlocked = false;
     std::array<PhoneRef, 3> AlarmPhones{};
     quint8 AlarmMode = 0; // 1 OR, 0 AND
@@ -90,6 +92,9 @@ struct InputRecord {
     quint8 SwingerCount = 0;
     std::array<quint8, 4> Priorities{};
     std::array<bool, 3> OutputsUsed{};
+    // Series editions: SMS texts in Cyrillic. Only the arming record (input
+    // record 5) uses it.
+    quint8 CyrillicSms = 0;
     bool operator==(const InputRecord&) const = default;
 };
 
@@ -129,6 +134,7 @@ struct TProjectInfo {
     quint8 PerTenMinutes = 0;
     std::array<PhoneRef, 3> PerSmsPhones{};
     QByteArray PerSmsText;
+    QByteArray PerSmsText2; // series: a second text the device never carries
     ClipSettings PerClip;
     std::array<PhoneRef, 3> PerDataPhones{};
     ContactIdCode PerContactId;
@@ -160,7 +166,10 @@ struct TProjectInfo {
     ContactIdCode GsmContactId;
     // Phones[0] is entry 1. Use phoneEntry()/isPhoneEmpty() for references.
     std::array<TPhoneInfo, kMaxPhones> Phones{};
-    // Inputs[0] is input 1.
+    // Inputs[0] is input 1. In the series editions input record 5 is the
+    // arming record: UsedAsOutput is the "Confirm" flag, SignalType the arming
+    // method (0/1), EventText and RestoreText the arm and disarm words,
+    // ContactId.EventCode the arming event code, CyrillicSms the Cyrillic flag.
     std::array<InputRecord, kMaxInputs> Inputs{};
     // Outputs[0] is output 1.
     std::array<OutputRecord, kMaxOutputs> Outputs{};
@@ -168,12 +177,21 @@ struct TProjectInfo {
     quint8 AudioRxPga = 0;
     quint8 AudioCycles = 0;
     quint8 AudioTimeout = 0;
+    // Series editions: two more audio parameters (in the series the four
+    // above are the receive gain, the RxPGA parameter, the dial attempts and
+    // the timeout parameter).
+    quint8 AudioV110 = 0;          // DATA protocol v.110, 0/1
+    quint8 AudioZonesNotReady = 0; // audible notice that zones are not ready, 0/1
     FixedChars<4> SimPin;
     QByteArray SmsCentre;
     quint8 InputAsOutput = 0;
     std::array<PhoneRef, 3> CrowPhones{};
     bool CrowPhone2On = false;
     bool CrowPhone3On = false;
+    // Series editions: the CROW spare byte and the report channels.
+    quint8 CrowSpare = 0;
+    bool CrowDataOn = false;
+    bool CrowSmsOn = false;
     quint8 CrowMode = 0;
     FixedChars<4> CrowObject;
     TAccessCode AccessCode;
@@ -227,7 +245,14 @@ struct TDopPrintInfo {
 };
 
 struct Edition;
+class TLanguageText;
 
 // Factory defaults of a new project. Starts from a zeroed record, so nothing
-// of a previous project survives New or Close.
+// of a previous project survives New or Close. An edition with defaults of
+// its own (Edition::resetProject) gets them; texts the defaults take from the
+// text table come from `texts` when given, else from the built-in table.
 void ResetProject(TProjectInfo& p, const Edition& edition);
+void ResetProject(TProjectInfo& p, const Edition& edition, const TLanguageText& texts);
+// The multilingual defaults for the edition's counts, whatever its hook says;
+// the editions' own defaults start from these.
+void ResetProjectBase(TProjectInfo& p, const Edition& edition);

@@ -1,0 +1,60 @@
+#include "series/series_edition.h"
+
+#include "core/image_codec.h"
+#include "series/series_encoder.h"
+#include "series/series_image_map.h"
+#include "series/series_record.h"
+
+namespace {
+
+// Until the series decoder is linked in, a decode leaves the record as it is.
+void decodeNotBuilt(const QByteArray&, TProjectInfo&, const Edition&) {}
+
+// The 950-byte image codec: the encoder here, the decoder in series_decoder.h.
+const DeviceImageCodec& series72Codec()
+{
+    static const DeviceImageCodec codec{&EncodeSeries72Image, &decodeNotBuilt};
+    return codec;
+}
+
+Edition makeSeries72()
+{
+    Edition e;
+    e.id = QStringLiteral("7.2x");
+    // The window caption reads "TARVelon PRO [name]  v7.2x".
+    e.applicationTitle = QStringLiteral("TARVelon PRO");
+    e.processTitle = QStringLiteral("TARVelonPro");
+    e.versionTag = QStringLiteral("7.2x");
+    e.captionTag = QStringLiteral("  v7.2x");
+    e.versionLabel = QStringLiteral("Version 7.2x.02");
+    e.firmwareNote = {QStringLiteral("Для версий 3470 5.20-5.29, 6.20-6.29, 7.20-7.29")};
+    e.settingsOrganization = QStringLiteral("KELMARONT");
+    e.settingsApplication = QStringLiteral("qxpro5_10");
+
+    e.imageSize = kSeries72ImageSize;
+    e.projectImageSize = kSeries72ImageSize;
+    e.sections = Series72Sections();
+    e.defaultSectionOffset = kSeries72DefaultSectionOffset;
+    e.codec = &series72Codec();
+    e.resetProject = &ResetSeriesProject;
+
+    e.fileSignature = QByteArrayLiteral("QX3X5CR");
+    e.fileExtension = QStringLiteral(".QX3470");
+    e.phoneBookSize = 40;
+    e.inputCount = 5; // inputs 1..4 and the arming record
+    e.outputCount = 3;
+    e.smsTextWidth = 20;
+    e.digitSet = QByteArrayLiteral("0123456789ABCD*#");
+    e.textTableSize = 538;
+    e.menuTableSize = 105;
+    e.codePage = QByteArrayLiteral("windows-1251");
+    return e;
+}
+
+} // namespace
+
+const Edition& Series72Edition()
+{
+    static const Edition e = makeSeries72();
+    return e;
+}

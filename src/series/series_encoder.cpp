@@ -1,0 +1,315 @@
+#include "series/series_encoder.h"
+
+#include "core/image_packing.h"
+#include "series/series_image_map.h"
+#include "series/series_record.h"
+
+namespace {
+
+bool has(quint8 kinds, ReportKind k) { return (kinds & k) != 0; }
+// The image keeps the AND case of an AND/OR byte (1 = OR) as a set bit.
+bool andBit(quint8 andOr) { return andOr != 1; }
+
+// Zone type 0..3 as the device's zone code; 0 for anything else.
+quint8 zoneCode(quint8 zoneType)
+{
+    return zoneType <= 3 ? quint8(1u << zoneType) : 0;
+}
+
+// Output mode as the two mode bits: Monostable 1, Bistable 0, Flashstable 3,
+// System 0 (the decoder brings System back from the working mode).
+unsigned outputModeCode(quint8 mode)
+{
+    switch (mode) {
+    case 0: return 1;
+    case 2: return 3;
+    default: return 0;
+    }
+}
+
+// A DATA phone byte: the DTMF flag in bit 7, the reference in bits 6..0.
+quint8 dataPhoneByte(bool dtmf, PhoneRef phone)
+{
+    return quint8((dtmf ? 0x80 : 0) | (phone & 0x7F));
+}
+
+// A CLIP block in the order Ev1, Ev2, Res1, Res2; a place whose switch is off
+// stays 0.
+void encodeClip(ImageWriter& w, int at, const ClipSettings& c)
+{
+    w.setByte(at, c.Ev1Phone);
+    if (c.Clip2On)
+        w.setByte(at + 1, c.Ev2Phone);
+    if (c.Res1On)
+        w.setByte(at + 2, c.Res1Phone);
+    if (c.Clip2On && c.Res2On)
+        w.setByte(at + 3, c.Res2Phone);
+}
+
+// Byte 4 and byte 11 of input block n carry two fields of the arming record.
+void encodeArmingPair(ImageWriter& w, const InputRecord& arm, int n)
+{
+    quint8 b4 = 0;
+    quint8 b11 = 0;
+    switch (n) {
+    case 1:
+        if (has(arm.ReportKinds, RkClip))
+            b4 = arm.Clip.Ev1Phone;
+        if (arm.Clip.Clip2On)
+            b11 = arm.Clip.Ev2Phone;
+        break;
+    case 2:
+        if (arm.Clip.Res1On)
+            b4 = arm.Clip.Res1Phone;
+        if (arm.Clip.Res2On)
+            b11 = arm.Clip.Res2Phone;
+        break;
+    case 3:
+        if (has(arm.ReportKinds, RkData)) {
+            b4 = dataPhoneByte(arm.DataDtmf, arm.DataPhones[0]);
+            b11 = dataPhoneByte(arm.DataDtmf, arm.DataPhones[1]);
+        }
+        break;
+    case 4:
+        b4 = arm.AlarmPhones[0];
+        b11 = arm.AlarmPhones[1];
+        break;
+    }
+    w.setByte(4, b4);
+    w.setByte(11, b11);
+}
+
+// Byte 19 of input 1: input and output times (1..16) as two nibbles.
+quint8 timesByte(quint8 inputTime, quint8 outputTime)
+{
+    const int in = inputTime % 17;
+    const int out = outputTime % 17;
+    int v = out - 1;
+    if (in != 0)
+        v += 16 * (in - 1);
+    return quint8(v & 0xFF);
+}
+
+void encodeInput(QByteArray& img, const TProjectInfo& rec, const Edition& e, int n)
+{
+    ImageWriter w(img, e.sectionOffset(SsInput1 + n - 1));
+    const InputRecord& in = rec.input(n);
+    const InputRecord& arm = rec.input(kArmingRecord);
+    const bool panelMode = rec.WorkMode == 1;
+
+    w.setBit(0, 7, in.Enabled);
+    w.setBits(0, 3, 3, in.SignalType >= 1 && in.SignalType <= 4 ? in.SignalType : 0);
+    if (panelMode)
+        w.setBit(0, 2, n == 1 ? arm.UsedAsOutput : in.UsedAsOutput);
+    else
+        w.setBit(0, 2, rec.InputAsOutput == n);
+    if (n == 1) {
+        w.setBit(0, 6, arm.SignalType != 0);
+        w.setBit(0, 1, in.UsedAsOutput);
+        w.setBit(0, 0, panelMode);
+    }
+    w.setByte(1, in.ResponseTime);
+    w.setByte(2, in.RestoreTime);
+    w.setByte(3, in.LockoutTime);
+    encodeArmingPair(w, arm, n);
+    if (has(in.ReportKinds, RkClip))
+        encodeClip(w, 5, in.Clip);
+    if (has(in.ReportKinds, RkData)) {
+        w.setByte(9, dataPhoneByte(in.DataDtmf, in.DataPhones[0]));
+        w.setByte(10, dataPhoneByte(in.DataDtmf, in.DataPhones[1]));
+    }
+    if (has(in.ReportKinds, RkAlarm))
+        for (int k = 0; k < 3; ++k)
+            w.setByte(12 + k, in.AlarmPhones[std::size_t(k)]);
+
+    w.setBit(15, 7, in.DataRestoreBlocked);
+    if (n == 1) {
+        w.setBit(15, 6, andBit(arm.DataMode));
+        w.setBit(15, 5, andBit(arm.AlarmMode));
+        w.setBit(15, 4, !arm.RestoreReportBlocked); // restore SMS not sent
+        w.setBit(15, 3, arm.CyrillicSms == 1);
+    }
+    w.setBit(15, 2, andBit(in.ClipMode));
+    w.setBit(15, 1, andBit(in.AlarmMode));
+    w.setBit(15, 0, !in.RestoreReportBlocked);
+
+    if (has(in.ReportKinds, RkSms))
+        for (int k = 0; k < 3; ++k)
+            w.setByte(16 + k, in.SmsPhones[std::size_t(k)]);
+
+    switch (n) {
+    case 1: w.setByte(19, timesByte(rec.InputTime, rec.OutputTime)); break;
+    case 2: w.setByte(19, quint8(16 * zoneCode(rec.input(1).ZoneType) + zoneCode(in.ZoneType))); break;
+    default: w.setByte(19, zoneCode(in.ZoneType)); break;
+    }
+    w.setByte(20, in.SwingerCount);
+    w.setBytes(21, SeriesPackContactIdCode(rec, n));
+    w.setText(27, kSeriesSmsWidth, in.EventText);
+    if (n == 1)
+        w.setText(27 + kSeriesSmsWidth, kSeriesSmsWidth, in.RestoreText);
+}
+
+void encodeOutput(QByteArray& img, const TProjectInfo& rec, const Edition& e, int m)
+{
+    ImageWriter w(img, e.sectionOffset(SsOutput1 + m - 1));
+    const OutputRecord& out = rec.output(m);
+    w.setBit(0, 7, out.StartState == 0);
+    w.setBits(0, 5, 2, outputModeCode(out.OutputType));
+    if (m == 2 && rec.WorkMode == 1) {
+        // In control-panel mode output 2 is the siren: its tone warning.
+        if (rec.SirenOn) {
+            w.setByte(1, rec.SirenMinutes);
+            w.setByte(2, rec.SirenSeconds);
+        }
+    } else {
+        w.setByte(2, quint8(out.SwitchTime & 0xFF));
+    }
+}
+
+// Control SMS, query SMS and the two answers of an output.
+void encodeOutputTexts(ImageWriter& w, int at, const OutputRecord& out)
+{
+    w.setText(at, kSeriesCommandWidth, out.ControlText);
+    w.setText(at + 10, kSeriesCommandWidth, out.QueryText);
+    w.setText(at + 20, kSeriesSmsWidth, out.EnabledAnswer);
+    w.setText(at + 40, kSeriesSmsWidth, out.DisabledAnswer);
+}
+
+void encodeGsm(QByteArray& img, const TProjectInfo& rec, const Edition& e)
+{
+    ImageWriter w(img, e.sectionOffset(SsGsm));
+    const int level = rec.GsmSignalLevel >= 1 && rec.GsmSignalLevel <= 4 ? rec.GsmSignalLevel : 1;
+    const bool clip = has(rec.GsmReportKinds, RkClip);
+    const bool sms = has(rec.GsmReportKinds, RkSms);
+    w.setByte(0, quint8((rec.GsmTestOn ? 0x80 : 0) + 16 * level + (clip ? 8 : 0) + (sms ? 4 : 0)));
+
+    // Bit 7 of byte 1: the periodic test's CLIP restore when the periodic
+    // test reports by CLIP, else the GSM restore SMS.
+    bool restore = rec.GsmRestoreMessage;
+    if (has(rec.PerReportKinds, RkClip))
+        restore = rec.PerClip.Res1On || (rec.PerClip.Clip2On && rec.PerClip.Res2On);
+    w.setByte(1, quint8(rec.GsmReactionTime + 8 * rec.GsmLockoutTime + (restore ? 128 : 0)));
+
+    if (clip)
+        encodeClip(w, 2, rec.GsmClip);
+    if (sms) {
+        w.setByte(6, rec.GsmSmsPhones[0]);
+        w.setByte(7, rec.GsmSmsPhones[1]);
+    }
+}
+
+void encodePeriodic(QByteArray& img, const TProjectInfo& rec, const Edition& e)
+{
+    ImageWriter w(img, e.sectionOffset(SsPeriodic));
+    const bool clip = has(rec.PerReportKinds, RkClip);
+    const bool data = has(rec.PerReportKinds, RkData);
+    w.setBit(0, 7, rec.PerTestOn);
+    w.setBit(0, 6, clip);
+    w.setBit(0, 5, data);
+    w.setByte(1, rec.PerDays);
+    w.setByte(2, rec.PerHours);
+    w.setByte(3, rec.PerTenMinutes);
+    if (clip) {
+        w.setByte(4, rec.PerClip.Ev1Phone);
+        if (rec.PerClip.Clip2On)
+            w.setByte(5, rec.PerClip.Ev2Phone);
+    }
+    if (data) {
+        w.setByte(6, rec.PerDataPhones[0]);
+        w.setByte(7, rec.PerDataPhones[1]);
+    }
+    w.setBytes(8, SeriesPackTestDigits(rec).left(2));
+}
+
+void encodeArmingPhones(QByteArray& img, const TProjectInfo& rec, const Edition& e)
+{
+    ImageWriter w(img, e.sectionOffset(SsArmingPhones));
+    const InputRecord& arm = rec.input(kArmingRecord);
+    w.setByte(0, arm.AlarmPhones[2]);
+    for (int k = 0; k < 3; ++k)
+        w.setByte(1 + k, arm.SmsPhones[std::size_t(k)]);
+}
+
+void encodePower(QByteArray& img, const TProjectInfo& rec, const Edition& e)
+{
+    ImageWriter w(img, e.sectionOffset(SsPower));
+    w.setBit(0, 7, rec.VoltAcTestOn);
+    w.setBit(0, 6, rec.VoltDcTestOn);
+    w.setBit(0, 5, rec.VoltAcDataRestoreOff);
+    w.setBit(0, 4, rec.VoltDcDataRestoreOff);
+    w.setBit(0, 3, rec.VoltAcSmsRestoreOff);
+    w.setBit(0, 2, rec.VoltDcSmsRestoreOff);
+    w.setBit(0, 1, has(rec.VoltReportKinds, RkData));
+    w.setBit(0, 0, has(rec.VoltReportKinds, RkSms));
+    w.setByte(1, rec.VoltDataPhones[0]);
+    w.setByte(2, rec.VoltDataPhones[1]);
+    w.setByte(3, rec.VoltSmsPhones[0]);
+    w.setByte(4, rec.VoltSmsPhones[1]);
+}
+
+void encodeCrow(QByteArray& img, const TProjectInfo& rec, const Edition& e)
+{
+    ImageWriter w(img, e.sectionOffset(SsCrow));
+    w.setByte(0, rec.CrowPhones[0]);
+    if (rec.CrowPhone2On)
+        w.setByte(1, rec.CrowPhones[1]);
+    if (rec.CrowPhone3On)
+        w.setByte(2, rec.CrowPhones[2]);
+    if (rec.CrowPhone2On || rec.CrowPhone3On)
+        w.setBit(3, 7, andBit(rec.CrowMode));
+    w.setBytes(4, SeriesPackDtmfPair(rec));
+}
+
+void encodeAudio(QByteArray& img, const TProjectInfo& rec, const Edition& e)
+{
+    ImageWriter w(img, e.sectionOffset(SsAudio));
+    w.setByte(0, quint8(16 * (rec.AudioTxPga & 15) + (rec.AudioRxPga & 15)));
+    w.setByte(1, quint8(16 * (rec.AudioCycles & 15) + (rec.AudioTimeout & 15)));
+    w.setByte(2, quint8(2 * rec.AudioZonesNotReady + rec.AudioV110));
+}
+
+} // namespace
+
+QByteArray EncodeSeries72Image(const TProjectInfo& rec, const Edition& e)
+{
+    QByteArray img(e.imageSize, '\0');
+
+    for (int n = 1; n <= 4; ++n)
+        encodeInput(img, rec, e, n);
+    for (int m = 1; m <= 3; ++m)
+        encodeOutput(img, rec, e, m);
+    {
+        ImageWriter w(img, e.sectionOffset(SsOutput3Texts));
+        encodeOutputTexts(w, 0, rec.output(3));
+    }
+    encodeGsm(img, rec, e);
+    encodePeriodic(img, rec, e);
+    encodeArmingPhones(img, rec, e);
+    encodePower(img, rec, e);
+    encodeCrow(img, rec, e);
+    {
+        ImageWriter w(img, e.sectionOffset(SsRestoreTexts));
+        for (int n = 2; n <= 4; ++n)
+            w.setText(kSeriesSmsWidth * (n - 2), kSeriesSmsWidth, rec.input(n).RestoreText);
+    }
+    {
+        ImageWriter w(img, e.sectionOffset(SsOutputTexts));
+        encodeOutputTexts(w, 0, rec.output(1));
+        encodeOutputTexts(w, 60, rec.output(2));
+    }
+    {
+        ImageWriter w(img, e.sectionOffset(SsPhoneBook));
+        for (int k = 1; k <= e.phoneBookSize && k <= kMaxPhones; ++k)
+            w.setBytes(kSeriesPhoneSlotBytes * (k - 1), SeriesPackPhoneSlot(rec.Phones[std::size_t(k - 1)]));
+    }
+    ImageWriter(img, e.sectionOffset(SsSmsCentre)).setBytes(0, PackPhoneNumber(rec.SmsCentre, kSeriesPhoneSlotBytes));
+    ImageWriter(img, e.sectionOffset(SsSimPin)).setBytes(0, PackPinCode(rec.SimPin));
+    encodeAudio(img, rec, e);
+    {
+        ImageWriter w(img, e.sectionOffset(SsArmWords));
+        const InputRecord& arm = rec.input(kArmingRecord);
+        w.setText(0, kSeriesSmsWidth, arm.EventText);
+        w.setText(kSeriesSmsWidth, kSeriesSmsWidth, arm.RestoreText);
+    }
+    return img;
+}
