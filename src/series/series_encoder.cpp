@@ -260,17 +260,25 @@ void encodeCrow(QByteArray& img, const TProjectInfo& rec, const Edition& e)
     w.setBytes(4, SeriesPackDtmfPair(rec));
 }
 
-void encodeAudio(QByteArray& img, const TProjectInfo& rec, const Edition& e)
+void encodeAudio(QByteArray& img, const TProjectInfo& rec, const Edition& e, bool protocolByte)
 {
     ImageWriter w(img, e.sectionOffset(SsAudio));
     w.setByte(0, quint8(16 * (rec.AudioTxPga & 15) + (rec.AudioRxPga & 15)));
     w.setByte(1, quint8(16 * (rec.AudioCycles & 15) + (rec.AudioTimeout & 15)));
-    w.setByte(2, quint8(2 * rec.AudioZonesNotReady + rec.AudioV110));
+    if (protocolByte)
+        w.setByte(2, rec.AudioV110);
+    else
+        w.setByte(2, quint8(2 * rec.AudioZonesNotReady + rec.AudioV110));
 }
 
 } // namespace
 
 QByteArray EncodeSeries72Image(const TProjectInfo& rec, const Edition& e)
+{
+    return EncodeSeriesImage(rec, e, SeriesImageVariant{});
+}
+
+QByteArray EncodeSeriesImage(const TProjectInfo& rec, const Edition& e, const SeriesImageVariant& variant)
 {
     QByteArray img(e.imageSize, '\0');
 
@@ -304,8 +312,8 @@ QByteArray EncodeSeries72Image(const TProjectInfo& rec, const Edition& e)
     }
     ImageWriter(img, e.sectionOffset(SsSmsCentre)).setBytes(0, PackPhoneNumber(rec.SmsCentre, kSeriesPhoneSlotBytes));
     ImageWriter(img, e.sectionOffset(SsSimPin)).setBytes(0, PackPinCode(rec.SimPin));
-    encodeAudio(img, rec, e);
-    {
+    encodeAudio(img, rec, e, variant.audioProtocolByte);
+    if (variant.armWords) {
         ImageWriter w(img, e.sectionOffset(SsArmWords));
         const InputRecord& arm = rec.input(kArmingRecord);
         w.setText(0, kSeriesSmsWidth, arm.EventText);

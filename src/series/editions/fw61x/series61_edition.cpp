@@ -1,0 +1,69 @@
+#include "series/editions/fw61x/series61_edition.h"
+
+#include "core/image_codec.h"
+#include "series/editions/fw61x/series61_image_map.h"
+#include "series/series_edition.h"
+#include "series/series_encoder.h"
+#include "series/series_record.h"
+
+namespace {
+
+// Until the series decoder is linked in, a decode leaves the record as it is.
+void decodeNotBuilt(const QByteArray&, TProjectInfo&, const Edition&) {}
+
+const DeviceImageCodec& series61Codec()
+{
+    static const DeviceImageCodec codec{&EncodeSeries61Image, &decodeNotBuilt};
+    return codec;
+}
+
+Edition makeSeries61()
+{
+    // The reference edition with the 6.1x constants.
+    Edition e = Series72Edition();
+    e.id = QStringLiteral("6.1x");
+    e.versionTag = QStringLiteral("6.1x");
+    e.captionTag = QStringLiteral("  v6.1x");
+    e.versionLabel = QStringLiteral("Version 6.1x.04");
+    e.firmwareNote = {QStringLiteral("Для версий 3470 5.10-5.19, 6.10-6.19, 7.10-7.19")};
+    e.imageSize = kSeries61ImageSize;
+    e.projectImageSize = kSeries61ImageSize;
+    e.sections = Series61Sections();
+    e.defaultSectionOffset = kSeries61DefaultSectionOffset;
+    e.codec = &series61Codec();
+    e.resetProject = &ResetSeries61Project;
+    e.textTableSize = 537;
+    e.exchange.dumpTag = QByteArrayLiteral("DUMP004");
+    e.exchange.readWaitAfterHashes = 2000;
+    e.exchange.readWaitAfterTagRequest = 50;
+    e.exchange.writeWaitForTag = 100;
+    e.exchange.echoOkPollCount = 0;
+    return e;
+}
+
+} // namespace
+
+const Edition& Series61Edition()
+{
+    static const Edition e = makeSeries61();
+    return e;
+}
+
+void ResetSeries61Project(TProjectInfo& p, const Edition& edition, const TLanguageText* texts)
+{
+    ResetSeriesProject(p, edition, texts);
+    p.AudioTxPga = 1;
+    p.AudioRxPga = 1;
+    p.AudioCycles = 5;
+    p.AudioTimeout = 2;
+    p.AudioV110 = 1;          // DATA protocol
+    p.AudioZonesNotReady = 0; // not in this record
+}
+
+QByteArray EncodeSeries61Image(const TProjectInfo& record, const Edition& edition)
+{
+    SeriesImageVariant v;
+    v.armWords = false;
+    v.audioProtocolByte = true;
+    return EncodeSeriesImage(record, edition, v);
+}
