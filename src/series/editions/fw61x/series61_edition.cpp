@@ -1,6 +1,7 @@
 #include "series/editions/fw61x/series61_edition.h"
 
 #include "core/image_codec.h"
+#include "series/editions/fw61x/exchange_61x.h"
 #include "series/editions/fw61x/series61_image_map.h"
 #include "series/series_edition.h"
 #include "series/series_encoder.h"
@@ -33,11 +34,7 @@ Edition makeSeries61()
     e.codec = &series61Codec();
     e.resetProject = &ResetSeries61Project;
     e.textTableSize = 537;
-    e.exchange.dumpTag = QByteArrayLiteral("DUMP004");
-    e.exchange.readWaitAfterHashes = 2000;
-    e.exchange.readWaitAfterTagRequest = 50;
-    e.exchange.writeWaitForTag = 100;
-    e.exchange.echoOkPollCount = 0;
+    e.exchange = Exchange61xProfile();
     return e;
 }
 
