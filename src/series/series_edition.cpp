@@ -1,19 +1,21 @@
 #include "series/series_edition.h"
 
 #include "core/image_codec.h"
+#include "series/series_decoder.h"
 #include "series/series_encoder.h"
+#include "series/series_exchange.h"
 #include "series/series_image_map.h"
+#include "series/series_project_file.h"
 #include "series/series_record.h"
+#include "series/series_settings.h"
+#include "series/series_texts.h"
 
 namespace {
-
-// Until the series decoder is linked in, a decode leaves the record as it is.
-void decodeNotBuilt(const QByteArray&, TProjectInfo&, const Edition&) {}
 
 // The 950-byte image codec: the encoder here, the decoder in series_decoder.h.
 const DeviceImageCodec& series72Codec()
 {
-    static const DeviceImageCodec codec{&EncodeSeries72Image, &decodeNotBuilt};
+    static const DeviceImageCodec codec{&EncodeSeries72Image, &DecodeSeries72Image};
     return codec;
 }
 
@@ -38,8 +40,8 @@ Edition makeSeries72()
     e.codec = &series72Codec();
     e.resetProject = &ResetSeriesProject;
 
-    e.fileSignature = QByteArrayLiteral("QX3X5CR");
-    e.fileExtension = QStringLiteral(".QX3470");
+    ApplySeriesProjectFileFormat(e);
+    ApplySeriesSettingsDialog(e);
     e.phoneBookSize = 40;
     e.inputCount = 5; // inputs 1..4 and the arming record
     e.outputCount = 3;
@@ -48,6 +50,8 @@ Edition makeSeries72()
     e.textTableSize = 538;
     e.menuTableSize = 105;
     e.codePage = QByteArrayLiteral("windows-1251");
+    UseSeriesTextTables(e, SeriesTextSet::Series72);
+    e.exchange = SeriesExchangeProfile();
     return e;
 }
 
