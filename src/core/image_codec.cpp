@@ -199,32 +199,12 @@ void encodePeriodic(QByteArray& img, const TProjectInfo& rec, const Edition& e)
 
 void encodePower(QByteArray& img, const TProjectInfo& rec, const Edition& e)
 {
-    ImageWriter w(img, e.sectionOffset(SecPower));
-    w.setBit(0, 7, rec.VoltAcTestOn);
-    w.setBit(0, 6, rec.VoltDcTestOn);
-    w.setBit(0, 5, rec.VoltAcDataRestoreOff);
-    w.setBit(0, 4, rec.VoltDcDataRestoreOff);
-    w.setBit(0, 3, rec.VoltAcSmsRestoreOff);
-    w.setBit(0, 2, rec.VoltDcSmsRestoreOff);
-    w.setBit(0, 1, has(rec.VoltReportKinds, RkData));
-    w.setBit(0, 0, has(rec.VoltReportKinds, RkSms));
-    w.setByte(1, rec.VoltDataPhones[0]);
-    w.setByte(2, rec.VoltDataPhones[1]);
-    w.setByte(3, rec.VoltSmsPhones[0]);
-    w.setByte(4, rec.VoltSmsPhones[1]);
+    EncodePowerSection(img, e.sectionOffset(SecPower), rec);
 }
 
 void encodeCrow(QByteArray& img, const TProjectInfo& rec, const Edition& e)
 {
-    ImageWriter w(img, e.sectionOffset(SecCrow));
-    w.setByte(0, rec.CrowPhones[0]);
-    if (rec.CrowPhone2On)
-        w.setByte(1, rec.CrowPhones[1]);
-    if (rec.CrowPhone3On)
-        w.setByte(2, rec.CrowPhones[2]);
-    if (rec.CrowPhone2On || rec.CrowPhone3On)
-        w.setBit(3, 7, andBit(rec.CrowMode));
-    w.setBytes(4, PackDtmfPair(rec.CrowObject));
+    EncodeCrowSection(img, e.sectionOffset(SecCrow), rec, PackDtmfPair(rec.CrowObject));
 }
 
 QByteArray encodeMultilingual(const TProjectInfo& rec, const Edition& e)
@@ -564,6 +544,36 @@ const DeviceImageCodec& codecOf(const Edition& e)
 }
 
 } // namespace
+
+void EncodePowerSection(QByteArray& img, int offset, const TProjectInfo& rec)
+{
+    ImageWriter w(img, offset);
+    w.setBit(0, 7, rec.VoltAcTestOn);
+    w.setBit(0, 6, rec.VoltDcTestOn);
+    w.setBit(0, 5, rec.VoltAcDataRestoreOff);
+    w.setBit(0, 4, rec.VoltDcDataRestoreOff);
+    w.setBit(0, 3, rec.VoltAcSmsRestoreOff);
+    w.setBit(0, 2, rec.VoltDcSmsRestoreOff);
+    w.setBit(0, 1, (rec.VoltReportKinds & RkData) != 0);
+    w.setBit(0, 0, (rec.VoltReportKinds & RkSms) != 0);
+    w.setByte(1, rec.VoltDataPhones[0]);
+    w.setByte(2, rec.VoltDataPhones[1]);
+    w.setByte(3, rec.VoltSmsPhones[0]);
+    w.setByte(4, rec.VoltSmsPhones[1]);
+}
+
+void EncodeCrowSection(QByteArray& img, int offset, const TProjectInfo& rec, const QByteArray& packedObject)
+{
+    ImageWriter w(img, offset);
+    w.setByte(0, rec.CrowPhones[0]);
+    if (rec.CrowPhone2On)
+        w.setByte(1, rec.CrowPhones[1]);
+    if (rec.CrowPhone3On)
+        w.setByte(2, rec.CrowPhones[2]);
+    if (rec.CrowPhone2On || rec.CrowPhone3On)
+        w.setBit(3, 7, rec.CrowMode != 1); // AND
+    w.setBytes(4, packedObject);
+}
 
 const DeviceImageCodec& MultilingualImageCodec()
 {

@@ -23,6 +23,12 @@ struct DeviceImageCodec {
 // The 700-byte image of the multilingual configurator.
 const DeviceImageCodec& MultilingualImageCodec();
 
+// Sections every edition lays out alike, written at `offset`: the
+// power-supply test (switches, report kinds, DATA and SMS phones) and the
+// CROW adapter (phones, AND/OR, then its object number packed by the caller).
+void EncodePowerSection(QByteArray& image, int offset, const TProjectInfo& record);
+void EncodeCrowSection(QByteArray& image, int offset, const TProjectInfo& record, const QByteArray& packedObject);
+
 // First byte of an image section; the edition's default offset for a number
 // it does not know.
 int DeviceImageSectionOffset(int section, const Edition& edition);

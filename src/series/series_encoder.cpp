@@ -1,5 +1,6 @@
 #include "series/series_encoder.h"
 
+#include "core/image_codec.h"
 #include "core/image_packing.h"
 #include "series/series_image_map.h"
 #include "series/series_record.h"
@@ -232,32 +233,12 @@ void encodeArmingPhones(QByteArray& img, const TProjectInfo& rec, const Edition&
 
 void encodePower(QByteArray& img, const TProjectInfo& rec, const Edition& e)
 {
-    ImageWriter w(img, e.sectionOffset(SsPower));
-    w.setBit(0, 7, rec.VoltAcTestOn);
-    w.setBit(0, 6, rec.VoltDcTestOn);
-    w.setBit(0, 5, rec.VoltAcDataRestoreOff);
-    w.setBit(0, 4, rec.VoltDcDataRestoreOff);
-    w.setBit(0, 3, rec.VoltAcSmsRestoreOff);
-    w.setBit(0, 2, rec.VoltDcSmsRestoreOff);
-    w.setBit(0, 1, has(rec.VoltReportKinds, RkData));
-    w.setBit(0, 0, has(rec.VoltReportKinds, RkSms));
-    w.setByte(1, rec.VoltDataPhones[0]);
-    w.setByte(2, rec.VoltDataPhones[1]);
-    w.setByte(3, rec.VoltSmsPhones[0]);
-    w.setByte(4, rec.VoltSmsPhones[1]);
+    EncodePowerSection(img, e.sectionOffset(SsPower), rec);
 }
 
 void encodeCrow(QByteArray& img, const TProjectInfo& rec, const Edition& e)
 {
-    ImageWriter w(img, e.sectionOffset(SsCrow));
-    w.setByte(0, rec.CrowPhones[0]);
-    if (rec.CrowPhone2On)
-        w.setByte(1, rec.CrowPhones[1]);
-    if (rec.CrowPhone3On)
-        w.setByte(2, rec.CrowPhones[2]);
-    if (rec.CrowPhone2On || rec.CrowPhone3On)
-        w.setBit(3, 7, andBit(rec.CrowMode));
-    w.setBytes(4, SeriesPackDtmfPair(rec));
+    EncodeCrowSection(img, e.sectionOffset(SsCrow), rec, SeriesPackDtmfPair(rec));
 }
 
 void encodeAudio(QByteArray& img, const TProjectInfo& rec, const Edition& e, bool protocolByte)
