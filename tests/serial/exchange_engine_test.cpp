@@ -15,31 +15,6 @@ namespace {
 
 using Fault = SimulatedCpuBoard::Fault;
 
-ExchangeTexts roleTexts()
-{
-    ExchangeTexts t;
-    t.readCaption = "readCaption";
-    t.writeCaption = "writeCaption";
-    t.codeCaption = "codeCaption";
-    t.readStart = "readStart";
-    t.writeStart = "writeStart";
-    t.codeStart = "codeStart";
-    t.linkTest = "linkTest";
-    t.readStep = "readStep";
-    t.writeStep = "writeStep";
-    t.dataCheck = "dataCheck";
-    t.progressCaption = "progressCaption";
-    t.notLinked = "notLinked";
-    t.wrongAnswer = "wrongAnswer";
-    t.readError = "readError";
-    t.writeError = "writeError";
-    t.wrongDevice = "wrongDevice";
-    t.readDone = "readDone";
-    t.writeDone = "writeDone";
-    t.noPort = "noPort";
-    return t;
-}
-
 QByteArray countingImage(int size)
 {
     QByteArray image(size, '\0');
@@ -57,7 +32,7 @@ protected:
         QString reason;
         ASSERT_TRUE(transport.open(&reason)) << reason.toStdString();
         engine = std::make_unique<ExchangeEngine>(ed, &transport, clock);
-        engine->setTexts(roleTexts());
+        engine->setTexts(RoleExchangeTexts());
         engine->setCredential(credential);
         engine->setWaitPercent(10);
         QObject::connect(engine.get(), &ExchangeEngine::messageRequested,

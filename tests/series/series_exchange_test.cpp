@@ -15,24 +15,6 @@ namespace {
 
 using Fault = SimulatedCpuBoard::Fault;
 
-ExchangeTexts roleTexts()
-{
-    ExchangeTexts t;
-    t.linkTest = "linkTest";
-    t.readStep = "readStep";
-    t.writeStep = "writeStep";
-    t.dataCheck = "dataCheck";
-    t.notLinked = "notLinked";
-    t.wrongAnswer = "wrongAnswer";
-    t.readError = "readError";
-    t.writeError = "writeError";
-    t.wrongDevice = "wrongDevice";
-    t.readDone = "readDone";
-    t.writeDone = "writeDone";
-    t.confirmWrite = "confirmWrite";
-    return t;
-}
-
 const QByteArray kObject = QByteArrayLiteral("\x12\xAB");
 const QByteArray kDumpAnswer = QByteArrayLiteral("DUMP005 7.25.02-3470 CPU");
 
@@ -51,7 +33,7 @@ protected:
         QString reason;
         ASSERT_TRUE(transport.open(&reason)) << reason.toStdString();
         engine = std::make_unique<ExchangeEngine>(ed, &transport, clock);
-        engine->setTexts(roleTexts());
+        engine->setTexts(RoleExchangeTexts());
         engine->setCredential(credential);
         engine->setWaitPercent(10);
         engine->setConfirmWrite([this](const QString& text) {

@@ -2,6 +2,8 @@
 // Helpers for exchange tests: texts named after their roles, so a test can
 // name the boxes it expects.
 
+#include "core/exchange_engine.h"
+
 #include <QString>
 
 #include <ostream>
@@ -18,4 +20,31 @@ using ShownBoxes = std::vector<ShownBox>;
 inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
+}
+
+// Every exchange text set to its own role name.
+inline ExchangeTexts RoleExchangeTexts()
+{
+    ExchangeTexts t;
+    t.readCaption = "readCaption";
+    t.writeCaption = "writeCaption";
+    t.codeCaption = "codeCaption";
+    t.readStart = "readStart";
+    t.writeStart = "writeStart";
+    t.codeStart = "codeStart";
+    t.linkTest = "linkTest";
+    t.readStep = "readStep";
+    t.writeStep = "writeStep";
+    t.dataCheck = "dataCheck";
+    t.progressCaption = "progressCaption";
+    t.notLinked = "notLinked";
+    t.wrongAnswer = "wrongAnswer";
+    t.readError = "readError";
+    t.writeError = "writeError";
+    t.wrongDevice = "wrongDevice";
+    t.readDone = "readDone";
+    t.writeDone = "writeDone";
+    t.noPort = "noPort";
+    t.confirmWrite = "confirmWrite";
+    return t;
 }
