@@ -1,4 +1,5 @@
 #include "tree/device_page_widgets.h"
+#include "tree/page_widget_kit.h"
 
 #include "components/edit_let_ch.h"
 #include "components/edit_let_num.h"
@@ -25,19 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W>
-W* Named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-void Bind(QObject* obj, const char* key, TextBindingRegistry::Transform transform = {})
-{
-    TextBindingRegistry::global().bindProperty(obj, "text", TextRef::text(QString::fromLatin1(key)),
-                                               std::move(transform));
-}
 
 void BindTitle(QObject* obj, const char* key, TextBindingRegistry::Transform transform = {})
 {
@@ -150,12 +138,12 @@ CPanelModePage::CPanelModePage(const PageEnvironment& env, QWidget* parent)
 {
     auto* lay = new QVBoxLayout(this);
     m_title = titleLabel("WorkModeCaptLabel");
-    Bind(m_title, "TREEWORK_MODE");
+    BindText(m_title, "TREEWORK_MODE");
     lay->addWidget(m_title);
     m_ownMode = Named(new QRadioButton(this), "TRVModeRButton");
     m_panelMode = Named(new QRadioButton(this), "CPModeRButton");
-    Bind(m_ownMode, "CP_DOPPARAM_WMVAL1", Prefix(QStringLiteral("- ")));
-    Bind(m_panelMode, "CP_DOPPARAM_WMVAL2", Prefix(QStringLiteral("- ")));
+    BindText(m_ownMode, "CP_DOPPARAM_WMVAL1", Prefix(QStringLiteral("- ")));
+    BindText(m_panelMode, "CP_DOPPARAM_WMVAL2", Prefix(QStringLiteral("- ")));
     lay->addWidget(m_ownMode);
     lay->addWidget(m_panelMode);
 
@@ -166,10 +154,10 @@ CPanelModePage::CPanelModePage(const PageEnvironment& env, QWidget* parent)
     m_timeOut = Named(new QLabel(m_group), "LabelTimeOut");
     m_ti10 = Named(new QLabel(m_group), "LabelTI10");
     m_to10 = Named(new QLabel(m_group), "LabelTO10");
-    Bind(m_timeIn, "CP_DOPPARAM_WMVAL3");
-    Bind(m_timeOut, "CP_DOPPARAM_WMVAL4");
-    Bind(m_ti10, "CP_DOPPARAM_WMVAL5");
-    Bind(m_to10, "CP_DOPPARAM_WMVAL5");
+    BindText(m_timeIn, "CP_DOPPARAM_WMVAL3");
+    BindText(m_timeOut, "CP_DOPPARAM_WMVAL4");
+    BindText(m_ti10, "CP_DOPPARAM_WMVAL5");
+    BindText(m_to10, "CP_DOPPARAM_WMVAL5");
     m_inTime = NumberEdit(m_group, "ENUmInTime", 3, 1, 16);
     m_outTime = NumberEdit(m_group, "ENUmOutTime", 3, 1, 16);
     m_inUpDown = Named(new DeviceUpDown(1, 16, m_group), "UpDownInTime");
@@ -193,8 +181,8 @@ CPanelModePage::CPanelModePage(const PageEnvironment& env, QWidget* parent)
     auto* sp = new QHBoxLayout(m_sirenPanel);
     m_labelMin = Named(new QLabel(m_sirenPanel), "LabelMin");
     m_labelSec = Named(new QLabel(m_sirenPanel), "LabelSec");
-    Bind(m_labelMin, "CP_DOPPARAM_WMVAL7", Prefix(QString(), QStringLiteral("  ")));
-    Bind(m_labelSec, "CP_DOPPARAM_WMVAL8", Prefix(QString(), QStringLiteral("  ")));
+    BindText(m_labelMin, "CP_DOPPARAM_WMVAL7", Prefix(QString(), QStringLiteral("  ")));
+    BindText(m_labelSec, "CP_DOPPARAM_WMVAL8", Prefix(QString(), QStringLiteral("  ")));
     m_minutes = NumberEdit(m_sirenPanel, "EditMinCP", 2, 0, 10);
     m_seconds = NumberEdit(m_sirenPanel, "EditSecCP", 2, 0, 59);
     m_minUpDown = Named(new DeviceUpDown(0, 10, m_sirenPanel), "UpDownMinCP");
@@ -325,7 +313,7 @@ PinPage::PinPage(const PageEnvironment& env, QWidget* parent) : DevicePageBase(e
 {
     auto* lay = new QVBoxLayout(this);
     m_title = titleLabel("Label5");
-    Bind(m_title, "TREEPIN");
+    BindText(m_title, "TREEPIN");
     lay->addWidget(m_title);
     m_panel = Named(new QWidget(this), "Panel20");
     m_panel->setMouseTracking(true);
@@ -333,7 +321,7 @@ PinPage::PinPage(const PageEnvironment& env, QWidget* parent) : DevicePageBase(e
     auto* pl = new QVBoxLayout(m_panel);
     m_caption = Named(new QLabel(m_panel), "Label2");
     m_caption->setAlignment(Qt::AlignHCenter);
-    Bind(m_caption, "LIST_CAPT_PIN_C");
+    BindText(m_caption, "LIST_CAPT_PIN_C");
     m_pin = CharEdit(m_panel, "EditPin", kDigits, 4);
     m_pin->setMaximumWidth(80);
     pl->addWidget(m_caption);
@@ -370,7 +358,7 @@ SmsCentrePage::SmsCentrePage(const PageEnvironment& env, QWidget* parent)
 {
     auto* lay = new QVBoxLayout(this);
     m_title = titleLabel("Label1");
-    Bind(m_title, "LIST_CAPT_SMS_C");
+    BindText(m_title, "LIST_CAPT_SMS_C");
     lay->addWidget(m_title);
     m_number = CharEdit(this, "EditSMSCentre", kDigits + u'+', 32);
     m_number->setMaximumWidth(260);
@@ -396,7 +384,7 @@ CrowPage::CrowPage(const PageEnvironment& env, QWidget* parent)
 {
     auto* lay = new QVBoxLayout(this);
     m_title = titleLabel("HeadCrowLabel");
-    Bind(m_title, "CAPTIONPAGECROWSET");
+    BindText(m_title, "CAPTIONPAGECROWSET");
     lay->addWidget(m_title);
 
     auto* phones = new QGridLayout;
@@ -404,7 +392,7 @@ CrowPage::CrowPage(const PageEnvironment& env, QWidget* parent)
     static const char* const kCombos[3] = {"CrowPhonCB", "CrowPhonCB2", "CrowPhonCB3"};
     for (int i = 0; i < 3; ++i) {
         m_phoneLabels[std::size_t(i)] = Named(new QLabel(this), kLabels[i]);
-        Bind(m_phoneLabels[std::size_t(i)], "SMS_REP_PHON", Prefix(QString(), QStringLiteral(" #%1").arg(i + 1)));
+        BindText(m_phoneLabels[std::size_t(i)], "SMS_REP_PHON", Prefix(QString(), QStringLiteral(" #%1").arg(i + 1)));
         m_combos[std::size_t(i)] = Named(new QComboBox(this), kCombos[i]);
         m_combos[std::size_t(i)]->setMinimumWidth(160);
         phones->addWidget(m_phoneLabels[std::size_t(i)], i, 0);
@@ -418,9 +406,9 @@ CrowPage::CrowPage(const PageEnvironment& env, QWidget* parent)
     m_modeLabel = Named(new QLabel(m_modePanel), "CRAndOrMLabel");
     m_and = Named(new QRadioButton(m_modePanel), "CRRadioButtonAND");
     m_or = Named(new QRadioButton(m_modePanel), "CRRadioButtonOR");
-    Bind(m_modeLabel, "Print_ANDOR_capt");
-    Bind(m_and, "Print_ANDOR_AND");
-    Bind(m_or, "Print_ANDOR_OR");
+    BindText(m_modeLabel, "Print_ANDOR_capt");
+    BindText(m_and, "Print_ANDOR_AND");
+    BindText(m_or, "Print_ANDOR_OR");
     mp->addWidget(m_modeLabel);
     mp->addWidget(m_and);
     mp->addWidget(m_or);
@@ -432,7 +420,7 @@ CrowPage::CrowPage(const PageEnvironment& env, QWidget* parent)
     static const char* const kFieldKeys[4] = {"REP_CIDVAL1", "REP_CIDVAL2", "REP_CIDVAL3", "REP_CIDVAL4"};
     for (int i = 0; i < 4; ++i) {
         m_fieldLabels[std::size_t(i)] = Named(new QLabel(this), kFieldLabels[i]);
-        Bind(m_fieldLabels[std::size_t(i)], kFieldKeys[i]);
+        BindText(m_fieldLabels[std::size_t(i)], kFieldKeys[i]);
         code->addWidget(m_fieldLabels[std::size_t(i)], i, 0);
     }
     static const char* const kObj[4] = {"CRObj1", "CRObj2", "CRObj3", "CRObj4"};
@@ -545,9 +533,9 @@ PrintFieldPage::PrintFieldPage(const PageEnvironment& env, Field field, QWidget*
     setObjectName(QString::fromLatin1(d.page));
     auto* lay = new QVBoxLayout(this);
     m_title = titleLabel(d.title);
-    Bind(m_title, d.titleKey);
+    BindText(m_title, d.titleKey);
     m_label = Named(new QLabel(this), d.label);
-    Bind(m_label, d.labelKey);
+    BindText(m_label, d.labelKey);
     if (field == Field::SimPhone)
         m_edit = CharEdit(this, d.edit, kDigits + u'+', 30);
     else if (field == Field::Firmware)
@@ -616,13 +604,13 @@ PowerSupplyPage::PowerSupplyPage(const PageEnvironment& env, QWidget* parent)
 {
     auto* lay = new QVBoxLayout(this);
     m_title = titleLabel("Label9");
-    Bind(m_title, "LIST_CAPT_POW_S");
+    BindText(m_title, "LIST_CAPT_POW_S");
     lay->addWidget(m_title);
     static const char* const kNames[3] = {"RadioButton1", "RadioButton2", "RadioButton3"};
     static const char* const kKeys[3] = {"LIST_POWER_VAL1", "LIST_POWER_VAL2", "LIST_POWER_VAL3"};
     for (int i = 0; i < 3; ++i) {
         m_buttons[std::size_t(i)] = Named(new QRadioButton(this), kNames[i]);
-        Bind(m_buttons[std::size_t(i)], kKeys[i]);
+        BindText(m_buttons[std::size_t(i)], kKeys[i]);
         lay->addWidget(m_buttons[std::size_t(i)]);
         connect(m_buttons[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { choose(i); });
     }
@@ -678,9 +666,9 @@ CommentPage::CommentPage(const PageEnvironment& env, QWidget* parent)
 {
     auto* lay = new QVBoxLayout(this);
     m_title = titleLabel("Label29");
-    Bind(m_title, "LIST_CAPT_COMMENT");
+    BindText(m_title, "LIST_CAPT_COMMENT");
     m_label = Named(new QLabel(this), "Label8");
-    Bind(m_label, "TREEPRNCOMMEN");
+    BindText(m_label, "TREEPRNCOMMEN");
     m_memo = Named(new QPlainTextEdit(this), "Memo4");
     lay->addWidget(m_title);
     lay->addWidget(m_label);

@@ -1,4 +1,5 @@
 #include "tree/gsm_page_widgets.h"
+#include "tree/page_widget_kit.h"
 
 #include "components/extension_list.h"
 #include "core/project.h"
@@ -28,30 +29,11 @@ namespace {
 
 constexpr int kGsmTest = 1;
 
-template <class W>
-W* Named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-void Bind(QObject* obj, const char* key, TextBindingRegistry::Transform transform = {})
-{
-    TextBindingRegistry::global().bindProperty(obj, "text", TextRef::text(QString::fromLatin1(key)),
-                                               std::move(transform));
-}
-
 void FillCombo(QComboBox* combo, const QStringList& items, int selected)
 {
     combo->clear();
     combo->addItems(items);
     combo->setCurrentIndex(items.isEmpty() ? -1 : selected);
-}
-
-QPixmap Icon(TreeIcon icon)
-{
-    static const TreeIconSet* set = new TreeIconSet();
-    return set->pixmap(icon);
 }
 
 // A panel holding one centred title label.
@@ -99,7 +81,7 @@ QLabel* GsmPageBase::titleLabel(QWidget* parent, const char* name, const char* k
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-    Bind(l, key);
+    BindText(l, key);
     return l;
 }
 
@@ -118,7 +100,7 @@ GsmSignalPage::GsmSignalPage(const PageEnvironment& env, QWidget* parent)
                                          "LIST_GSMLEVEL_VAL4"};
     for (int i = 0; i < 4; ++i) {
         QRadioButton* b = Named(new QRadioButton(this), kNames[i]);
-        Bind(b, kKeys[i]);
+        BindText(b, kKeys[i]);
         m_buttons[std::size_t(i)] = b;
         m_group->addButton(b, i);
         lay->addWidget(b);
@@ -153,8 +135,8 @@ GsmNetTimePage::GsmNetTimePage(const PageEnvironment& env, QWidget* parent)
     auto* grid = new QGridLayout;
     m_reactionCaption = Named(new QLabel(this), "Label50");
     m_lockoutCaption = Named(new QLabel(this), "Label52");
-    Bind(m_reactionCaption, "LIST_TIME_VAL1");
-    Bind(m_lockoutCaption, "LIST_TIME_VAL3");
+    BindText(m_reactionCaption, "LIST_TIME_VAL1");
+    BindText(m_lockoutCaption, "LIST_TIME_VAL3");
     m_reaction = Named(new QComboBox(this), "GSMComboBox1");
     m_lockout = Named(new QComboBox(this), "GSMComboBox2");
     grid->addWidget(m_reactionCaption, 0, 0);
@@ -194,13 +176,13 @@ GsmReportsPage::GsmReportsPage(const PageEnvironment& env, QWidget* parent)
 
     auto* grid = new QGridLayout;
     m_reportCaption = Named(new QLabel(this), "Label93");
-    Bind(m_reportCaption, "RER_REPVAL1");
+    BindText(m_reportCaption, "RER_REPVAL1");
     auto* bevel = Named(new QFrame(this), "Bevel50");
     bevel->setFrameShape(QFrame::StyledPanel);
     auto* bl = new QVBoxLayout(bevel);
     m_priorityCaption = Named(new QLabel(bevel), "Label94");
     m_priorityCaption->setAlignment(Qt::AlignHCenter);
-    Bind(m_priorityCaption, "Print_Priority");
+    BindText(m_priorityCaption, "Print_Priority");
     bl->addWidget(m_priorityCaption);
     grid->addWidget(m_reportCaption, 0, 1);
     grid->addWidget(bevel, 0, 3);
@@ -229,11 +211,11 @@ GsmReportsPage::GsmReportsPage(const PageEnvironment& env, QWidget* parent)
     auto* modePanel = Named(new QWidget(this), "Panel101");
     auto* ml = new QHBoxLayout(modePanel);
     m_modeCaption = Named(new QLabel(modePanel), "Label92");
-    Bind(m_modeCaption, "Print_ANDOR_capt");
+    BindText(m_modeCaption, "Print_ANDOR_capt");
     m_or = Named(new QRadioButton(modePanel), "RButtonOrGSM");
     m_and = Named(new QRadioButton(modePanel), "RButtonANDGSM");
-    Bind(m_or, "Print_ANDOR_OR");
-    Bind(m_and, "Print_ANDOR_AND");
+    BindText(m_or, "Print_ANDOR_OR");
+    BindText(m_and, "Print_ANDOR_AND");
     // The mode buttons are neither loaded nor edited here.
     m_or->setEnabled(false);
     m_and->setEnabled(false);
@@ -284,9 +266,9 @@ void GsmReportsPage::showGSMReportsPage(const PageContext& ctx)
     m_data->setChecked(s.dataChecked);
     m_dtmf->setChecked(s.dtmfChecked);
     m_sms->setChecked(s.smsChecked);
-    m_images[0]->setPixmap(Icon(s.images.clip ? TreeIcon::Clip : TreeIcon::ClipDisabled));
-    m_images[1]->setPixmap(Icon(s.images.data ? TreeIcon::Data : TreeIcon::DataDisabled));
-    m_images[2]->setPixmap(Icon(s.images.sms ? TreeIcon::Sms : TreeIcon::SmsDisabled));
+    m_images[0]->setPixmap(NodeIcon(s.images.clip ? TreeIcon::Clip : TreeIcon::ClipDisabled));
+    m_images[1]->setPixmap(NodeIcon(s.images.data ? TreeIcon::Data : TreeIcon::DataDisabled));
+    m_images[2]->setPixmap(NodeIcon(s.images.sms ? TreeIcon::Sms : TreeIcon::SmsDisabled));
     if (ctx.env.tree)
         ctx.env.tree->UpdateGsmReportNodes();
 }
@@ -303,8 +285,8 @@ GsmSmsTextPage::GsmSmsTextPage(const PageEnvironment& env, QWidget* parent)
     auto* memos = new QGridLayout;
     m_eventCaption = Named(new QLabel(this), "GSMSMSEventLabel");
     m_restoreCaption = Named(new QLabel(this), "GSMSMSRestLabel");
-    Bind(m_eventCaption, "SMS_REP_EVEN");
-    Bind(m_restoreCaption, "SMS_REP_REST");
+    BindText(m_eventCaption, "SMS_REP_EVEN");
+    BindText(m_restoreCaption, "SMS_REP_REST");
     m_eventMemo = Named(new QPlainTextEdit(this), "Memo8");
     m_restoreMemo = Named(new QPlainTextEdit(this), "Memo9");
     // The GSM test reports fixed texts: the memos show them.
@@ -317,7 +299,7 @@ GsmSmsTextPage::GsmSmsTextPage(const PageEnvironment& env, QWidget* parent)
     lay->addLayout(memos);
 
     m_restoreCheck = Named(new QCheckBox(this), "SMSCheckBox");
-    Bind(m_restoreCheck, "LIST_GSMSMS_VAL1");
+    BindText(m_restoreCheck, "LIST_GSMSMS_VAL1");
     lay->addWidget(m_restoreCheck);
 
     auto* phones = new QGridLayout;
@@ -328,7 +310,7 @@ GsmSmsTextPage::GsmSmsTextPage(const PageEnvironment& env, QWidget* parent)
         const std::size_t k = std::size_t(i);
         m_phoneCaptions[k] = Named(new QLabel(this), kLabels[i]);
         const QString suffix = QString::fromLatin1(kSuffix[i]);
-        Bind(m_phoneCaptions[k], "SMS_REP_PHON", [suffix](const QString& t) { return t + suffix; });
+        BindText(m_phoneCaptions[k], "SMS_REP_PHON", [suffix](const QString& t) { return t + suffix; });
         m_combos[k] = Named(new QComboBox(this), kCombos[i]);
         phones->addWidget(m_phoneCaptions[k], 0, i);
         phones->addWidget(m_combos[k], 1, i);

@@ -1,4 +1,5 @@
 #include "tree/input_page_widgets.h"
+#include "tree/page_widget_kit.h"
 
 #include "components/edit_let_ch.h"
 #include "components/edit_let_num.h"
@@ -32,13 +33,6 @@
 
 namespace {
 
-template <class W>
-W* Named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 void Bind(QObject* obj, const char* key, const char* property = "text")
 {
     TextBindingRegistry::global().bindProperty(obj, property, TextRef::text(QString::fromLatin1(key)));
@@ -51,23 +45,12 @@ void FillCombo(QComboBox* combo, const PhoneCombo& state)
     combo->setCurrentIndex(state.items.isEmpty() ? -1 : state.selected);
 }
 
-QStringList MemoLines(const QPlainTextEdit* memo)
-{
-    return memo->toPlainText().split(QLatin1Char('\n'));
-}
-
 // Grey or window-text captions of a group that follows an enabled state.
 void SetGroupEnabled(std::initializer_list<QWidget*> widgets, bool on)
 {
     for (QWidget* w : widgets)
         if (w)
             w->setEnabled(on);
-}
-
-QPixmap Icon(TreeIcon icon)
-{
-    static const TreeIconSet* set = new TreeIconSet();
-    return set->pixmap(icon);
 }
 
 } // namespace
@@ -327,7 +310,7 @@ void OutputTablePage::showButtonFor(int row)
     m_button->setEnabled(true);
     const bool used = m_editors.outputRows()[std::size_t(row)];
     m_button->setText(used ? m_used : m_notUsed);
-    m_button->setIcon(Icon(used ? TreeIcon::InOutOn : TreeIcon::InOutOff));
+    m_button->setIcon(NodeIcon(used ? TreeIcon::InOutOn : TreeIcon::InOutOff));
 }
 
 void OutputTablePage::drawRows()
@@ -337,7 +320,7 @@ void OutputTablePage::drawRows()
     for (int r = 0; r < 3; ++r) {
         auto* c0 = new QTableWidgetItem(s.rowCaptions[std::size_t(r)]);
         const bool used = rows[std::size_t(r)];
-        auto* c1 = new QTableWidgetItem(QIcon(Icon(used ? TreeIcon::InOutOn : TreeIcon::InOutOff)),
+        auto* c1 = new QTableWidgetItem(QIcon(NodeIcon(used ? TreeIcon::InOutOn : TreeIcon::InOutOff)),
                                         used ? m_used : m_notUsed);
         m_grid->setItem(r, 0, c0);
         m_grid->setItem(r, 1, c1);
@@ -447,10 +430,10 @@ void InReportPage::showInReportPage(const PageContext& ctx)
     m_kinds[3]->setChecked(s.alarmChecked);
     m_kinds[4]->setChecked(s.smsChecked);
     const bool data = s.dataChecked || s.dtmfChecked;
-    m_images[0]->setPixmap(Icon(data ? TreeIcon::Data : TreeIcon::DataDisabled));
-    m_images[1]->setPixmap(Icon(s.clipChecked ? TreeIcon::Clip : TreeIcon::ClipDisabled));
-    m_images[2]->setPixmap(Icon(s.alarmChecked ? TreeIcon::Alarm : TreeIcon::AlarmDisabled));
-    m_images[3]->setPixmap(Icon(s.smsChecked ? TreeIcon::Sms : TreeIcon::SmsDisabled));
+    m_images[0]->setPixmap(NodeIcon(data ? TreeIcon::Data : TreeIcon::DataDisabled));
+    m_images[1]->setPixmap(NodeIcon(s.clipChecked ? TreeIcon::Clip : TreeIcon::ClipDisabled));
+    m_images[2]->setPixmap(NodeIcon(s.alarmChecked ? TreeIcon::Alarm : TreeIcon::AlarmDisabled));
+    m_images[3]->setPixmap(NodeIcon(s.smsChecked ? TreeIcon::Sms : TreeIcon::SmsDisabled));
     SetGroupEnabled({m_andOrPanel, m_andOrLabel, m_or, m_and}, s.andOrEnabled);
     for (std::size_t r = 0; r < 4; ++r)
         for (std::size_t c = 0; c < 4; ++c)

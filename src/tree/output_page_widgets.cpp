@@ -1,4 +1,5 @@
 #include "tree/output_page_widgets.h"
+#include "tree/page_widget_kit.h"
 
 #include "components/edit_let_ch.h"
 #include "components/edit_let_num.h"
@@ -27,23 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W>
-W* Named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-void Bind(QObject* obj, const char* key)
-{
-    TextBindingRegistry::global().bindProperty(obj, "text", TextRef::text(QString::fromLatin1(key)));
-}
-
-QStringList MemoLines(const QPlainTextEdit* memo)
-{
-    return memo->toPlainText().split(QLatin1Char('\n'));
-}
 
 // Shows `text` in a memo without running its handler's store.
 void SetMemo(Project& project, QPlainTextEdit* memo, const QString& text)
@@ -104,7 +88,7 @@ OutStartPage::OutStartPage(const PageEnvironment& env, QWidget* parent)
     static const char* const kKeys[2] = {"LIST_SS_OUT_VAL1", "LIST_SS_OUT_VAL2"};
     for (int i = 0; i < 2; ++i) {
         QRadioButton* b = Named(new QRadioButton(this), kNames[i]);
-        Bind(b, kKeys[i]);
+        BindText(b, kKeys[i]);
         m_buttons[std::size_t(i)] = b;
         m_group->addButton(b, i);
         lay->addWidget(b);
@@ -140,7 +124,7 @@ OutputTypePage::OutputTypePage(const PageEnvironment& env, QWidget* parent)
     static const char* const kKeys[3] = {"LIST_MODEOUT_VAL1", "LIST_MODEOUT_VAL2", "LIST_MODEOUT_VAL3"};
     for (int i = 0; i < 3; ++i) {
         QRadioButton* b = Named(new QRadioButton(this), kNames[i]);
-        Bind(b, kKeys[i]);
+        BindText(b, kKeys[i]);
         m_buttons[std::size_t(i)] = b;
         m_group->addButton(b, i);
         lay->addWidget(b);
@@ -176,7 +160,7 @@ OutTimePage::OutTimePage(const PageEnvironment& env, QWidget* parent)
     lay->addWidget(panel);
     auto* row = new QHBoxLayout;
     m_caption = Named(new QLabel(this), "Label55");
-    Bind(m_caption, "LIST_TIMEOUT_VAL");
+    BindText(m_caption, "LIST_TIMEOUT_VAL");
     m_whole = Named(new TEditLetNum(this), "EditOutTime1");
     m_whole->SetNumberCount(3);
     m_whole->setMinNumber(0);
@@ -190,7 +174,7 @@ OutTimePage::OutTimePage(const PageEnvironment& env, QWidget* parent)
     m_half->setMaximumWidth(24);
     m_upDown = Named(new TUpDown(this), "UpDown5");
     m_unit = Named(new QLabel(this), "Label57");
-    Bind(m_unit, "LIST_TIME_VAL4");
+    BindText(m_unit, "LIST_TIME_VAL4");
     row->addWidget(m_caption);
     row->addWidget(m_whole);
     row->addWidget(comma);
@@ -259,7 +243,7 @@ OutSmsPage::OutSmsPage(const PageEnvironment& env, bool answer, QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         const std::size_t k = std::size_t(i);
         m_captions[k] = Named(new QLabel(this), kCaptions[answer][i]);
-        Bind(m_captions[k], kKeys[answer][i]);
+        BindText(m_captions[k], kKeys[answer][i]);
         m_memos[k] = Named(new QPlainTextEdit(this), kMemos[answer][i]);
         m_memos[k]->setTabChangesFocus(true);
         m_memos[k]->installEventFilter(this);
@@ -269,7 +253,7 @@ OutSmsPage::OutSmsPage(const PageEnvironment& env, bool answer, QWidget* parent)
     }
     lay->addLayout(grid);
     m_phoneCaption = Named(new QLabel(this), answer ? "Label46" : "BaseSMSLabelPh");
-    Bind(m_phoneCaption, "SMS_REP_PHON");
+    BindText(m_phoneCaption, "SMS_REP_PHON");
     lay->addWidget(m_phoneCaption);
     // No phone choice here: the box offers "All" alone and stays disabled.
     m_phones = Named(new QComboBox(this), answer ? "AnswerCBox" : "BaseSMSCBox");

@@ -1,4 +1,5 @@
 #include "tree/periodic_page_widgets.h"
+#include "tree/page_widget_kit.h"
 
 #include "components/edit_let_ch.h"
 #include "core/edition.h"
@@ -26,24 +27,11 @@
 
 namespace {
 
-template <class W>
-W* Named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-void Bind(QObject* obj, const char* key, TextBindingRegistry::Transform transform = {})
-{
-    TextBindingRegistry::global().bindProperty(obj, "text", TextRef::text(QString::fromLatin1(key)),
-                                               std::move(transform));
-}
-
 // A caption that is a template filled with the "Cicle test" text of the
 // live table (the one the language switch fills).
 void BindCycleTemplate(QLabel* label, const char* key, const TLanguageText* texts)
 {
-    Bind(label, key, [texts](const QString& templ) {
+    BindText(label, key, [texts](const QString& templ) {
         return SafeFormat(templ, {texts ? texts->t("CAPTIONPAGESMSTEXTEx2") : QString()});
     });
 }
@@ -83,7 +71,7 @@ TEditLetCh* CharEdit(QWidget* parent, const char* name, bool readOnly)
 QRadioButton* ModeButton(QWidget* parent, const char* name, const char* key)
 {
     auto* b = Named(new QRadioButton(parent), name);
-    Bind(b, key);
+    BindText(b, key);
     b->setAttribute(Qt::WA_TransparentForMouseEvents);
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoExclusive(false);
@@ -101,12 +89,6 @@ void SetGreyText(QWidget* w, bool grey)
     pal.setColor(QPalette::ButtonText, colour);
     w->setPalette(pal);
     w->setProperty("greyText", grey);
-}
-
-QPixmap Icon(TreeIcon icon)
-{
-    static const TreeIconSet* set = new TreeIconSet();
-    return set->pixmap(icon);
 }
 
 const std::array<const char*, 12> kContactIdNames{"PerDATAObj1",  "PerDATAObj2",  "PerDATAObj3", "PerDATAObj4",
@@ -169,13 +151,13 @@ TestObjectPage::TestObjectPage(const PageEnvironment& env, QWidget* parent)
 {
     auto* lay = new QVBoxLayout(this);
     m_title = titleInPanel("Panel119", "TestObjLabel", lay);
-    Bind(m_title, "TREETESTOB");
+    BindText(m_title, "TREETESTOB");
     auto* grid = new QGridLayout;
     static const char* const kCaptions[4] = {"TOObjectLabel", "TOCodeLabel", "TOZoneLabel", "TOPartionLabel"};
     static const char* const kKeys[4] = {"REP_CIDVAL1", "REP_CIDVAL2", "REP_CIDVAL3", "REP_CIDVAL4"};
     for (int f = 0; f < 4; ++f) {
         m_captions[std::size_t(f)] = Named(new QLabel(this), kCaptions[f]);
-        Bind(m_captions[std::size_t(f)], kKeys[f]);
+        BindText(m_captions[std::size_t(f)], kKeys[f]);
         grid->addWidget(m_captions[std::size_t(f)], 0, f);
     }
     static const char* const kObject[4] = {"ECTOObject1", "ECTOObject2", "ECTOObject3", "ECTOObject4"};
@@ -241,7 +223,7 @@ TestTimePage::TestTimePage(const PageEnvironment& env, QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         const std::size_t k = std::size_t(i);
         m_captions[k] = Named(new QLabel(this), kCaptions[i]);
-        Bind(m_captions[k], kKeys[i]);
+        BindText(m_captions[k], kKeys[i]);
         m_boxes[k] = Named(new QComboBox(this), kBoxes[i]);
         grid->addWidget(m_captions[k], 0, i);
         grid->addWidget(m_boxes[k], 1, i);
@@ -279,16 +261,16 @@ PerReportsPage::PerReportsPage(const PageEnvironment& env, QWidget* parent)
 {
     auto* lay = new QVBoxLayout(this);
     m_title = titleInPanel("Panel68", "Label58", lay);
-    Bind(m_title, "TREEREPPERTST");
+    BindText(m_title, "TREEREPPERTST");
     auto* grid = new QGridLayout;
     m_reportCaption = Named(new QLabel(this), "Label99");
-    Bind(m_reportCaption, "RER_REPVAL1");
+    BindText(m_reportCaption, "RER_REPVAL1");
     auto* bevel = Named(new QFrame(this), "Bevel54");
     bevel->setFrameShape(QFrame::Box);
     auto* bevelLayout = new QVBoxLayout(bevel);
     m_priorityCaption = Named(new QLabel(bevel), "Label100");
     m_priorityCaption->setAlignment(Qt::AlignHCenter);
-    Bind(m_priorityCaption, "Print_Priority");
+    BindText(m_priorityCaption, "Print_Priority");
     bevelLayout->addWidget(m_priorityCaption);
     grid->addWidget(m_reportCaption, 0, 0, 1, 2);
     grid->addWidget(bevel, 0, 2);
@@ -311,7 +293,7 @@ PerReportsPage::PerReportsPage(const PageEnvironment& env, QWidget* parent)
     auto* modePanel = Named(new QWidget(this), "Panel95");
     auto* ml = new QHBoxLayout(modePanel);
     m_modeCaption = Named(new QLabel(modePanel), "Label90");
-    Bind(m_modeCaption, "Print_ANDOR_capt");
+    BindText(m_modeCaption, "Print_ANDOR_capt");
     m_or = ModeButton(modePanel, "PerRBOrCheck", "Print_ANDOR_OR");
     m_and = ModeButton(modePanel, "PerRBAndCheck", "Print_ANDOR_AND");
     ml->addWidget(m_modeCaption);
@@ -343,9 +325,9 @@ void PerReportsPage::showKinds()
     m_kinds[0]->setChecked(k & RkSms);
     m_kinds[1]->setChecked(k & RkClip);
     m_kinds[2]->setChecked(k & RkData);
-    m_images[0]->setPixmap(Icon(k & RkSms ? TreeIcon::Sms : TreeIcon::SmsDisabled));
-    m_images[1]->setPixmap(Icon(k & RkClip ? TreeIcon::Clip : TreeIcon::ClipDisabled));
-    m_images[2]->setPixmap(Icon(k & RkData ? TreeIcon::Data : TreeIcon::DataDisabled));
+    m_images[0]->setPixmap(NodeIcon(k & RkSms ? TreeIcon::Sms : TreeIcon::SmsDisabled));
+    m_images[1]->setPixmap(NodeIcon(k & RkClip ? TreeIcon::Clip : TreeIcon::ClipDisabled));
+    m_images[2]->setPixmap(NodeIcon(k & RkData ? TreeIcon::Data : TreeIcon::DataDisabled));
     // The mode joins CLIP and DATA; with one of them alone it does not apply.
     const bool grey = (k & (RkClip | RkData)) != (RkClip | RkData);
     for (QWidget* w : {static_cast<QWidget*>(m_modeCaption), static_cast<QWidget*>(m_or),
@@ -389,10 +371,10 @@ PerSmsTextPage::PerSmsTextPage(const PageEnvironment& env, QWidget* parent)
     m_title = titleInPanel("Panel70", "RepSMSCapt", lay);
     BindCycleTemplate(m_title, "CAPTIONPAGESMSTEXT", env.texts);
     m_eventCaption = Named(new QLabel(this), "Label64");
-    Bind(m_eventCaption, "SMS_REP_EVEN");
+    BindText(m_eventCaption, "SMS_REP_EVEN");
     m_memo = Named(new QPlainTextEdit(this), "PerSMSMemo");
     m_phoneCaption = Named(new QLabel(this), "Label66");
-    Bind(m_phoneCaption, "SMS_REP_PHON");
+    BindText(m_phoneCaption, "SMS_REP_PHON");
     m_phone = Named(new QComboBox(this), "PerSMSPhCBox");
     lay->addWidget(m_eventCaption);
     lay->addWidget(m_memo);
@@ -460,7 +442,7 @@ PerClipSetPage::PerClipSetPage(const PageEnvironment& env, QWidget* parent)
     m_title = titleInPanel("Panel72", "Label72", lay);
     BindCycleTemplate(m_title, "CAPTIONPAGECLIPSET", env.texts);
     m_header = Named(new QLabel(this), "PerClipGridHeader");
-    Bind(m_header, "LIST_REPORT_VAL1");
+    BindText(m_header, "LIST_REPORT_VAL1");
     m_header->setVisible(env.phoneBook == nullptr); // the grid shows it in its header
     lay->addWidget(m_header);
     m_gridHost = Named(new QWidget(this), "PerClipGridHost");
@@ -507,7 +489,7 @@ PerDataSetPage::PerDataSetPage(const PageEnvironment& env, QWidget* parent)
     m_title = titleInPanel("Panel72", "Label65", lay);
     BindCycleTemplate(m_title, "CAPTIONPAGEDATASET", env.texts);
     m_phoneCaption = Named(new QLabel(this), "Label67");
-    Bind(m_phoneCaption, "SMS_REP_PHON");
+    BindText(m_phoneCaption, "SMS_REP_PHON");
     lay->addWidget(m_phoneCaption);
     auto* phones = new QHBoxLayout;
     m_phones[0] = Named(new QComboBox(this), "PerDATAPhCBox");
@@ -538,7 +520,7 @@ PerDataSetPage::PerDataSetPage(const PageEnvironment& env, QWidget* parent)
     const int firstOfField[5] = {0, 4, 7, 10, 12};
     for (int f = 0; f < 4; ++f) {
         m_fieldCaptions[std::size_t(f)] = Named(new QLabel(this), kFieldLabels[f]);
-        Bind(m_fieldCaptions[std::size_t(f)], kFieldKeys[f]);
+        BindText(m_fieldCaptions[std::size_t(f)], kFieldKeys[f]);
         cid->addWidget(m_fieldCaptions[std::size_t(f)], 0, f);
         auto* row = new QHBoxLayout;
         for (int i = firstOfField[f]; i < firstOfField[f + 1]; ++i) {

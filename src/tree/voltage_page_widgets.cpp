@@ -1,4 +1,5 @@
 #include "tree/voltage_page_widgets.h"
+#include "tree/page_widget_kit.h"
 
 #include "components/extension_list.h"
 #include "core/project.h"
@@ -20,19 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W>
-W* Named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-void Bind(QObject* obj, const char* key, TextBindingRegistry::Transform transform = {})
-{
-    TextBindingRegistry::global().bindProperty(obj, "text", TextRef::text(QString::fromLatin1(key)),
-                                               std::move(transform));
-}
 
 TextBindingRegistry::Transform Suffix(const QString& after)
 {
@@ -108,7 +96,7 @@ VoltageSettingsPage::VoltageSettingsPage(const PageEnvironment& env, QWidget* pa
 {
     auto* lay = new QVBoxLayout(this);
     m_title = titleLabel("Label38");
-    Bind(m_title, "TREEVL_TST_SET");
+    BindText(m_title, "TREEVL_TST_SET");
     lay->addWidget(m_title);
 
     // One block per test: caption and switch, then the panel of fixed values.
@@ -116,12 +104,12 @@ VoltageSettingsPage::VoltageSettingsPage(const PageEnvironment& env, QWidget* pa
                      QLabel*& caption, QCheckBox*& check, QWidget*& panel) {
         auto* head = new QHBoxLayout;
         caption = Named(new QLabel(this), captionName);
-        Bind(caption, captionKey);
+        BindText(caption, captionKey);
         QFont f = caption->font();
         f.setBold(true);
         caption->setFont(f);
         check = Named(new QCheckBox(this), checkName);
-        Bind(check, "LIST_CAPT_ENTEST");
+        BindText(check, "LIST_CAPT_ENTEST");
         head->addWidget(caption);
         head->addStretch(1);
         head->addWidget(check);
@@ -142,15 +130,15 @@ VoltageSettingsPage::VoltageSettingsPage(const PageEnvironment& env, QWidget* pa
                             m_dcPanel);
     m_alarmVolt = Named(new QLabel(m_dcPanel), "ACAlarmVoltLabel");
     m_restoreVolt = Named(new QLabel(m_dcPanel), "ACRestVoltLabel");
-    Bind(m_alarmVolt, "VOLT_ALARM_VOLTAG");
-    Bind(m_restoreVolt, "VOLT_REST_VOLTAG");
+    BindText(m_alarmVolt, "VOLT_ALARM_VOLTAG");
+    BindText(m_restoreVolt, "VOLT_REST_VOLTAG");
     static const char* const kVoltUnits[2] = {"VoltUnitLabel1", "VoltUnitLabel2"};
     static const char* const kTimeUnits[4] = {"TimeUnitLabel1", "TimeUnitLabel2", "TimeUnitLabel3", "TimeUnitLabel4"};
     static const char* const kAlarmTimes[2] = {"DCAlarmTimeLabel", "ACAlarmTimeLabel"};
     static const char* const kRestoreTimes[2] = {"DCRestTimeLabel", "ACRestTimeLabel"};
     for (std::size_t i = 0; i < 2; ++i) {
         m_voltUnits[i] = Named(new QLabel(m_dcPanel), kVoltUnits[i]);
-        Bind(m_voltUnits[i], "VOLT_VOLT_CR");
+        BindText(m_voltUnits[i], "VOLT_VOLT_CR");
     }
     row(dc, 0, m_alarmVolt, FixedEdit(m_dcPanel, "EditLetCh5", QStringLiteral("10,5")), m_voltUnits[0]);
     row(dc, 1, m_restoreVolt, FixedEdit(m_dcPanel, "EditLetCh7", QStringLiteral("12,0")), m_voltUnits[1]);
@@ -161,11 +149,11 @@ VoltageSettingsPage::VoltageSettingsPage(const PageEnvironment& env, QWidget* pa
         QWidget* panel = i == 0 ? m_dcPanel : m_acPanel;
         m_alarmTimes[i] = Named(new QLabel(panel), kAlarmTimes[i]);
         m_restoreTimes[i] = Named(new QLabel(panel), kRestoreTimes[i]);
-        Bind(m_alarmTimes[i], "VOLT_ALARM_TIME");
-        Bind(m_restoreTimes[i], "VOLT_REST_TIME");
+        BindText(m_alarmTimes[i], "VOLT_ALARM_TIME");
+        BindText(m_restoreTimes[i], "VOLT_REST_TIME");
         for (std::size_t k = 0; k < 2; ++k) {
             m_timeUnits[2 * i + k] = Named(new QLabel(panel), kTimeUnits[2 * i + k]);
-            Bind(m_timeUnits[2 * i + k], "VOLT_TIME_CR");
+            BindText(m_timeUnits[2 * i + k], "VOLT_TIME_CR");
         }
     }
     row(dc, 2, m_alarmTimes[0], FixedEdit(m_dcPanel, "Edit5", QStringLiteral("60")), m_timeUnits[0]);
@@ -219,16 +207,16 @@ VoltageRepPage::VoltageRepPage(const PageEnvironment& env, QWidget* parent)
 {
     auto* lay = new QVBoxLayout(this);
     m_title = titleLabel("VTReportCLabel");
-    Bind(m_title, "TREEVL_TST_REP");
+    BindText(m_title, "TREEVL_TST_REP");
     lay->addWidget(m_title);
 
     auto* grid = new QGridLayout;
     m_report = Named(new QLabel(this), "LabelVTR1");
     m_priority = Named(new QLabel(this), "LabelVTR2");
     m_mode = Named(new QLabel(this), "LabelVTR3");
-    Bind(m_report, "RER_REPVAL1");
-    Bind(m_priority, "Print_Priority");
-    Bind(m_mode, "Print_ANDOR_capt");
+    BindText(m_report, "RER_REPVAL1");
+    BindText(m_priority, "Print_Priority");
+    BindText(m_mode, "Print_ANDOR_capt");
     m_priority->setAlignment(Qt::AlignHCenter);
     m_mode->setAlignment(Qt::AlignHCenter);
     grid->addWidget(m_report, 0, 0, 1, 2);
@@ -274,8 +262,8 @@ VoltageRepPage::VoltageRepPage(const PageEnvironment& env, QWidget* parent)
     auto* modeRow = new QHBoxLayout;
     m_or = Named(new QRadioButton(this), "RButtonVTR_OR");
     m_and = Named(new QRadioButton(this), "RButtonVTR_AND");
-    Bind(m_or, "Print_ANDOR_OR");
-    Bind(m_and, "Print_ANDOR_AND");
+    BindText(m_or, "Print_ANDOR_OR");
+    BindText(m_and, "Print_ANDOR_AND");
     m_or->setEnabled(false);
     m_and->setEnabled(false);
     modeRow->addWidget(m_mode);
@@ -346,7 +334,7 @@ void VoltagePhonePage::addPhoneCombos(const char* label1, const char* label2, co
     const char* const boxes[2] = {box1, box2};
     for (int i = 0; i < 2; ++i) {
         m_phoneLabels[std::size_t(i)] = Named(new QLabel(this), labels[i]);
-        Bind(m_phoneLabels[std::size_t(i)], "SMS_REP_PHON", Suffix(QStringLiteral(" #%1").arg(i + 1)));
+        BindText(m_phoneLabels[std::size_t(i)], "SMS_REP_PHON", Suffix(QStringLiteral(" #%1").arg(i + 1)));
         m_combos[std::size_t(i)] = Named(new QComboBox(this), boxes[i]);
         m_combos[std::size_t(i)]->setMinimumWidth(160);
         m_combos[std::size_t(i)]->installEventFilter(this);
@@ -378,14 +366,14 @@ VoltageDataPage::VoltageDataPage(const PageEnvironment& env, QWidget* parent)
 {
     auto* lay = new QVBoxLayout(this);
     m_title = titleLabel("VoltDATALabelCap");
-    Bind(m_title, "VOLT_DATA_CAPT");
+    BindText(m_title, "VOLT_DATA_CAPT");
     lay->addWidget(m_title);
     addPhoneCombos("Label35", "Label36", "VT_DATACBox1", "VT_DATACBox2");
 
     m_acRestore = Named(new QCheckBox(this), "VDATA_RDAC_CBox");
     m_dcRestore = Named(new QCheckBox(this), "VDATA_RDDC_CBox");
-    Bind(m_acRestore, "VOLT_AC_DIS_RMES");
-    Bind(m_dcRestore, "VOLT_DC_DIS_RMES");
+    BindText(m_acRestore, "VOLT_AC_DIS_RMES");
+    BindText(m_dcRestore, "VOLT_DC_DIS_RMES");
     lay->addWidget(m_acRestore);
     lay->addWidget(m_dcRestore);
 
@@ -398,7 +386,7 @@ VoltageDataPage::VoltageDataPage(const PageEnvironment& env, QWidget* parent)
                                          "VOLT_CODE_AC_TST"};
     for (int i = 0; i < 5; ++i) {
         m_fieldLabels[std::size_t(i)] = Named(new QLabel(panel), kLabels[i]);
-        Bind(m_fieldLabels[std::size_t(i)], kKeys[i]);
+        BindText(m_fieldLabels[std::size_t(i)], kKeys[i]);
         grid->addWidget(m_fieldLabels[std::size_t(i)], i, 0);
     }
     static const char* const kObject[4] = {"VTstObject1", "VTstObject2", "VTstObject3", "VTstObject4"};
@@ -468,14 +456,14 @@ VoltageSmsPage::VoltageSmsPage(const PageEnvironment& env, QWidget* parent)
 {
     auto* lay = new QVBoxLayout(this);
     m_title = titleLabel("VoltSMSCaptLabel");
-    Bind(m_title, "VOLT_SMS_CAPT");
+    BindText(m_title, "VOLT_SMS_CAPT");
     lay->addWidget(m_title);
     addPhoneCombos("Label110", "Label111", "VoltSMSCBox1", "VoltSMSCBox2");
 
     m_acRestore = Named(new QCheckBox(this), "VoltSMS_RMAC_CBox");
     m_dcRestore = Named(new QCheckBox(this), "VoltSMS_RMDC_CBox");
-    Bind(m_acRestore, "VOLT_AC_DIS_RMES");
-    Bind(m_dcRestore, "VOLT_DC_DIS_RMES");
+    BindText(m_acRestore, "VOLT_AC_DIS_RMES");
+    BindText(m_dcRestore, "VOLT_DC_DIS_RMES");
     lay->addWidget(m_acRestore);
     lay->addWidget(m_dcRestore);
 
@@ -487,7 +475,7 @@ VoltageSmsPage::VoltageSmsPage(const PageEnvironment& env, QWidget* parent)
     static const char* const kMemos[4] = {"Memo10", "Memo11", "Memo12", "Memo13"};
     for (int i = 0; i < 4; ++i) {
         m_messageLabels[std::size_t(i)] = Named(new QLabel(this), kLabels[i]);
-        Bind(m_messageLabels[std::size_t(i)], kKeys[i]);
+        BindText(m_messageLabels[std::size_t(i)], kKeys[i]);
         m_memos[std::size_t(i)] = Named(new QPlainTextEdit(this), kMemos[i]);
         m_memos[std::size_t(i)]->setReadOnly(true);
         m_memos[std::size_t(i)]->setMaximumHeight(60);

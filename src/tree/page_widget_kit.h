@@ -1,0 +1,38 @@
+#pragma once
+// Small helpers every settings page uses to build its widgets: control names,
+// captions bound to the text table, memo lines and node icons.
+
+#include "language/text_bindings.h"
+#include "tree/tree_icons.h"
+
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QStringList>
+
+// Gives a control the name the handlers and tests know it by.
+template <class W>
+W* Named(W* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// Binds a control's text to a text-table key, so a language switch reaches it.
+inline void BindText(QObject* obj, const char* key, TextBindingRegistry::Transform transform = {})
+{
+    TextBindingRegistry::global().bindProperty(obj, "text", TextRef::text(QString::fromLatin1(key)),
+                                               std::move(transform));
+}
+
+inline QStringList MemoLines(const QPlainTextEdit* memo)
+{
+    return memo->toPlainText().split(QLatin1Char('\n'));
+}
+
+// A node icon as the tree draws it.
+inline QPixmap NodeIcon(TreeIcon icon)
+{
+    static const TreeIconSet* set = new TreeIconSet();
+    return set->pixmap(icon);
+}
