@@ -683,11 +683,7 @@ void CommentPage::memoChanged()
     const QStringList lines =
         m_memo->document()->isEmpty() ? QStringList() : m_memo->toPlainText().split(QLatin1Char('\n'));
     const QStringList kept = m_editors.Memo4Change(lines);
-    if (kept != lines) {
-        UpdatingGuard guard(project());
-        m_memo->setPlainText(kept.join(QLatin1Char('\n')));
-        m_memo->moveCursor(QTextCursor::End);
-    }
+    ShowKeptLines(project(), m_memo, lines, kept);
 }
 
 void CommentPage::showCommentPage(const PageContext& ctx)

@@ -333,11 +333,7 @@ void GsmSmsTextPage::restoreMemoChanged()
         return;
     const QStringList lines = m_restoreMemo->toPlainText().split(QLatin1Char('\n'));
     const QStringList shown = m_editors.RestoreTextChanged(lines);
-    if (shown != lines) {
-        UpdatingGuard guard(project());
-        m_restoreMemo->setPlainText(shown.join(QLatin1Char('\n')));
-        m_restoreMemo->moveCursor(QTextCursor::End);
-    }
+    ShowKeptLines(project(), m_restoreMemo, lines, shown);
 }
 
 bool GsmSmsTextPage::eventFilter(QObject* watched, QEvent* event)

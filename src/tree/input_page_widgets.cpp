@@ -493,11 +493,7 @@ void SmsTextPage::memoChanged(bool restore)
     QPlainTextEdit* memo = restore ? m_memo2 : m_memo1;
     const QStringList lines = MemoLines(memo);
     const QStringList shown = m_editors.SmsTextChanged(restore, lines);
-    if (shown != lines) {
-        UpdatingGuard guard(project());
-        memo->setPlainText(shown.join(QLatin1Char('\n')));
-        memo->moveCursor(QTextCursor::End);
-    }
+    ShowKeptLines(project(), memo, lines, shown);
 }
 
 bool SmsTextPage::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 // Small helpers every settings page uses to build its widgets: control names,
 // captions bound to the text table, memo lines and node icons.
 
+#include "core/project.h"
 #include "language/text_bindings.h"
 #include "tree/tree_icons.h"
 
@@ -35,4 +36,15 @@ inline QPixmap NodeIcon(TreeIcon icon)
 {
     static const TreeIconSet* set = new TreeIconSet();
     return set->pixmap(icon);
+}
+
+// Shows what a memo's handler kept of the typed lines (when it kept less),
+// without running the handler again.
+inline void ShowKeptLines(Project& project, QPlainTextEdit* memo, const QStringList& typed, const QStringList& kept)
+{
+    if (kept == typed)
+        return;
+    UpdatingGuard guard(project);
+    memo->setPlainText(kept.join(QLatin1Char('\n')));
+    memo->moveCursor(QTextCursor::End);
 }

@@ -396,11 +396,7 @@ void PerSmsTextPage::memoChanged()
         return;
     const QStringList lines = m_memo->toPlainText().split(QLatin1Char('\n'));
     const QStringList shown = m_editors.PerSmsTextChanged(lines);
-    if (shown != lines) {
-        UpdatingGuard guard(project());
-        m_memo->setPlainText(shown.join(QLatin1Char('\n')));
-        m_memo->moveCursor(QTextCursor::End);
-    }
+    ShowKeptLines(project(), m_memo, lines, shown);
 }
 
 bool PerSmsTextPage::eventFilter(QObject* watched, QEvent* event)
