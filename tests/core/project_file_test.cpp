@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "support/project_snapshot.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,22 +58,6 @@ void changeRecord(Project& p)
     r.SimPin.assign("4321");
     r.SmsCentre = "+79168999100";
 }
-
-// The observable state a refused load must leave alone.
-struct Snapshot {
-    TProjectInfo info;
-    QByteArray readImage, writeImage;
-    QString fileName;
-    bool modified;
-    TDopPrintInfo print;
-
-    explicit Snapshot(const Project& p)
-        : info(p.Info), readImage(p.ReadImage), writeImage(p.WriteImage), fileName(p.ProjectFileName),
-          modified(p.ModifiedFlag), print(p.PrintInfo)
-    {
-    }
-    bool operator==(const Snapshot&) const = default;
-};
 
 class ProjectFileTest : public ::testing::Test {
 protected:
@@ -227,7 +213,7 @@ TEST_F(ProjectFileTest, Refusals)
         p.WriteImage.fill('\x22');
         p.ProjectFileName = "/old/name.QX3470";
         p.ModifiedFlag = true;
-        const Snapshot before(p);
+        const ProjectSnapshot before(p);
         int changes = 0;
         QObject::connect(&p, &Project::changed, [&] { ++changes; });
         EXPECT_EQ(LoadProjectFile(p, f), c.expected);
@@ -236,7 +222,7 @@ TEST_F(ProjectFileTest, Refusals)
             EXPECT_EQ(p.Info.input(1).EventText, "Front door");
             EXPECT_EQ(changes, 1);
         } else {
-            EXPECT_TRUE(Snapshot(p) == before);
+            EXPECT_TRUE(ProjectSnapshot(p) == before);
             EXPECT_EQ(changes, 0);
         }
         EXPECT_EQ(p.ProjectFileName, "/old/name.QX3470");
@@ -247,13 +233,13 @@ TEST_F(ProjectFileTest, Refusals)
 TEST_F(ProjectFileTest, MissingFilesAndFolders)
 {
     Project p(ed());
-    const Snapshot before(p);
+    const ProjectSnapshot before(p);
     EXPECT_EQ(LoadProjectFile(p, path("none.QX3470")), ProjectFileResult::NotFound);
     EXPECT_EQ(LoadProjectFile(p, dir.path()), ProjectFileResult::NotFound);
     EXPECT_EQ(LoadProjectFile(p, QString()), ProjectFileResult::NotFound);
     EXPECT_EQ(LoadOldProjectFile(p, path("none.q584")), ProjectFileResult::NotFound);
     EXPECT_EQ(LoadOldProjectFile(p, dir.path()), ProjectFileResult::NotFound);
-    EXPECT_TRUE(Snapshot(p) == before);
+    EXPECT_TRUE(ProjectSnapshot(p) == before);
     // A read-only file is read like any other.
     const QString f = path("readonly.QX3470");
     ASSERT_TRUE(writeFile(f, validFile()));
@@ -307,10 +293,10 @@ TEST_F(ProjectFileTest, OldRawImageFiles)
         p.Info.SimPin.assign("9999");
         p.Info.output(3).EnabledAnswer = "IS ON";
         p.ReadImage.fill('\x33');
-        const Snapshot before(p);
+        const ProjectSnapshot before(p);
         EXPECT_EQ(LoadOldProjectFile(p, f), c.expected);
         if (c.expected != ProjectFileResult::Accepted) {
-            EXPECT_TRUE(Snapshot(p) == before);
+            EXPECT_TRUE(ProjectSnapshot(p) == before);
             continue;
         }
         EXPECT_EQ(p.ReadImage.left(224), image.left(224));
@@ -376,10 +362,10 @@ TEST_F(ProjectFileTest, FuzzedFilesNeverCrashOrChangeARefusingProject)
         const QByteArray bytes = round % 3 == 0 ? randomFile() : mutate(valid);
         ASSERT_TRUE(writeFile(f, bytes));
         Project p(ed());
-        const Snapshot before(p);
+        const ProjectSnapshot before(p);
         const ProjectFileResult r = LoadProjectFile(p, f);
         if (r != ProjectFileResult::Accepted) {
-            ASSERT_TRUE(Snapshot(p) == before) << "round " << round;
+            ASSERT_TRUE(ProjectSnapshot(p) == before) << "round " << round;
         }
         Project q(ed());
         LoadOldProjectFile(q, f);

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/project_snapshot.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -79,22 +81,6 @@ void setStrings(TDopPrintInfo& pi)
     pi.FirmwareVersion = "7.25";
     pi.Comment = cp1251(QStringLiteral("Склад №2\r\nвторой этаж"));
 }
-
-// What a refused load must leave alone.
-struct Snapshot {
-    TProjectInfo info;
-    QByteArray readImage, writeImage;
-    QString fileName;
-    bool modified;
-    TDopPrintInfo print;
-
-    explicit Snapshot(const Project& p)
-        : info(p.Info), readImage(p.ReadImage), writeImage(p.WriteImage), fileName(p.ProjectFileName),
-          modified(p.ModifiedFlag), print(p.PrintInfo)
-    {
-    }
-    bool operator==(const Snapshot&) const = default;
-};
 
 class SeriesProjectFileTest : public ::testing::Test {
 protected:
@@ -271,9 +257,9 @@ TEST_F(SeriesProjectFileTest, DamagedFilesAreRefusedWithNothingChanged)
         p.ReadImage = QByteArray(n(), '\x5A');
         p.ModifiedFlag = true;
         p.ProjectFileName = QStringLiteral("/somewhere/else.QX3470");
-        const Snapshot before(p);
+        const ProjectSnapshot before(p);
         EXPECT_EQ(LoadProjectFile(p, f), c.expected);
-        EXPECT_TRUE(Snapshot(p) == before);
+        EXPECT_TRUE(ProjectSnapshot(p) == before);
     }
 }
 
