@@ -36,6 +36,10 @@ bool IsValidWorkCode(const QString& code);
 // The credential constants and sentence from the settings (defaults where a
 // value is absent or invalid).
 DeviceCredential DeviceCredentialFromSettings();
+// As above, and the stored sentence is also set aside (the built-in one in
+// its place) unless it begins with `sentenceStart`; *refused (when given)
+// tells whether that happened.
+DeviceCredential DeviceCredentialFromSettings(const QByteArray& sentenceStart, bool* refused);
 // The work code the access-code dialog shows first.
 QString DefaultWorkCodeFromSettings();
 // Percentage of the protocol waits the exchange uses: 100 unless a test lowers it

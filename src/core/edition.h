@@ -84,6 +84,10 @@ struct ExchangeProfile {
     // Read: the bar runs full over this part of the wait after "#####"
     // (0: over the whole wait).
     int readProgressSpan = 0;
+    // What the stored write sentence must begin with. A series read finds the
+    // end of the image by the terminator followed by the sentence's first
+    // characters, so a sentence without them would spoil every later read.
+    QByteArray sentenceStart = QByteArrayLiteral(" ");
     // Series: the two bytes the object-number test sends (nullptr: none).
     QByteArray (*objectNumber)(const TProjectInfo& record, const struct Edition& edition) = nullptr;
     // Edition hooks; nullptr means the multilingual frame and reply rules
@@ -153,6 +157,21 @@ struct Edition {
     bool chooseLanguageAdds = false;
     // exchange
     ExchangeProfile exchange;
+    // main window: the Edit and View submenus; the audio dialog (opened by a
+    // double click on the status bar); whether the language switch exports
+    // the text table to the settings; the help files in the program's folder
+    // (empty: the help files the settings name) and the what's-new file.
+    bool editAndViewMenus = true;
+    bool audioDialog = true;
+    bool exportLanguageTable = true;
+    QString helpContentsFile;
+    QString helpNewsFile;
+    // New and Close show the caption with the version tag (else without it);
+    // the Language command captions the settings dialog as Settings does;
+    // Open and Settings copy the chosen device entry into the window.
+    bool versionCaptionAfterReset = false;
+    bool languageCommandCaptionsDialog = false;
+    bool deviceEntryInWindow = true;
 
     const ImageSectionInfo* section(int number) const
     {

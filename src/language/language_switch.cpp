@@ -96,7 +96,8 @@ void LanguageSwitch::startUp()
 {
     SetDefaultTexts(m_texts, m_edition);
     EnsureMenuKeys(m_menu, m_edition);
-    ExportLanguageToRegistry(m_current, m_texts, m_edition);
+    if (m_edition.exportLanguageTable)
+        ExportLanguageToRegistry(m_current, m_texts, m_edition);
 }
 
 LanguageSwitch::Outcome LanguageSwitch::LoadLanguage(const TLanguageInfo& selected)
@@ -116,7 +117,8 @@ LanguageSwitch::Outcome LanguageSwitch::LoadLanguage(const TLanguageInfo& select
         ReadMenuTexts(file, m_menu, m_edition);
         outcome = skipped ? Outcome::NameMatched : Outcome::FileLoaded;
     }
-    ExportLanguageToRegistry(m_current, m_texts, m_edition);
+    if (m_edition.exportLanguageTable)
+        ExportLanguageToRegistry(m_current, m_texts, m_edition);
     emit languageLoaded();
     return outcome;
 }

@@ -52,6 +52,16 @@ Edition makeSeries72()
     e.codePage = QByteArrayLiteral("windows-1251");
     UseSeriesTextTables(e, SeriesTextSet::Series72);
     e.exchange = SeriesExchangeProfile();
+    // main window: no Edit and View submenus, no audio dialog, no text
+    // export; help files in the program's folder
+    e.editAndViewMenus = false;
+    e.audioDialog = false;
+    e.exportLanguageTable = false;
+    e.helpContentsFile = QStringLiteral("pom720_01.chm");
+    e.helpNewsFile = QStringLiteral("his720_01.chm");
+    e.versionCaptionAfterReset = true;
+    e.languageCommandCaptionsDialog = true;
+    e.deviceEntryInWindow = false;
     return e;
 }
 

@@ -16,6 +16,8 @@ ExchangeProfile SeriesExchangeProfile()
     p.frameEndSection = 21;
     p.frameImageEnd = 885;
     p.replyEndMarker = QByteArrayLiteral(">>> T");
+    // the stored sentence supplies the " T" the reply cut looks for
+    p.sentenceStart = QByteArrayLiteral(" T");
     p.buildFrame = &SeriesWriteFrame;
     p.replyWellFormed = &SeriesReplyWellFormed;
     p.cutReply = &SeriesCutReply;

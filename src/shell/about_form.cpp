@@ -41,6 +41,10 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     Label1->setFont(big);
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setAlignment(Qt::AlignHCenter);
+    Label3->hide();
     auto* rights = new QLabel(QStringLiteral("Copyright \u00A9 KELMARONT. All rights reserved."), this);
     QFont small = rights->font();
     if (small.pointSize() > 2)
@@ -79,6 +83,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(Panel2, 0, Qt::AlignHCenter);
     layout->addWidget(Label1, 0, Qt::AlignHCenter);
     layout->addWidget(Label2, 0, Qt::AlignHCenter);
+    layout->addWidget(Label3, 0, Qt::AlignHCenter);
     layout->addWidget(rights, 0, Qt::AlignHCenter);
     layout->addLayout(mailRow);
     layout->addWidget(Label8);
@@ -151,6 +156,12 @@ QPixmap TAboutForm::ComposeAboutLogo(const QColor& background)
     p.setPen(QPen(QColor(200, 30, 30), 2));
     p.drawLine(QPointF(100, 82), QPointF(255, 82));
     return pix;
+}
+
+void TAboutForm::setFirmwareNote(const QStringList& lines)
+{
+    Label3->setText(lines.join(QLatin1Char('\n')));
+    Label3->setVisible(!lines.isEmpty());
 }
 
 void TAboutForm::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 // written to the settings and no command line is run.
 
 #include <QDialog>
+#include <QStringList>
 #include <QPixmap>
 #include <QUrl>
 
@@ -24,6 +25,9 @@ public:
 
     // Version label text, "Version 4.0.4" unless the edition gives another.
     void setVersionText(const QString& text) { m_versionText = text; }
+    // The firmware versions the program serves, one line each (series
+    // editions); no lines: the label stays hidden.
+    void setFirmwareNote(const QStringList& lines);
 
     static QString makerMailAddress();
     static QString makerWebAddress();
@@ -35,6 +39,7 @@ public:
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr; // product name
     QLabel* Label2 = nullptr; // version
+    QLabel* Label3 = nullptr; // firmware note
     QLabel* Label7 = nullptr; // mail link
     QLabel* Label8 = nullptr; // web link
     QPushButton* BitBtn1 = nullptr;

@@ -50,6 +50,37 @@ constexpr int kMinimumWidth = 660;
 constexpr int kNormalHeight = 480;
 const QString kUntitled = QStringLiteral("Untitled");
 
+// The multilingual language switch behind the window's interface.
+class MultilingualWindowLanguage : public WindowLanguage {
+public:
+    MultilingualWindowLanguage(const Edition& edition, TLanguageText& texts, TLanguageMenu& menu)
+        : m_switch(edition, texts, menu)
+    {
+    }
+    void startUp() override { m_switch.startUp(); }
+    bool load(const TLanguageInfo& selected) override
+    {
+        return m_switch.LoadLanguage(selected) != LanguageSwitch::Outcome::FileMissing;
+    }
+
+private:
+    LanguageSwitch m_switch;
+};
+
+// A series edition whose tree is not registered yet gets no tree rather than
+// the multilingual one.
+const TreeLayout& emptyTreeLayout()
+{
+    static const TreeLayout layout = [] {
+        TreeLayout l;
+        l.caption = &MultilingualNodeCaption;
+        l.icon = &MultilingualNodeIcon;
+        l.kindCode = MultilingualTreeLayout().kindCode;
+        return l;
+    }();
+    return layout;
+}
+
 QStringList systemPortNames()
 {
     QStringList names;
@@ -65,10 +96,14 @@ QStringList systemPortNames()
 
 TApplicationForm::TApplicationForm(const Edition& edition, const QStringList& arguments, Services services,
                                    QWidget* parent)
-    : QMainWindow(parent), m_edition(edition), m_project(edition), m_optionTexts(new TextBindingRegistry),
-      m_languageSwitch(new LanguageSwitch(edition, m_texts, m_menuTexts))
+    : QMainWindow(parent), m_edition(edition), m_project(edition), m_optionTexts(new TextBindingRegistry)
 {
     setObjectName(QStringLiteral("ApplicationForm"));
+    m_hooks = services.hooks;
+    if (m_hooks.languageSwitch)
+        m_language = m_hooks.languageSwitch(edition, m_texts, m_menuTexts);
+    if (!m_language)
+        m_language = std::make_unique<MultilingualWindowLanguage>(edition, m_texts, m_menuTexts);
     m_prompter = services.prompter;
     if (!m_prompter) {
         m_ownPrompter = std::make_unique<WidgetPrompter>();
@@ -93,7 +128,6 @@ TApplicationForm::TApplicationForm(const Edition& edition, const QStringList& ar
     m_timer1.setInterval(120);
     connect(&m_timer1, &QTimer::timeout, this, &TApplicationForm::Timer1Timer);
     connect(&m_recent, &RecentFileList::changed, this, &TApplicationForm::rebuildRecentMenu);
-    connect(m_languageSwitch.get(), &LanguageSwitch::languageLoaded, this, &TApplicationForm::onLanguageLoaded);
 
     buildActions();
     buildMenus();
@@ -133,7 +167,7 @@ void TApplicationForm::FormCreate(const QStringList& arguments)
 
     // Built-in texts (the menu table stays empty until the first language
     // switch) and the export of the modem-dialog texts.
-    m_languageSwitch->startUp();
+    m_language->startUp();
     m_project.resetProject();
     buildCentralArea();
     NavigationTree* tree = navigationTree();
@@ -149,12 +183,14 @@ void TApplicationForm::FormCreate(const QStringList& arguments)
 
     // A project named on the command line.
     const QString first = arguments.isEmpty() ? QString() : arguments.constFirst();
+    bool loaded = false;
     if (!first.isEmpty()) {
         const QFileInfo fi(first);
         const QString path = fi.absoluteFilePath();
         if (QStringLiteral(".") + fi.suffix().toUpper() != m_edition.fileExtension.toUpper()) {
             showError(text("MESSAGE_FALSE_FORMAT_F"));
-        } else if (loadProject(path)) {
+        } else if (loadProject(path, ProjectOrigin::CommandLine)) {
+            loaded = true;
             m_project.ProjectFileName = path;
             setFolders(path);
             setWindowTitle(captionFor(path, false));
@@ -165,6 +201,10 @@ void TApplicationForm::FormCreate(const QStringList& arguments)
         tree->UpdateGsmReportNodes();
         tree->UpdateModeNodes(m_project.Info.WorkMode != 0);
     }
+    // The edition's closing steps; a project from the command line has had
+    // its own after the load.
+    if (!loaded)
+        runAfterProjectReplaced(ProjectOrigin::Fresh);
     m_project.setModified(false);
 }
 
@@ -185,10 +225,11 @@ void TApplicationForm::CreateDialogs()
     if (!m_aboutForm) {
         m_aboutForm = new TAboutForm(this);
         m_aboutForm->setVersionText(m_edition.versionLabel);
+        m_aboutForm->setFirmwareNote(m_edition.firmwareNote);
     }
     if (!m_inVoltLib)
         m_inVoltLib = new TInVoltLib(this);
-    if (!m_audioForm)
+    if (!m_audioForm && m_edition.audioDialog)
         m_audioForm = new TAudioForm(this);
 }
 
@@ -336,26 +377,11 @@ void TApplicationForm::buildActions()
     // Read, Write and Code: the exchange opens the CPU port itself and closes
     // it at its end; the window's port object holds the chosen settings.
     m_deviceCommands = new DeviceCommands(m_project, this, this);
-    auto runDeviceCommand = [this](void (DeviceCommands::*command)()) {
-        SerialLineSettings line;
-        line.baudRate = m_cpuPort.baudRate();
-        line.dataBits = m_cpuPort.dataBits();
-        line.parity = m_cpuPort.parity();
-        line.stopBits = m_cpuPort.stopBits();
-        line.flowControl = m_cpuPort.flowControl();
-        const QString name = m_cpuPort.portName();
-        if (m_cpuPort.isOpen())
-            m_cpuPort.close();
-        m_deviceCommands->setPortName(name);
-        m_deviceCommands->setLineSettings(line);
-        m_deviceCommands->setTexts(&m_texts);
-        m_deviceCommands->setTreeUpdates(navigationTree());
-        (m_deviceCommands->*command)();
-        ShowPortSettingsInStatusBar();
-    };
-    setCommandHandler(QStringLiteral("ActRead"), [=] { runDeviceCommand(&DeviceCommands::ActReadExecute); });
-    setCommandHandler(QStringLiteral("ActWrite"), [=] { runDeviceCommand(&DeviceCommands::ActWriteExecute); });
-    setCommandHandler(QStringLiteral("ActCode"), [=] { runDeviceCommand(&DeviceCommands::ActCodeExecute); });
+    connect(m_deviceCommands, &DeviceCommands::recordRead, this,
+            [this] { runAfterProjectReplaced(ProjectOrigin::Read); });
+    setCommandHandler(QStringLiteral("ActRead"), [this] { runDeviceCommand(&DeviceCommands::ActReadExecute); });
+    setCommandHandler(QStringLiteral("ActWrite"), [this] { runDeviceCommand(&DeviceCommands::ActWriteExecute); });
+    setCommandHandler(QStringLiteral("ActCode"), [this] { runDeviceCommand(&DeviceCommands::ActCodeExecute); });
 
     // Print Preview of the device profile; printing is done from the preview.
     setCommandHandler(QStringLiteral("ActPrntPrev"), [this] {
@@ -401,16 +427,18 @@ void TApplicationForm::buildMenus()
     m_recentSeparatorEnd = m_fileMenu->addSeparator();
     m_fileMenu->addAction(action(QStringLiteral("ActExit")));
 
-    QMenu* edit = submenu("TBSubmenuItem2", QStringLiteral("Edit"));
-    edit->addAction(action(QStringLiteral("ActUndo")));
-    edit->addAction(action(QStringLiteral("ActRedo")));
-    edit->addSeparator();
-    for (const char* n : {"ActCut", "ActCopy", "ActPaste", "ActDelete"})
-        edit->addAction(action(QLatin1String(n)));
+    if (m_edition.editAndViewMenus) {
+        QMenu* edit = submenu("TBSubmenuItem2", QStringLiteral("Edit"));
+        edit->addAction(action(QStringLiteral("ActUndo")));
+        edit->addAction(action(QStringLiteral("ActRedo")));
+        edit->addSeparator();
+        for (const char* n : {"ActCut", "ActCopy", "ActPaste", "ActDelete"})
+            edit->addAction(action(QLatin1String(n)));
 
-    QMenu* view = submenu("TBSubmenuItem5", QStringLiteral("View"));
-    for (const char* n : {"ActPanelFile", "ActPanelEdit", "ActPanelTools", "ActPanelOptions", "ActPanelHelp"})
-        view->addAction(action(QLatin1String(n)));
+        QMenu* view = submenu("TBSubmenuItem5", QStringLiteral("View"));
+        for (const char* n : {"ActPanelFile", "ActPanelEdit", "ActPanelTools", "ActPanelOptions", "ActPanelHelp"})
+            view->addAction(action(QLatin1String(n)));
+    }
 
     QMenu* tools = submenu("TBSubmenuItem3", QStringLiteral("Tools"));
     for (const char* n : {"ActRead", "ActWrite", "ActCode"})
@@ -424,6 +452,11 @@ void TApplicationForm::buildMenus()
     QMenu* help = submenu("TBSubmenuItem4", QStringLiteral("Help"));
     help->addAction(action(QStringLiteral("ActContents")));
     help->addAction(action(QStringLiteral("ActHelp")));
+    if (!m_edition.helpNewsFile.isEmpty()) {
+        QAction* news = help->addAction(QStringLiteral("Что нового"));
+        news->setObjectName(QStringLiteral("TBItem3"));
+        connect(news, &QAction::triggered, this, &TApplicationForm::TBItem3Click);
+    }
     help->addSeparator();
     help->addAction(action(QStringLiteral("ActAbout")));
 }
@@ -500,8 +533,15 @@ void TApplicationForm::buildCentralArea()
             tree->selectNode(tree->treeModel()->findNode(NodeKind::Phones));
     };
     PageRegistry registry;
-    RegisterMultilingualPages(registry);
-    m_pane = new NavigationPane(TreeLayoutFor(m_edition), registry, env, m_panel1);
+    if (m_hooks.registerPages)
+        m_hooks.registerPages(registry);
+    else
+        RegisterMultilingualPages(registry);
+    // Another edition's tree never stands in for the edition's own.
+    const TreeLayout* treeLayout = &TreeLayoutFor(m_edition);
+    if (treeLayout == &MultilingualTreeLayout() && m_edition.id != MultilingualEdition().id)
+        treeLayout = &emptyTreeLayout();
+    m_pane = new NavigationPane(*treeLayout, registry, env, m_panel1);
     m_pane->setObjectName(QStringLiteral("NavigationPane"));
     layout->addWidget(m_pane);
     setCentralWidget(m_panel1);
@@ -589,10 +629,16 @@ void TApplicationForm::FormActivate()
     m_cpuPort.setBaudRate(9600);
     if (m_optionForm) {
         m_optionForm->ClearComPortNames();
-        for (const QString& name : m_portLister())
-            m_optionForm->AddComPortName(name);
-        if (m_cpuPort.isOpen())
-            m_optionForm->AddComPortName(m_cpuPort.portName());
+        if (m_hooks.portList) {
+            const QString open = m_cpuPort.isOpen() ? m_cpuPort.portName() : QString();
+            for (const QString& name : m_hooks.portList(open, m_portLister()))
+                m_optionForm->AddComPortName(name);
+        } else {
+            for (const QString& name : m_portLister())
+                m_optionForm->AddComPortName(name);
+            if (m_cpuPort.isOpen())
+                m_optionForm->AddComPortName(m_cpuPort.portName());
+        }
         SetConnectionMode(m_optionForm->portListState());
         m_optionForm->ShowComPortList();
         m_optionForm->LoadPortSettings();
@@ -645,13 +691,18 @@ void TApplicationForm::SetFileDialogFilters()
 
 void TApplicationForm::LoadLanguage()
 {
-    const TLanguageInfo selected = m_optionForm ? m_optionForm->GetSelectedLanguage() : BuiltInLanguageInfo();
-    m_languageSwitch->LoadLanguage(selected);
+    const TLanguageInfo selected =
+        m_optionForm ? m_optionForm->GetSelectedLanguage() : BuiltInLanguageInfo(m_edition);
+    if (m_language->load(selected))
+        onLanguageLoaded();
 }
 
 void TApplicationForm::onLanguageLoaded()
 {
-    ApplyTextsToActions(this, m_texts, m_menuTexts);
+    if (m_hooks.applyTexts)
+        m_hooks.applyTexts(this, m_texts, m_menuTexts);
+    else
+        ApplyTextsToActions(this, m_texts, m_menuTexts);
     if (NavigationTree* tree = navigationTree()) {
         tree->ShowSelectedNodePage();
         tree->RepaintTree();
@@ -732,6 +783,25 @@ void TApplicationForm::showFileResult(ProjectFileIO::Result result, const QStrin
 
 // --- file commands -----------------------------------------------------------
 
+void TApplicationForm::runDeviceCommand(void (DeviceCommands::*command)())
+{
+    SerialLineSettings line;
+    line.baudRate = m_cpuPort.baudRate();
+    line.dataBits = m_cpuPort.dataBits();
+    line.parity = m_cpuPort.parity();
+    line.stopBits = m_cpuPort.stopBits();
+    line.flowControl = m_cpuPort.flowControl();
+    const QString name = m_cpuPort.portName();
+    if (m_cpuPort.isOpen())
+        m_cpuPort.close();
+    m_deviceCommands->setPortName(name);
+    m_deviceCommands->setLineSettings(line);
+    m_deviceCommands->setTexts(&m_texts);
+    m_deviceCommands->setTreeUpdates(navigationTree());
+    (m_deviceCommands->*command)();
+    ShowPortSettingsInStatusBar();
+}
+
 bool TApplicationForm::querySaveChanges(SaveQuestion form)
 {
     if (!m_project.ModifiedFlag)
@@ -756,7 +826,7 @@ void TApplicationForm::setFolders(const QString& path)
     m_registry.saveFolder = folder;
 }
 
-bool TApplicationForm::loadProject(const QString& path)
+bool TApplicationForm::loadProject(const QString& path, ProjectOrigin origin)
 {
     QString error;
     const ProjectFileIO::Result result = m_files->load(path, m_project, &error);
@@ -765,8 +835,15 @@ bool TApplicationForm::loadProject(const QString& path)
         return false;
     }
     refreshTreeAfterLoad();
+    runAfterProjectReplaced(origin);
     emit projectReplaced();
     return true;
+}
+
+void TApplicationForm::runAfterProjectReplaced(ProjectOrigin origin)
+{
+    if (m_hooks.afterProjectReplaced)
+        m_hooks.afterProjectReplaced(*this, origin);
 }
 
 void TApplicationForm::refreshTreeAfterLoad()
@@ -785,6 +862,7 @@ void TApplicationForm::afterProjectReset()
         tree->UpdateAllNodeStates();
         tree->selectFirstNodeAndShow();
     }
+    runAfterProjectReplaced(ProjectOrigin::Fresh);
     emit projectReplaced();
 }
 
@@ -793,7 +871,7 @@ void TApplicationForm::ActNewExecute()
     if (!querySaveChanges(SaveQuestion::WithBlank))
         return;
     afterProjectReset();
-    setWindowTitle(captionFor(m_project.ProjectFileName, false));
+    setWindowTitle(captionFor(m_project.ProjectFileName, m_edition.versionCaptionAfterReset));
 }
 
 void TApplicationForm::ActOpenExecute()
@@ -811,13 +889,13 @@ void TApplicationForm::ActOpenExecute()
         showError(text("MESSAGE_FALSE_FORMAT_F"));
         return;
     }
-    if (!loadProject(path))
+    if (!loadProject(path, ProjectOrigin::Opened))
         return;
     m_project.ProjectFileName = path;
     setFolders(path);
     setWindowTitle(captionFor(path, true));
     m_project.setModified(false);
-    if (deviceExt && m_optionForm) {
+    if (deviceExt && m_optionForm && m_edition.deviceEntryInWindow) {
         const TPluginInfo entry = m_optionForm->GetPluginInfo();
         const QString keepExt = m_deviceEntry.Extension;
         m_deviceEntry = entry;
@@ -832,6 +910,8 @@ bool TApplicationForm::ActCloseExecute()
     if (m_project.ModifiedFlag && !ActSaveExecute())
         return false;
     afterProjectReset();
+    if (m_edition.versionCaptionAfterReset)
+        setWindowTitle(captionFor(m_project.ProjectFileName, true));
     return true;
 }
 
@@ -937,7 +1017,7 @@ void TApplicationForm::TBMRUList1Click(const QString& path)
     }
     if (!querySaveChanges(SaveQuestion::WithoutBlank))
         return;
-    if (!loadProject(path))
+    if (!loadProject(path, ProjectOrigin::Opened))
         return;
     m_project.ProjectFileName = path;
     setFolders(path);
@@ -981,7 +1061,8 @@ void TApplicationForm::ActSettingExecute()
         LoadLanguage();
     }
     SetFileDialogFilters();
-    m_deviceEntry = m_optionForm->GetPluginInfo();
+    if (m_edition.deviceEntryInWindow)
+        m_deviceEntry = m_optionForm->GetPluginInfo();
     RefreshPortStatus();
 }
 
@@ -989,12 +1070,16 @@ void TApplicationForm::ActLanguageExecute()
 {
     if (!m_optionForm)
         return;
+    if (m_edition.languageCommandCaptionsDialog)
+        ApplyTextsToOptionForm(*m_optionForm, *m_optionTexts, m_texts, m_menuTexts);
     PortSettingsToOptionForm();
     m_optionForm->selectPage(TOptionForm::LanguagePage);
     if (m_optionForm->exec() == QDialog::Accepted) {
         OptionFormToPorts();
         LoadLanguage();
     }
+    if (!m_edition.deviceEntryInWindow)
+        return; // nothing else: no device entry, no status-bar refresh
     m_deviceEntry = m_optionForm->GetPluginInfo();
     RefreshPortStatus();
 }
@@ -1102,8 +1187,34 @@ void TApplicationForm::ActDeleteExecute()
 
 // --- help --------------------------------------------------------------------
 
+bool TApplicationForm::showEditionHelpFile(const QString& fileName)
+{
+    // The edition's help files sit in the program's folder; the desktop opens
+    // them. A missing file is named with the place it was looked for.
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+    if (!QFileInfo(path).isFile()) {
+        showError(SafeFormat(text("MESSAGE_NOT_FIND_F"), {QDir::toNativeSeparators(path)}));
+        return false;
+    }
+    if (!m_help->showContents(path)) {
+        showError(QStringLiteral("The help file could not be opened:\n") + QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
+
+void TApplicationForm::TBItem3Click()
+{
+    if (!m_edition.helpNewsFile.isEmpty())
+        showEditionHelpFile(m_edition.helpNewsFile);
+}
+
 void TApplicationForm::ActContentsExecute()
 {
+    if (!m_edition.helpContentsFile.isEmpty()) {
+        showEditionHelpFile(m_edition.helpContentsFile);
+        return;
+    }
     {
         auto s = OpenSettings(m_edition);
         QString file;
@@ -1143,6 +1254,11 @@ void TApplicationForm::ShowNodeHelp()
 
 void TApplicationForm::ActHelpExecute()
 {
+    // Editions with their own help files: the toolbar's Help opens the contents.
+    if (!m_edition.helpContentsFile.isEmpty()) {
+        showEditionHelpFile(m_edition.helpContentsFile);
+        return;
+    }
     auto s = OpenSettings(m_edition);
     QString file;
     SettingsString(*s, QStringLiteral("TARVelonHelp"), file);

@@ -8,6 +8,7 @@
 #include "core/text_table.h"
 #include "shell/app_settings.h"
 #include "shell/option_form.h"
+#include "shell/window_hooks.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -55,6 +56,7 @@ struct ShellServices {
     HelpService* help = nullptr;                // nullptr: the desktop's viewer
     ProjectFileIO* files = nullptr;             // nullptr: the project-file reader and writer
     std::function<QStringList()> portLister;    // empty: the system's serial ports
+    WindowHooks hooks;                          // what the program plugs in (shell/window_hooks.h)
 };
 
 class TApplicationForm : public QMainWindow {
@@ -98,7 +100,10 @@ public:
     QWidget* pagePanel() const { return m_panel1; }
     NavigationTree* navigationTree() const;
     NavigationPane* navigationPane() const { return m_pane; }
-    LanguageSwitch& languageSwitch() { return *m_languageSwitch; }
+    WindowLanguage& language() { return *m_language; }
+    const WindowHooks& hooks() const { return m_hooks; }
+    // The Read, Write and Code commands of the window.
+    DeviceCommands& deviceCommands() { return *m_deviceCommands; }
 
     // The window caption for a project name, with or without the version.
     QString captionFor(const QString& fileName, bool withVersion) const;
@@ -143,6 +148,8 @@ public:
     void ActContentsExecute();
     void ShowNodeHelp();
     void ActHelpExecute();
+    // The what's-new file of editions that have one (menu item TBItem3).
+    void TBItem3Click();
     void ActAboutExecute();
     void StatusBar1DblClick();
 
@@ -190,7 +197,10 @@ private:
     // or the user chose not to save), false to stop.
     bool querySaveChanges(SaveQuestion form);
     bool saveProject(bool newNameChosen, const QString& previousName);
-    bool loadProject(const QString& path);
+    bool loadProject(const QString& path, ProjectOrigin origin);
+    void runAfterProjectReplaced(ProjectOrigin origin);
+    void runDeviceCommand(void (DeviceCommands::*command)());
+    bool showEditionHelpFile(const QString& fileName);
     void afterProjectReset();
     void refreshTreeAfterLoad();
     void onLanguageLoaded();
@@ -239,7 +249,8 @@ private:
     QMenu* m_basePopup = nullptr;
     QWidget* m_panel1 = nullptr;
     NavigationPane* m_pane = nullptr;
-    std::unique_ptr<LanguageSwitch> m_languageSwitch;
+    WindowHooks m_hooks;
+    std::unique_ptr<WindowLanguage> m_language;
     QLabel* m_statusPort = nullptr;
 
     QTimer m_timer1;

@@ -161,7 +161,7 @@ void DeviceCommands::ActWriteExecute()
         engine.TransferMode = ExchangeEngine::ModeWrite;
         SetTransferDialogTexts(false);
         engine.setWaitPercent(ExchangeWaitPercentFromSettings());
-        engine.setCredential(DeviceCredentialFromSettings());
+        engine.setCredential(writeCredential());
         engine.WorkCode = workCode;
         engine.ObjectNumber = ed.exchange.objectNumber ? ed.exchange.objectNumber(m_project.Info, ed) : QByteArray();
         engine.setConfirmWrite([this](const QString& text) {
@@ -172,6 +172,24 @@ void DeviceCommands::ActWriteExecute()
     }
     m_code->Button2->setEnabled(true);
     closePort();
+}
+
+DeviceCredential DeviceCommands::writeCredential()
+{
+    // A sentence the edition's reads could not find again is not sent; the
+    // user hears of it once.
+    bool refused = false;
+    const DeviceCredential c = DeviceCredentialFromSettings(m_project.edition().exchange.sentenceStart, &refused);
+    if (refused && !m_sentenceRefusalShown) {
+        m_sentenceRefusalShown = true;
+        message(ExchangeIcon::Information, SafeFormat(SentenceRefusedTemplate(), {QString::fromLatin1(kWriteSentenceKey)}));
+    }
+    return c;
+}
+
+QString DeviceCommands::SentenceRefusedTemplate()
+{
+    return QStringLiteral("The setting Device/%s does not suit this device; the built-in sentence is sent.");
 }
 
 void DeviceCommands::ActReadExecute()

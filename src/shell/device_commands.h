@@ -10,6 +10,7 @@
 // any failure leaves the record, the print information and the pages as they
 // were.
 
+#include "core/device_credential.h"
 #include "core/edition.h"
 #include "core/project_info.h"
 #include "serial/serial_transport.h"
@@ -67,6 +68,8 @@ public:
 
     // The fixed text of a port that cannot be opened: "%s" the port, "%s" the reason.
     static QString PortOpenFailedTemplate();
+    // The fixed text shown once when the stored write sentence is refused.
+    static QString SentenceRefusedTemplate();
 
 signals:
     // After a read replaced the record.
@@ -80,6 +83,7 @@ private:
     void centreExchangeDialog();
     void showSelectedNodePage();
     void message(ExchangeIcon icon, const QString& text);
+    DeviceCredential writeCredential();
 
     Project& m_project;
     QWidget* m_mainWindow;
@@ -95,4 +99,5 @@ private:
     // An edition whose write shows no access-code dialog sends the work code
     // last typed in the code dialog (empty: the default work code).
     QString m_lastWorkCode;
+    bool m_sentenceRefusalShown = false;
 };

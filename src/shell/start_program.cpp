@@ -14,7 +14,7 @@
 
 #include <memory>
 
-int StartProgram(const Edition& edition)
+int StartProgram(const Edition& edition, const WindowHooks& hooks)
 {
     QCoreApplication::setOrganizationName(edition.settingsOrganization);
     QCoreApplication::setApplicationName(edition.settingsApplication);
@@ -27,7 +27,9 @@ int StartProgram(const Edition& edition)
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();
-    auto window = std::make_unique<TApplicationForm>(edition, arguments);
+    ShellServices services;
+    services.hooks = hooks;
+    auto window = std::make_unique<TApplicationForm>(edition, arguments, services);
     window->CreateDialogs();
 
     // Keep the splash up a moment while the event queue runs.

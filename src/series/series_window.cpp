@@ -1,0 +1,87 @@
+#include "series/series_window.h"
+
+#include "core/project.h"
+#include "series/series_language.h"
+#include "series/series_record.h"
+#include "series/series_settings.h"
+#include "series/series_text_application.h"
+#include "shell/application_form.h"
+#include "tree/navigation_tree.h"
+#include "tree/node_kind.h"
+
+namespace {
+
+class SeriesWindowLanguage : public WindowLanguage {
+public:
+    SeriesWindowLanguage(const Edition& edition, TLanguageText& texts, TLanguageMenu& menu)
+        : m_switch(edition, texts, menu)
+    {
+    }
+    void startUp() override { m_switch.startUp(); }
+    bool load(const TLanguageInfo& selected) override
+    {
+        const auto outcome = m_switch.LoadLanguage(selected);
+        return outcome != SeriesLanguageSwitch::Outcome::FileMissing
+               && outcome != SeriesLanguageSwitch::Outcome::FileUnreadable;
+    }
+
+private:
+    SeriesLanguageSwitch m_switch;
+};
+
+// The first node of a kind and input: disabled exactly when the device works
+// with a control panel and `flag` is set. False when there is no such node.
+bool findTreeNodeAndEnable(NavigationTree& tree, const TProjectInfo& record, NodeKind kind, int index1, bool flag)
+{
+    NavigationTreeModel* model = tree.treeModel();
+    const int node = model->findNode(kind, index1);
+    if (node < 0)
+        return false;
+    model->setDisabled(node, record.WorkMode == 1 && flag);
+    return true;
+}
+
+void updateArmingNodes(NavigationTree& tree, const TProjectInfo& record, bool flag)
+{
+    for (NodeKind kind : {NodeKind::Input, NodeKind::InputReport, NodeKind::InputTime, NodeKind::InputSignal})
+        findTreeNodeAndEnable(tree, record, kind, 1, flag);
+    if (record.WorkMode == 1)
+        findTreeNodeAndEnable(tree, record, NodeKind::InputDopParam, 1, flag);
+    tree.UpdateInputNodes(1, record.Inputs[0].ReportKinds);
+}
+
+} // namespace
+
+void SeriesAfterProjectReplaced(TApplicationForm& window, ProjectOrigin origin)
+{
+    Project& project = window.project();
+    TProjectInfo& record = project.Info;
+    if (window.edition().inputCount < kArmingRecord)
+        return;
+    InputRecord& arming = record.input(kArmingRecord);
+    if (origin == ProjectOrigin::Fresh)
+        arming.ReportKinds = 0; // a fresh project starts without arming reports
+    NavigationTree* tree = window.navigationTree();
+    if (!tree)
+        return;
+    findTreeNodeAndEnable(*tree, record, NodeKind::InputReport, kArmingRecord, record.WorkMode == 0);
+    tree->UpdateModeNodes(record.WorkMode != 0);
+    if (origin != ProjectOrigin::Fresh)
+        updateArmingNodes(*tree, record, arming.SignalType == 0);
+    tree->UpdateInputNodes(kArmingRecord, arming.ReportKinds);
+    tree->RepaintTree();
+}
+
+WindowHooks SeriesWindowHooks()
+{
+    WindowHooks hooks;
+    hooks.languageSwitch = [](const Edition& edition, TLanguageText& texts, TLanguageMenu& menu) {
+        return std::unique_ptr<WindowLanguage>(new SeriesWindowLanguage(edition, texts, menu));
+    };
+    hooks.applyTexts = [](QWidget* window, const TLanguageText& texts, const TLanguageMenu& menu) {
+        ApplySeriesTextsToActions(window, texts, menu);
+    };
+    hooks.portList = &SeriesComPortList;
+    hooks.afterProjectReplaced = &SeriesAfterProjectReplaced;
+    return hooks;
+}

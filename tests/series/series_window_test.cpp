@@ -1,0 +1,440 @@
+// The 7.2x configurator's main window as its program starts it: the shared
+// window with the 7.2x edition and the series hooks, driven offscreen.
+#include "shell/shell_fakes.h"
+
+#include "core/code_page.h"
+#include "core/device_credential.h"
+#include "core/image_codec.h"
+#include "core/project_file.h"
+#include "core/write_frame.h"
+#include "series/editions/fw61x/series61_edition.h"
+#include "series/series_edition.h"
+#include "series/series_pages.h"
+#include "series/series_record.h"
+#include "series/series_window.h"
+#include "shell/about_form.h"
+#include "shell/code_form.h"
+#include "shell/device_commands.h"
+#include "shell/option_form.h"
+#include "shell/form_wrcpu.h"
+#include "support/exchange_fixture.h"
+#include "support/simulated_cpu_board.h"
+#include "tree/navigation_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using Answer = ShellPrompter::Answer;
+
+const Edition& ed()
+{
+    return Series72Edition();
+}
+
+QSettings editionSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, ed().settingsOrganization,
+                     ed().settingsApplication);
+}
+
+struct SeriesShell {
+    FakePrompter prompter;
+    FakeHelp help;
+    std::unique_ptr<TApplicationForm> window;
+
+    explicit SeriesShell(const QStringList& args = {})
+    {
+        ShellServices services;
+        services.prompter = &prompter;
+        services.help = &help;
+        services.portLister = [] { return QStringList{QStringLiteral("ttyS1"), QStringLiteral("ttyS0")}; };
+        services.hooks = SeriesWindowHooks();
+        services.hooks.registerPages = &RegisterSeriesPages;
+        window = std::make_unique<TApplicationForm>(ed(), args, services);
+        window->CreateDialogs();
+    }
+    Project& project() { return window->project(); }
+    QStringList menuNames() const
+    {
+        QStringList names;
+        for (QAction* a : window->menuBar()->actions())
+            if (a->menu())
+                names << a->menu()->objectName();
+        return names;
+    }
+};
+
+// Arming reports by CLIP (phone 3) and DATA (phone 5).
+void armClipAndData(TProjectInfo& record)
+{
+    InputRecord& arm = record.input(kArmingRecord);
+    arm.ReportKinds = 4 | 8;
+    arm.Clip.Ev1Phone = 3;
+    arm.DataPhones[0] = 5;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+class SeriesWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { clearSettings(); }
+    void TearDown() override { clearSettings(); }
+    static void clearSettings()
+    {
+        QSettings s = editionSettings();
+        s.clear();
+        s.sync();
+        ClearShellSettings();
+    }
+    // A project file of an edition, written by the project-file writer.
+    QString projectFile(const QString& name, const Edition& edition, const std::function<void(Project&)>& fill = {})
+    {
+        Project p(edition);
+        p.resetProject();
+        if (fill)
+            fill(p);
+        const QString path = dir.filePath(name);
+        EXPECT_EQ(SaveProjectFile(p, path), ProjectFileResult::Accepted);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SeriesWindowTest, StartsAsTheSeriesProgramAndWritesNoTextTable)
+{
+    SeriesShell shell;
+    TApplicationForm& w = *shell.window;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("TARVelon PRO [Untitled]  v7.2x"));
+    EXPECT_EQ(shell.menuNames(), (QStringList{"TBSubmenuItem1", "TBSubmenuItem3", "TBSubmenuItem6", "TBSubmenuItem4"}));
+    EXPECT_EQ(w.audioForm(), nullptr);
+    EXPECT_EQ(shell.project().Info.input(kArmingRecord).ReportKinds, 0);
+    EXPECT_FALSE(shell.project().ModifiedFlag);
+    // never the multilingual tree
+    ASSERT_NE(w.navigationTree(), nullptr);
+    EXPECT_NE(w.navigationTree()->treeModel()->nodeCount(), 78);
+
+    w.FormActivate();
+    EXPECT_EQ(w.action("ActNew")->text(), QStringLiteral("&Новый"));
+    EXPECT_EQ(w.action("ActRead")->text(), w.menuTexts().t("LM_OPTION_A_READ"));
+    EXPECT_FALSE(w.action("ActRead")->text().isEmpty());
+    EXPECT_EQ(w.findChild<QMenu*>("TBSubmenuItem3")->title(), QStringLiteral("Команды"));
+    EXPECT_EQ(w.texts().t("MESSAGE_ERR_FILE_STRC"), QStringLiteral("Error File Structure !"));
+    EXPECT_TRUE(w.statusLine().startsWith(w.texts().t("STATUSHEADER_1")));
+
+    // the port list: the series order (no port open: present ports ascending)
+    EXPECT_EQ(w.optionForm()->portListState(), 2);
+
+    // About: the edition's labels
+    TAboutForm* about = w.aboutForm();
+    ASSERT_NE(about, nullptr);
+    QTimer::singleShot(0, about, [about] { about->accept(); });
+    w.ActAboutExecute();
+    EXPECT_EQ(about->Label2->text(), QStringLiteral("Version 7.2x.02"));
+    EXPECT_EQ(about->Label3->text(), QStringLiteral("Для версий 3470 5.20-5.29, 6.20-6.29, 7.20-7.29"));
+
+    shell.window.reset();
+    QSettings s = editionSettings();
+    EXPECT_FALSE(s.childGroups().contains(QStringLiteral("Language")));
+    for (const QString& key : s.allKeys())
+        EXPECT_FALSE(key.startsWith(QStringLiteral("Language"))) << key.toStdString();
+    QSettings multilingual(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KELMARONT"),
+                           QStringLiteral("TARVELON640_347"));
+    EXPECT_FALSE(multilingual.childGroups().contains(QStringLiteral("Language")));
+}
+
+TEST_F(SeriesWindowTest, LanguageFileTextsReachTheWindowAndTheSettingsDialog)
+{
+    const QString ini = QStringLiteral("[Main]\nName=Тест\n[Language]\nF4_OPT_CAPTION=Настройки программы\n"
+                                       "[Menu]\nLM_FILE_A_NEW=&Создать\nLM_EDIT__=Правка\n");
+    const QString path = dir.filePath("test.ini");
+    WriteFile(path, EncodeCodePage(ini, "windows-1251"));
+    {
+        QSettings s = editionSettings();
+        s.setValue("LANGUAGE_NAME_1", QStringLiteral("Тест"));
+        s.setValue("LANGUAGE_PATH_1", path);
+        s.setValue("SettingLanguage", QStringLiteral("Тест"));
+    }
+    SeriesShell shell;
+    TApplicationForm& w = *shell.window;
+    w.FormActivate();
+    EXPECT_EQ(w.action("ActNew")->text(), QStringLiteral("&Создать"));
+    EXPECT_EQ(w.findChild<QMenu*>("TBSubmenuItem2"), nullptr);
+    // texts the file does not hold keep the built-in Russian ones
+    EXPECT_EQ(w.action("ActOpen")->text(), QStringLiteral("&Открыть"));
+
+    // the Language command captions the dialog as Settings does
+    TOptionForm* form = w.optionForm();
+    QTimer::singleShot(0, form, [form] { form->reject(); });
+    w.ActLanguageExecute();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Настройки программы"));
+
+    shell.window.reset();
+    QSettings s = editionSettings();
+    EXPECT_FALSE(s.childGroups().contains(QStringLiteral("Language")));
+    EXPECT_EQ(s.value("SettingLanguage").toString(), QStringLiteral("Тест"));
+}
+
+TEST_F(SeriesWindowTest, NewSaveOpenRoundTripAndForeignFiles)
+{
+    SeriesShell shell;
+    TApplicationForm& w = *shell.window;
+    // saved at once: the name gets the project extension, the file 987 bytes
+    shell.prompter.files.push_back(dir.filePath("fresh.txt"));
+    ASSERT_TRUE(w.ActSaveExecute());
+    const QString fresh = dir.filePath("fresh.QX3470");
+    EXPECT_EQ(fileBytes(fresh).size(), 987);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("TARVelon PRO [fresh.QX3470]  v7.2x"));
+
+    shell.project().Info.PerDays = 6;
+    armClipAndData(shell.project().Info);
+    shell.project().PrintInfo.SerialNo = "SN-72";
+    shell.project().setModified(true);
+    const QByteArray edited = EncodeDeviceImage(shell.project().Info, ed());
+    ASSERT_TRUE(w.ActSaveExecute());
+    EXPECT_EQ(fileBytes(fresh).size(), 987 + 5);
+
+    // New asks first; Cancel stops and keeps the work
+    shell.project().setModified(true);
+    shell.prompter.answers = {Answer::Cancel};
+    w.ActNewExecute();
+    EXPECT_EQ(shell.project().ProjectFileName, fresh);
+    shell.prompter.answers = {Answer::No};
+    w.ActNewExecute();
+    EXPECT_EQ(shell.project().ProjectFileName, QStringLiteral("Untitled"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("TARVelon PRO [Untitled]  v7.2x"));
+    EXPECT_EQ(shell.project().Info.input(kArmingRecord).ReportKinds, 0);
+
+    shell.prompter.files.push_back(fresh);
+    w.ActOpenExecute();
+    EXPECT_EQ(EncodeDeviceImage(shell.project().Info, ed()), edited);
+    EXPECT_EQ(shell.project().Info.input(kArmingRecord).ReportKinds, 4 | 8);
+    EXPECT_EQ(shell.project().PrintInfo.SerialNo, QByteArray("SN-72"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("TARVelon PRO [fresh.QX3470]  v7.2x"));
+    EXPECT_TRUE(shell.prompter.messages.empty());
+
+    // a multilingual project file is refused and changes nothing
+    const QString multilingual = projectFile("multi.QX3470", MultilingualEdition());
+    shell.prompter.files.push_back(multilingual);
+    w.ActOpenExecute();
+    ASSERT_EQ(shell.prompter.messages.size(), 1u);
+    EXPECT_EQ(shell.prompter.messages[0].text, QStringLiteral("Error File Structure !"));
+    EXPECT_EQ(EncodeDeviceImage(shell.project().Info, ed()), edited);
+    EXPECT_EQ(shell.project().ProjectFileName, fresh);
+
+    // a 900-byte file of a sister edition opens
+    const QString sister = projectFile("sister.QX3470", Series61Edition(),
+                                       [](Project& p) { p.PrintInfo.Comment = "six one"; });
+    w.ActNewExecute();
+    shell.prompter.files.push_back(sister);
+    w.ActOpenExecute();
+    EXPECT_EQ(shell.prompter.messages.size(), 1u);
+    EXPECT_EQ(shell.project().ProjectFileName, sister);
+    EXPECT_EQ(shell.project().PrintInfo.Comment, QByteArray("six one"));
+}
+
+TEST_F(SeriesWindowTest, CommandLineProjectKeepsItsArmingReportsThroughSave)
+{
+    const QString path = projectFile("armed.QX3470", ed(), [](Project& p) { armClipAndData(p.Info); });
+    {
+        SeriesShell shell({path});
+        EXPECT_EQ(shell.window->windowTitle(), QStringLiteral("TARVelon PRO [armed.QX3470]"));
+        EXPECT_EQ(shell.project().Info.input(kArmingRecord).ReportKinds, 4 | 8);
+        shell.project().setModified(true);
+        ASSERT_TRUE(shell.window->ActSaveExecute());
+    }
+    // the project went into the recent files before the window reset it
+    EXPECT_EQ(editionSettings().value("File1").toString(), path);
+    Project reread(ed());
+    ASSERT_EQ(LoadProjectFile(reread, path), ProjectFileResult::Accepted);
+    EXPECT_EQ(reread.Info.input(kArmingRecord).ReportKinds, 4 | 8);
+
+    // another extension: the message, and the new project stays
+    const QString text = dir.filePath("notes.txt");
+    WriteFile(text, "hello");
+    SeriesShell refused({text});
+    ASSERT_EQ(refused.prompter.messages.size(), 1u);
+    EXPECT_EQ(refused.prompter.messages[0].text, refused.window->texts().t("MESSAGE_FALSE_FORMAT_F"));
+    EXPECT_EQ(refused.window->windowTitle(), QStringLiteral("TARVelon PRO [Untitled]  v7.2x"));
+}
+
+TEST_F(SeriesWindowTest, CloseQueryAndHelpFiles)
+{
+    SeriesShell shell;
+    TApplicationForm& w = *shell.window;
+    shell.project().setModified(true);
+    shell.prompter.answers = {Answer::Cancel};
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(shell.prompter.asked.size(), 1u);
+    EXPECT_EQ(shell.prompter.asked[0].title, QStringLiteral("Подтверждение"));
+    EXPECT_EQ(shell.prompter.asked[0].text, QStringLiteral("Сохранить файл : Untitled ?"));
+    EXPECT_EQ(shell.prompter.asked[0].buttons, ShellPrompter::Buttons::YesNoCancel);
+
+    // help: the edition's files in the program folder, through the desktop
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString contents = QDir(folder).filePath("pom720_01.chm");
+    ASSERT_FALSE(QFileInfo::exists(contents));
+    w.ActContentsExecute();
+    EXPECT_TRUE(shell.help.calls.empty());
+    ASSERT_EQ(shell.prompter.messages.size(), 1u);
+    EXPECT_TRUE(shell.prompter.messages[0].text.contains(QDir::toNativeSeparators(contents)));
+
+    const QString news = QDir(folder).filePath("his720_01.chm");
+    WriteFile(news, "news");
+    w.TBItem3Click();
+    QFile::remove(news);
+    ASSERT_EQ(shell.help.calls.size(), 1u);
+    EXPECT_EQ(shell.help.calls[0].file, news);
+    EXPECT_NE(w.findChild<QAction*>("TBItem3"), nullptr);
+    shell.project().setModified(false);
+}
+
+namespace {
+
+// The window's Read, Write and Code against the series device on a
+// pseudo-terminal.
+class SeriesWindowLinkTest : public SeriesWindowTest {
+protected:
+    void SetUp() override
+    {
+        SeriesWindowTest::SetUp();
+        QSettings().setValue(QStringLiteral("Device/TestWaitPercent"), 10);
+        board.setSeriesMode(ed().exchange.dumpTag);
+        board.setTagReply("DUMP005 7.25.02-3470");
+        board.setDataBlockLength(16 + 888 + kWriteSentenceLength + 5);
+        ASSERT_TRUE(board.start());
+        shell = std::make_unique<SeriesShell>();
+        w().cpuPort().setPortName(board.portPath());
+        DeviceCommands& commands = w().deviceCommands();
+        TCodeForm* codeForm = &commands.CodeForm();
+        commands.setMessagePresenter(
+            [this](QWidget*, ExchangeIcon icon, const QString&, const QString& text) { boxes.push_back({int(icon), text}); });
+        commands.setWriteConfirmation([this](QWidget*, const QString&, const QString& text) {
+            questions << text;
+            return confirm;
+        });
+        auto* poll = new QTimer(codeForm);
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, codeForm, [this, codeForm] {
+            TCodeForm& f = *codeForm;
+            if (!f.isVisible() || QApplication::activeModalWidget() != &f)
+                return;
+            f.Edit1->setText(code);
+            f.Edit2->setText("4711");
+            f.Button1->click();
+        });
+        poll->start();
+    }
+    void TearDown() override
+    {
+        shell.reset();
+        board.stop();
+        QSettings().remove(QStringLiteral("Device"));
+        SeriesWindowTest::TearDown();
+    }
+    TApplicationForm& w() { return *shell->window; }
+    QByteArray block(const QByteArray& workCode, const TProjectInfo& record) const
+    {
+        const DeviceCredential c = DeviceCredentialFromSettings();
+        return "+++++" + CodeDigestText(workCode, c) + WriteFrame(EncodeDeviceImage(record, ed()), ed()) + c.sentence
+               + "@@@@@";
+    }
+
+    SimulatedCpuBoard board;
+    std::unique_ptr<SeriesShell> shell;
+    ShownBoxes boxes;
+    QStringList questions;
+    bool confirm = true;
+    QString code = "8062";
+};
+
+} // namespace
+
+TEST_F(SeriesWindowLinkTest, WriteSendsTheFrameAfterTheQuestionAndTheCodeLastTyped)
+{
+    w().project().Info.PerDays = 4;
+    w().project().Info.input(kArmingRecord).ReportKinds = 4;
+    w().action("ActWrite")->trigger();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0], QStringLiteral("Записать данные в устройство?"));
+    const QByteArray sent = board.lastDataBlock();
+    EXPECT_EQ(sent, block("8062", w().project().Info));
+    ASSERT_EQ(sent.size(), 5 + 16 + 888 + kWriteSentenceLength + 5);
+    EXPECT_EQ(sent.mid(5 + 16 + 492, 20), QByteArray("8062\0" "5717\0\0\0\0\0\0?????", 20));
+    EXPECT_EQ(sent.mid(5 + 16 + 885, 3), QByteArray(">>>"));
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().second, QStringLiteral("Запись - завершено"));
+    EXPECT_FALSE(w().project().ModifiedFlag);
+
+    // the code typed in the Code dialog goes with the next write
+    code = "1234";
+    w().action("ActCode")->trigger();
+    EXPECT_EQ(board.codeChangesAccepted(), 1);
+    w().action("ActWrite")->trigger();
+    EXPECT_EQ(board.lastDataBlock(), block("1234", w().project().Info));
+
+    // a refused question sends nothing
+    confirm = false;
+    board.clearLog();
+    w().action("ActWrite")->trigger();
+    EXPECT_EQ(questions.size(), 3);
+    EXPECT_TRUE(board.receivedText().isEmpty());
+
+    // a stored sentence the reads could not find again is not sent; one message
+    confirm = true;
+    QByteArray odd(kWriteSentenceLength, 'x');
+    odd[0] = ' ';
+    QSettings().setValue(QStringLiteral("Device/WriteSentence"), odd);
+    boxes.clear();
+    w().action("ActWrite")->trigger();
+    w().action("ActWrite")->trigger();
+    EXPECT_TRUE(board.lastDataBlock().contains(DefaultWriteSentence()));
+    EXPECT_FALSE(board.lastDataBlock().contains(odd));
+    int refusals = 0;
+    for (const ShownBox& b : boxes)
+        refusals += b.second.contains(QStringLiteral("WriteSentence")) ? 1 : 0;
+    EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(SeriesWindowLinkTest, ReadTakesTheDeviceRecordAndAWrongTagChangesNothing)
+{
+    Project device(ed());
+    device.resetProject();
+    device.Info.PerDays = 9;
+    armClipAndData(device.Info);
+    const QByteArray stored = WriteFrame(EncodeDeviceImage(device.Info, ed()), ed()) + DefaultWriteSentence();
+    board.setStoredText(stored);
+
+    w().project().PrintInfo.FirmwareVersion = "old";
+    const TProjectInfo before = w().project().Info;
+    board.setTagReply("DUMP006 8.21.00-3470");
+    w().action("ActRead")->trigger();
+    EXPECT_EQ(w().project().Info, before);
+    EXPECT_EQ(w().project().PrintInfo.FirmwareVersion, QByteArray("old"));
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().second, QStringLiteral("Чтение - ошибка "));
+
+    board.setTagReply("DUMP005 7.25.02-3470");
+    w().action("ActRead")->trigger();
+    EXPECT_EQ(w().project().Info.PerDays, 9);
+    EXPECT_EQ(w().project().Info.input(kArmingRecord).ReportKinds, 4 | 8);
+    EXPECT_EQ(w().project().PrintInfo.FirmwareVersion, QByteArray("7.25.02-3470"));
+    EXPECT_FALSE(w().project().ModifiedFlag);
+    EXPECT_FALSE(w().deviceCommands().CommPortCPU().isOpen());
+}
