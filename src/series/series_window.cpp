@@ -64,10 +64,14 @@ void SeriesAfterProjectReplaced(TApplicationForm& window, ProjectOrigin origin)
     NavigationTree* tree = window.navigationTree();
     if (!tree)
         return;
+    // A read refreshes what the decoder touched (inputs, periodic test,
+    // outputs): every node state at once, as after a load.
+    if (origin == ProjectOrigin::Read)
+        tree->UpdateAllNodeStates();
     findTreeNodeAndEnable(*tree, record, NodeKind::InputReport, kArmingRecord, record.WorkMode == 0);
     tree->UpdateModeNodes(record.WorkMode != 0);
-    if (origin != ProjectOrigin::Fresh)
-        updateArmingNodes(*tree, record, arming.SignalType == 0);
+    // also after New and Close, so that no node stays greyed from before
+    updateArmingNodes(*tree, record, arming.SignalType == 0);
     tree->UpdateInputNodes(kArmingRecord, arming.ReportKinds);
     tree->RepaintTree();
 }

@@ -17,6 +17,8 @@ WindowHooks SeriesWindowHooks();
 //    record's report mask is cleared and its report nodes follow;
 //  - any project: the arming record's report node enabled by the working
 //    mode, the control-panel nodes by the working mode, input 1's nodes by
-//    the arming method, the arming record's report nodes by its mask.
+//    the arming method (greyed while the device works with a control panel
+//    and is armed through input 1), the arming record's report nodes by its
+//    mask; after a read first every node state, as after a load.
 // A project loaded from the command line keeps its arming reports.
 void SeriesAfterProjectReplaced(TApplicationForm& window, ProjectOrigin origin);

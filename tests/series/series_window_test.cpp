@@ -20,6 +20,7 @@
 #include "support/exchange_fixture.h"
 #include "support/simulated_cpu_board.h"
 #include "tree/navigation_tree.h"
+#include "tree/tree_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +273,43 @@ TEST_F(SeriesWindowTest, CommandLineProjectKeepsItsArmingReportsThroughSave)
     ASSERT_EQ(refused.prompter.messages.size(), 1u);
     EXPECT_EQ(refused.prompter.messages[0].text, refused.window->texts().t("MESSAGE_FALSE_FORMAT_F"));
     EXPECT_EQ(refused.window->windowTitle(), QStringLiteral("TARVelon PRO [Untitled]  v7.2x"));
+}
+
+TEST_F(SeriesWindowTest, ArmingThroughInputOneGreysItsNodesUntilNew)
+{
+    // a tree with input 1's nodes: the window of an edition that registered one
+    static const Edition treeEdition = [] {
+        Edition e = Series72Edition();
+        e.id = QStringLiteral("7.2x with a test tree");
+        return e;
+    }();
+    static const TreeLayout treeLayout = MultilingualTreeLayout();
+    RegisterTreeLayout(treeEdition.id, &treeLayout);
+    const QString path = projectFile("panel.QX3470", treeEdition, [](Project& p) {
+        p.Info.WorkMode = 1;                          // with a control panel
+        p.Info.input(kArmingRecord).SignalType = 0;   // armed through input 1
+    });
+    FakePrompter prompter;
+    ShellServices services;
+    services.prompter = &prompter;
+    services.hooks = SeriesWindowHooks();
+    TApplicationForm w(treeEdition, {}, services);
+    NavigationTreeModel& model = *w.navigationTree()->treeModel();
+    const int inputNode = model.findNode(NodeKind::Input, 1);
+    const int timeNode = model.findNode(NodeKind::InputTime, 1);
+    ASSERT_GE(inputNode, 0);
+    ASSERT_GE(timeNode, 0);
+    EXPECT_FALSE(model.isDisabled(inputNode));
+
+    prompter.files.push_back(path);
+    w.ActOpenExecute();
+    ASSERT_EQ(w.project().Info.WorkMode, 1);
+    EXPECT_TRUE(model.isDisabled(inputNode));
+    EXPECT_TRUE(model.isDisabled(timeNode));
+
+    w.ActNewExecute();
+    EXPECT_FALSE(model.isDisabled(inputNode));
+    EXPECT_FALSE(model.isDisabled(timeNode));
 }
 
 TEST_F(SeriesWindowTest, CloseQueryAndHelpFiles)
