@@ -62,6 +62,15 @@ Edition makeSeries72()
     e.versionCaptionAfterReset = true;
     e.languageCommandCaptionsDialog = true;
     e.deviceEntryInWindow = false;
+    // The configuration sheet: inputs 1..4, no power-supply line, the phone
+    // table's status column from the reports that use each entry.
+    e.report.defaultDeviceName = QStringLiteral("TARVelon 3470");
+    e.report.model = QStringLiteral("3470");
+    e.report.printsPowerSupply = false;
+    e.report.inputRows = 4;
+    e.report.phoneStatusFromUse = true;
+    // The phone book and its grid look at inputs 1..4, not at the arming record.
+    e.phoneBookInputs = 4;
     return e;
 }
 
