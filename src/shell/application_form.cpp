@@ -364,7 +364,11 @@ void TApplicationForm::buildActions()
         ctx.printInfo = &m_project.PrintInfo;
         ctx.texts = &m_texts;
         ctx.edition = &m_edition;
-        ActPrntPrevExecute(this, ctx);
+        ctx.deviceName = m_deviceEntry.Type; // the report's heading names the device
+        if (m_reportPreview)
+            m_reportPreview(this, ctx);
+        else
+            ActPrntPrevExecute(this, ctx);
     });
 
     // The edit popup of the pages' edits.
@@ -832,6 +836,8 @@ bool TApplicationForm::ActCloseExecute()
     if (m_project.ModifiedFlag && !ActSaveExecute())
         return false;
     afterProjectReset();
+    // The reset project is no longer that file.
+    setWindowTitle(captionFor(m_project.ProjectFileName, false));
     return true;
 }
 
@@ -1102,6 +1108,16 @@ void TApplicationForm::ActDeleteExecute()
 
 // --- help --------------------------------------------------------------------
 
+QString TApplicationForm::helpNotOpenedText(const QString& file, const QString& settingName) const
+{
+    const QString settingsFile = OpenSettings(m_edition)->fileName();
+    if (file.trimmed().isEmpty())
+        return QStringLiteral("The help file could not be opened: no help file is named by the setting \"%1\" in %2.")
+            .arg(settingName, settingsFile);
+    return QStringLiteral("The help file could not be opened:\n%1\nLooked for at %2 (the setting \"%3\" in %4).")
+        .arg(file, QFileInfo(file).absoluteFilePath(), settingName, settingsFile);
+}
+
 void TApplicationForm::ActContentsExecute()
 {
     {
@@ -1121,7 +1137,7 @@ void TApplicationForm::ActContentsExecute()
     shown = m_help->showTopicFinder(m_registry.helpFile);
     if (!shown)
         m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"),
-                            QStringLiteral("The help file could not be opened:\n") + m_registry.helpFile);
+                            helpNotOpenedText(m_registry.helpFile, QStringLiteral("BaseHelpFile")));
 }
 
 void TApplicationForm::ShowNodeHelp()
@@ -1138,7 +1154,7 @@ void TApplicationForm::ShowNodeHelp()
                                     : m_help->showTopicFinder(m_registry.helpFile);
     if (!shown)
         m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"),
-                            QStringLiteral("The help file could not be opened:\n") + m_registry.helpFile);
+                            helpNotOpenedText(m_registry.helpFile, QStringLiteral("BaseHelpFile")));
 }
 
 void TApplicationForm::ActHelpExecute()
@@ -1149,7 +1165,7 @@ void TApplicationForm::ActHelpExecute()
     m_registry.helpFile = file;
     if (!m_help->showContents(file))
         m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"),
-                            QStringLiteral("The help file could not be opened:\n") + file);
+                            helpNotOpenedText(file, QStringLiteral("TARVelonHelp")));
 }
 
 void TApplicationForm::ActAboutExecute()

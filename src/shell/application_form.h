@@ -37,6 +37,7 @@ class TAudioForm;
 class TInVoltLib;
 class TPhoneDialog;
 struct Edition;
+struct ReportContext;
 
 // Reading and writing project files, behind a seam the tests can replace.
 class ProjectFileIO {
@@ -102,6 +103,9 @@ public:
 
     // The window caption for a project name, with or without the version.
     QString captionFor(const QString& fileName, bool withVersion) const;
+    // The message of a help file that could not be opened: which file, where
+    // it was looked for and the setting that names it.
+    QString helpNotOpenedText(const QString& file, const QString& settingName) const;
 
     // Life cycle
     void FormActivate();
@@ -154,6 +158,11 @@ public:
     void setCommandHandler(const QString& actionName, std::function<void()> handler);
     void setAudioDialog(std::function<void(Project&)> showAudio) { m_showAudio = std::move(showAudio); }
     void setAboutDialog(std::function<void()> showAbout) { m_showAbout = std::move(showAbout); }
+    // What Print Preview shows the report in (tests look at the context).
+    void setReportPreview(std::function<void(QWidget*, const ReportContext&)> preview)
+    {
+        m_reportPreview = std::move(preview);
+    }
 
 signals:
     // After the project was replaced as a whole (new, open, close, read).
@@ -233,6 +242,7 @@ private:
     QHash<QString, std::function<void()>> m_handlers;
     std::function<void(Project&)> m_showAudio;
     std::function<void()> m_showAbout;
+    std::function<void(QWidget*, const ReportContext&)> m_reportPreview;
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentSeparatorEnd = nullptr;
     QList<QAction*> m_recentActions;

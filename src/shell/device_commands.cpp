@@ -29,7 +29,8 @@ void wipe(QLineEdit* edit)
 
 bool AskWriteQuestion(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel, parent);
+    PrepareMessageBox(box, title, text);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
 }
@@ -62,6 +63,12 @@ void DeviceCommands::setMessagePresenter(DeviceMessagePresenter presenter)
     m_code->setMessagePresenter(presenter);
 }
 
+QString DeviceCommands::NoPortSelectedText()
+{
+    return QStringLiteral("No serial port is selected: choose the CPU port (the setting \"CPUPort\") "
+                          "in the COM port page of the settings.");
+}
+
 QString DeviceCommands::PortOpenFailedTemplate()
 {
     return QStringLiteral("The port %s cannot be opened: %s.");
@@ -77,6 +84,10 @@ bool DeviceCommands::openPort()
 {
     if (m_port.isOpen())
         return true;
+    if (m_port.portName().trimmed().isEmpty()) {
+        message(ExchangeIcon::Error, NoPortSelectedText());
+        return false;
+    }
     QString reason;
     if (m_port.open(&reason))
         return true;

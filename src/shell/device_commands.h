@@ -67,6 +67,8 @@ public:
 
     // The fixed text of a port that cannot be opened: "%s" the port, "%s" the reason.
     static QString PortOpenFailedTemplate();
+    // The fixed text when no port is chosen at all: names the port setting.
+    static QString NoPortSelectedText();
 
 signals:
     // After a read replaced the record.
