@@ -316,6 +316,14 @@ void TApplicationForm::buildActions()
     makeAction("ActContents", QStringLiteral("Contents"), QString(), QKeySequence(Qt::Key_F1));
     makeAction("ActHelp", QStringLiteral("Tarvelon Help"), QStringLiteral("help"));
     makeAction("ActAbout", QStringLiteral("&About"), QStringLiteral("about"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    // Report-mode commands: named and worded by the language, without a
+    // function in this edition and on no menu.
+    makeAction("ActANDMode", QStringLiteral("AND Mode"));
+    makeAction("ActORMode", QStringLiteral("OR Mode"));
+    makeAction("ActRepMode", QStringLiteral("Mode"));
+    makeAction("ActRepAdd", QStringLiteral("Add"));
+    makeAction("ActRepDelete", QStringLiteral("Delete"));
+    makeAction("ActRepProperty", QStringLiteral("Property"));
 
     setCommandHandler(QStringLiteral("ActNew"), [this] { ActNewExecute(); });
     setCommandHandler(QStringLiteral("ActOpen"), [this] { ActOpenExecute(); });
