@@ -29,7 +29,8 @@ inline void BindText(QObject* obj, const char* key, TextBindingRegistry::Transfo
 }
 
 // The description list at the foot of a page: the lines of a menu-table text
-// (a language file breaks them with "/A"), refilled by every language switch.
+// (a language file breaks them with "/A"), refilled by every language switch;
+// hidden while the text is empty.
 inline TExtensionList* DescriptionList(QWidget* parent, const char* name, const char* menuKey,
                                        const TLanguageText* texts, const TLanguageMenu* menu)
 {
@@ -37,11 +38,16 @@ inline TExtensionList* DescriptionList(QWidget* parent, const char* name, const 
     list->setMaximumHeight(140);
     list->setFocusPolicy(Qt::NoFocus);
     QPointer<TExtensionList> guard(list);
-    TextBindingRegistry::global().bindSetter(list, QStringLiteral("caption"),
+    // A language without a description for the page leaves no empty box.
+    list->setVisible(false);
+    TextBindingRegistry::global().bindSetter(list, QStringLiteral("descriptionLines"),
                                              TextRef::menu(QString::fromLatin1(menuKey)),
                                              [guard](const QString& text) {
-                                                 if (guard)
-                                                     guard->setLines(DescriptionLines(text));
+                                                 if (!guard)
+                                                     return;
+                                                 const QStringList lines = DescriptionLines(text);
+                                                 guard->setLines(lines);
+                                                 guard->setVisible(!lines.isEmpty());
                                              });
     if (texts && menu)
         TextBindingRegistry::global().applyTo(list, *texts, *menu);

@@ -698,6 +698,10 @@ TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
     // the window's actions, submenus, edit popup items, the tree's popup, the
     // two check boxes and the thirteen description lists
     EXPECT_EQ(reached, ActionTextMappings().size());
+    // a description list with lines is shown on its page
+    auto* pinList = w.findChild<QListWidget*>("ListBox8");
+    ASSERT_NE(pinList, nullptr);
+    EXPECT_FALSE(pinList->isHidden());
 
     TOptionForm& form = *w.optionForm();
     QString titleShown;

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -198,6 +199,11 @@ TEST(InputPageWidgets, TimesAboveOneHundredSecondsShowAndType)
         EXPECT_EQ(lockout->text(), s.whole) << int(s.byte);
         EXPECT_EQ(f.find<TEditLetCh>("Time", "EditLockoutTime2")->text(), s.half) << int(s.byte);
     }
+
+    // A page without a description text shows no empty description list.
+    auto* list = f.find<QListWidget>("Time", "ListBox2");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isHidden());
 
     // Typed: 120 is kept, 128 and above stop at 127.
     restore->setText(QStringLiteral("120"));
