@@ -337,13 +337,9 @@ void TApplicationForm::buildActions()
     // it at its end; the window's port object holds the chosen settings.
     m_deviceCommands = new DeviceCommands(m_project, this, this);
     auto runDeviceCommand = [this](void (DeviceCommands::*command)()) {
-        SerialLineSettings line;
-        line.baudRate = m_cpuPort.baudRate();
-        line.dataBits = m_cpuPort.dataBits();
-        line.parity = m_cpuPort.parity();
-        line.stopBits = m_cpuPort.stopBits();
-        line.flowControl = m_cpuPort.flowControl();
-        const QString name = m_cpuPort.portName();
+        // every line setting (DTR kept off, RTS held on) and the name as chosen
+        const SerialLineSettings line = PortLineSettings(m_cpuPort);
+        const QString name = ChosenPortName(m_cpuPort);
         if (m_cpuPort.isOpen())
             m_cpuPort.close();
         m_deviceCommands->setPortName(name);
@@ -593,9 +589,10 @@ void TApplicationForm::FormActivate()
             m_optionForm->AddComPortName(name);
         if (m_cpuPort.isOpen())
             m_optionForm->AddComPortName(m_cpuPort.portName());
-        SetConnectionMode(m_optionForm->portListState());
         m_optionForm->ShowComPortList();
         m_optionForm->LoadPortSettings();
+        // after the stored port: a chosen port the system does not list counts
+        SetConnectionMode(m_optionForm->portListState());
         m_optionForm->ApplyPortSettings(m_cpuPort, 0);
     }
     {
@@ -965,6 +962,7 @@ void TApplicationForm::OptionFormToPorts()
         return;
     m_optionForm->ApplyPortSettings(m_cpuPort, 0);
     m_optionForm->ApplyPortSettings(m_extPort, 1);
+    SetConnectionMode(m_optionForm->portListState()); // a port typed in is usable at once
     if (m_optionForm->fileListLength() != m_recent.maxItems())
         m_recent.setMaxItems(m_optionForm->fileListLength());
 }

@@ -83,6 +83,7 @@ public:
     RecentFileList& recentFiles() { return m_recent; }
     RegistryState& registryState() { return m_registry; }
     QSerialPort& cpuPort() { return m_cpuPort; }
+    DeviceCommands* deviceCommands() const { return m_deviceCommands; }
     QSerialPort& extPort() { return m_extPort; }
     QAction* action(const QString& objectName) const;
     QToolBar* toolbar(const QString& objectName) const;

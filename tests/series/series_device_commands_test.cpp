@@ -28,7 +28,6 @@ class SeriesCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSettings().setValue(QStringLiteral("Device/TestWaitPercent"), 10);
         board.setSeriesMode(ed.exchange.dumpTag);
         board.setTagReply("DUMP005 7.25.02-3470");
         board.setDataBlockLength(16 + 888 + kWriteSentenceLength + 5);
@@ -75,6 +74,7 @@ protected:
     const Edition& ed = LinkTestEdition();
     Project project{ed};
     DeviceCommands commands{project, nullptr};
+    ShortExchangeWaits shortWaits;
     SimulatedCpuBoard board;
     ShownBoxes boxes;
     int questions = 0;
