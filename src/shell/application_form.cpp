@@ -253,9 +253,10 @@ QAction* TApplicationForm::makeAction(const char* name, const QString& caption, 
     m_actions.insert(a->objectName(), a);
     const QString key = a->objectName();
     connect(a, &QAction::triggered, this, [this, key] {
-        auto it = m_handlers.find(key);
-        if (it != m_handlers.end() && *it)
-            (*it)();
+        // A copy: a command may replace handlers while it runs.
+        const std::function<void()> handler = m_handlers.value(key);
+        if (handler)
+            handler();
     });
     return a;
 }
@@ -336,22 +337,9 @@ void TApplicationForm::buildActions()
     // Read, Write and Code: the exchange opens the CPU port itself and closes
     // it at its end; the window's port object holds the chosen settings.
     m_deviceCommands = new DeviceCommands(m_project, this, this);
-    auto runDeviceCommand = [this](void (DeviceCommands::*command)()) {
-        // every line setting (DTR kept off, RTS held on) and the name as chosen
-        const SerialLineSettings line = PortLineSettings(m_cpuPort);
-        const QString name = ChosenPortName(m_cpuPort);
-        if (m_cpuPort.isOpen())
-            m_cpuPort.close();
-        m_deviceCommands->setPortName(name);
-        m_deviceCommands->setLineSettings(line);
-        m_deviceCommands->setTexts(&m_texts);
-        m_deviceCommands->setTreeUpdates(navigationTree());
-        (m_deviceCommands->*command)();
-        ShowPortSettingsInStatusBar();
-    };
-    setCommandHandler(QStringLiteral("ActRead"), [=] { runDeviceCommand(&DeviceCommands::ActReadExecute); });
-    setCommandHandler(QStringLiteral("ActWrite"), [=] { runDeviceCommand(&DeviceCommands::ActWriteExecute); });
-    setCommandHandler(QStringLiteral("ActCode"), [=] { runDeviceCommand(&DeviceCommands::ActCodeExecute); });
+    setCommandHandler(QStringLiteral("ActRead"), [this] { runDeviceCommand(&DeviceCommands::ActReadExecute); });
+    setCommandHandler(QStringLiteral("ActWrite"), [this] { runDeviceCommand(&DeviceCommands::ActWriteExecute); });
+    setCommandHandler(QStringLiteral("ActCode"), [this] { runDeviceCommand(&DeviceCommands::ActCodeExecute); });
 
     // Print Preview of the device profile; printing is done from the preview.
     setCommandHandler(QStringLiteral("ActPrntPrev"), [this] {
@@ -576,6 +564,21 @@ void TApplicationForm::onFocusWindowChanged(QWindow* window)
         return;
     m_lastOtherWindow = window;
     m_lastOtherModal = modal;
+}
+
+void TApplicationForm::runDeviceCommand(void (DeviceCommands::*command)())
+{
+    // every line setting (DTR kept off, RTS held on) and the name as chosen
+    const SerialLineSettings line = PortLineSettings(m_cpuPort);
+    const QString name = ChosenPortName(m_cpuPort);
+    if (m_cpuPort.isOpen())
+        m_cpuPort.close();
+    m_deviceCommands->setPortName(name);
+    m_deviceCommands->setLineSettings(line);
+    m_deviceCommands->setTexts(&m_texts);
+    m_deviceCommands->setTreeUpdates(navigationTree());
+    (m_deviceCommands->*command)();
+    ShowPortSettingsInStatusBar();
 }
 
 void TApplicationForm::FormActivate()
