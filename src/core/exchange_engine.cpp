@@ -528,6 +528,38 @@ bool ExchangeEngine::CodeSequence()
     return true;
 }
 
+bool ExchangeEngine::runSequence(bool& ran)
+{
+    bool ok = false;
+    switch (TransferMode) {
+    case ModeRead:
+        emit statusChanged(m_texts.readStart);
+        emit captionChanged(m_texts.readCaption);
+        runEvents();
+        ok = ReadSequence();
+        break;
+    case ModeWrite:
+        emit statusChanged(m_texts.writeStart);
+        emit captionChanged(m_texts.writeCaption);
+        runEvents();
+        if (m_edition.exchange.confirmBeforeWrite && m_confirm && !m_confirm(m_texts.confirmWrite))
+            ran = false;
+        else
+            ok = WriteSequence();
+        break;
+    case ModeCode:
+        emit statusChanged(m_texts.codeStart);
+        emit captionChanged(m_texts.codeCaption);
+        runEvents();
+        ok = CodeSequence();
+        break;
+    default:
+        ran = false;
+        break;
+    }
+    return ok;
+}
+
 int ExchangeEngine::run()
 {
     ExchangeStatus = StatusNotRun;
@@ -543,33 +575,8 @@ int ExchangeEngine::run()
         bool ok = false;
         bool ran = true;
         try {
-        checkLink();
-        switch (TransferMode) {
-        case ModeRead:
-            emit statusChanged(m_texts.readStart);
-            emit captionChanged(m_texts.readCaption);
-            runEvents();
-            ok = ReadSequence();
-            break;
-        case ModeWrite:
-            emit statusChanged(m_texts.writeStart);
-            emit captionChanged(m_texts.writeCaption);
-            runEvents();
-            if (m_edition.exchange.confirmBeforeWrite && m_confirm && !m_confirm(m_texts.confirmWrite))
-                ran = false;
-            else
-                ok = WriteSequence();
-            break;
-        case ModeCode:
-            emit statusChanged(m_texts.codeStart);
-            emit captionChanged(m_texts.codeCaption);
-            runEvents();
-            ok = CodeSequence();
-            break;
-        default:
-            ran = false;
-            break;
-        }
+            checkLink();
+            ok = runSequence(ran);
         } catch (const LinkLost&) {
             // A failed write, a port error or a removed device: no step
             // after it can succeed.

@@ -115,6 +115,7 @@ private:
     int scaled(int ms) const;
     void wait(int ms, const std::function<void(qint64 elapsed, qint64 total)>& progress = {});
     void waitExactly(qint64 ms, const std::function<void(qint64 elapsed, qint64 total)>& progress = {});
+    bool runSequence(bool& ran); // the sequence of TransferMode; `ran` false when none ran
     void runEvents();
     void flushOrLose();   // hands the queued bytes to the line; a lost link ends the exchange
     void checkLink();     // a lost link ends the exchange
