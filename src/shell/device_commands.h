@@ -81,6 +81,7 @@ private:
     void SetCodeDialogTexts();
     void centreExchangeDialog();
     void showSelectedNodePage();
+    void refreshReportNodes();
     void message(ExchangeIcon icon, const QString& text);
 
     Project& m_project;
