@@ -1,8 +1,13 @@
 #include "components/markup_interpreter.h"
 
+#include <optional>
+
 #include <algorithm>
 
 namespace {
+
+// Smallest size a cell's text shrinks to.
+constexpr int kSmallestCellFont = 5;
 
 QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }
 
@@ -233,6 +238,8 @@ MarkupLayout LayoutMarkupLine(const QString& line, const QRect& itemRect, const 
     MarkupFont font = base.font;
     QColor colour = base.colour;
     QColor penColour = pen;
+    // The font of an aligned run that had to shrink to fit its cell.
+    std::optional<MarkupFont> fitFont;
 
     auto hline = [&](int y) {
         MarkupOp op;
@@ -291,11 +298,26 @@ MarkupLayout LayoutMarkupLine(const QString& line, const QRect& itemRect, const 
                 // Cell alignment measures in the list font's size.
                 MarkupFont measureFont = font;
                 measureFont.size = base.font.size;
-                int w = 0;
-                for (qsizetype j = i; j < tokens.size() && tokens[j].type == MarkupToken::Text; ++j)
-                    w += metrics.textWidth(tokens[j].text, measureFont);
+                auto runWidth = [&](const MarkupFont& f) {
+                    int width = 0;
+                    for (qsizetype j = i; j < tokens.size() && tokens[j].type == MarkupToken::Text; ++j)
+                        width += metrics.textWidth(tokens[j].text, f);
+                    return width;
+                };
+                int w = runWidth(measureFont);
                 const int lo = std::min(x, r);
                 const int hi = std::max(x, r);
+                // A text wider than its cell (a long caption of a language
+                // file, a large system font) is drawn smaller until it fits.
+                const int room = hi - lo - 4;
+                fitFont.reset();
+                if (w > room && room > 0) {
+                    MarkupFont smaller = font;
+                    while (smaller.size > kSmallestCellFont && runWidth(smaller) > room)
+                        --smaller.size;
+                    fitFont = smaller;
+                    w = runWidth(smaller);
+                }
                 if (cellAlign == 1)
                     px = left + lo + 2;
                 else if (cellAlign == 2)
@@ -303,17 +325,19 @@ MarkupLayout LayoutMarkupLine(const QString& line, const QRect& itemRect, const 
                 else
                     px = left + hi - w - 2;
             }
+            const MarkupFont& runFont = fitFont ? *fitFont : font;
             MarkupOp op;
             op.kind = MarkupOp::Text;
             op.x = px;
-            op.y = bottomEdge - metrics.textHeight(font) - (out.frameLineFlag ? 1 : 0);
+            op.y = bottomEdge - metrics.textHeight(runFont) - (out.frameLineFlag ? 1 : 0);
             op.text = t.text;
-            op.font = font;
+            op.font = runFont;
             op.colour = colour;
             out.ops.append(op);
-            penX = px + metrics.textWidth(t.text, font);
+            penX = px + metrics.textWidth(t.text, runFont);
             continue;
         }
+        fitFont.reset();
         const MarkupTag& tag = t.tag;
         switch (tag.kind) {
         case MarkupTagKind::XPlus: x += 1; break;

@@ -289,6 +289,7 @@ void PhoneBook::markNotPresent(int entry)
 
 void PhoneBook::SetPhoneDialogTexts(bool enter)
 {
+    m_dialogTextsSet = true;
     if (m_dialog)
         m_dialog->setDialogTexts(m_texts->t("F7_EPHON_CAPTION"),
                                  enter ? m_texts->t("F7_EPHON_ENT_PHON") : m_texts->t("F7_EPHON_EDT_PHON"));
@@ -310,6 +311,11 @@ void PhoneBook::editPhoneNumber(int entry, bool strict)
 {
     if (entry < 1 || entry > bookSize() || m_dialog == nullptr)
         return;
+    // A caller that did not word the dialog (an editor creating a first phone)
+    // still gets a caption and a prompt.
+    if (!m_dialogTextsSet)
+        SetPhoneDialogTexts(!isUsed(entry));
+    m_dialogTextsSet = false;
     const std::optional<QString> typed = m_dialog->execPhoneDialog(numberText(entry), strict);
     if (typed) {
         const QString cleaned = CleanPhoneNumber(*typed).left(kMaxPhoneNumberLength);
@@ -319,6 +325,8 @@ void PhoneBook::editPhoneNumber(int entry, bool strict)
             return;
         }
         storeNumber(entry, cleaned);
+    } else if (!isUsed(entry)) {
+        return; // Cancel on an empty entry gives it to nobody
     }
     SmallAssignmentStep(entry);
 }
@@ -352,6 +360,7 @@ void PhoneBook::ClearPhoneEntry(int entry)
         if (m_info->output(o).AnswerPhones[0] == entry)
             RelinkOutputAnswerPhone(o);
     }
+    RepairReferencesToEmpty();
 }
 
 void PhoneBook::assignClip(ClipSettings& clip, int entry, int used)
@@ -425,9 +434,11 @@ void PhoneBook::ActPhEditExecute(int entry)
         const bool keepLast = used <= 1 && wasUsed;
         SetPhoneDialogTexts(!wasUsed);
         const bool strict = used <= 1 && (wasUsed || used == 0);
+        m_dialogTextsSet = false;
         const std::optional<QString> typed = m_dialog->execPhoneDialog(numberText(entry), strict);
         if (!typed) {
-            WideAssignmentStep(entry);
+            if (wasUsed)
+                WideAssignmentStep(entry); // Cancel on an empty row assigns nothing
             return;
         }
         const QString cleaned = CleanPhoneNumber(*typed).left(kMaxPhoneNumberLength);
@@ -473,6 +484,7 @@ void PhoneBook::ActPhPasteExecute(int entry)
             p->Empty = 0;
         } else if (p->Empty == 0) {
             markNotPresent(entry);
+            RelinkAfterDelete(entry);
         }
     });
 }
@@ -526,6 +538,7 @@ void PhoneBook::RelinkAfterEditToEmpty(int n)
         RelinkPeriodicTestDataPhone();
     if (m_info->CrowPhones[0] == n)
         RelinkCrowPhone();
+    RepairReferencesToEmpty();
 }
 
 void PhoneBook::RelinkAfterDelete(int n)
@@ -555,6 +568,79 @@ void PhoneBook::RelinkAfterDelete(int n)
         RelinkPeriodicTestFirstClipPhone();
     if (m_info->PerDataPhones[0] == n)
         RelinkPeriodicTestFirstDataPhone();
+    RepairReferencesToEmpty();
+}
+
+bool PhoneBook::isStale(int ref) const
+{
+    return ref != 0 && !isUsed(ref);
+}
+
+void PhoneBook::repairList(std::array<PhoneRef, 3>& refs, int firstRange)
+{
+    // As the pages that show the list repair it: a first reference to an empty
+    // entry moves to the first used entry the page offers, later ones are cleared.
+    if (isStale(refs[0])) {
+        const std::vector<int> u = UsedPhoneEntries(*m_info, bookSize(), firstRange);
+        refs[0] = u.empty() ? PhoneRef(0) : PhoneRef(u.front());
+    }
+    for (std::size_t s = 1; s < 3; ++s)
+        if (isStale(refs[s]))
+            refs[s] = 0;
+}
+
+void PhoneBook::repairClip(ClipSettings& c)
+{
+    if (isStale(c.Ev1Phone))
+        RelinkClip(*m_info, bookSize(), c, ClipSide::Event);
+    if (c.Res1On && isStale(c.Res1Phone))
+        RelinkClip(*m_info, bookSize(), c, ClipSide::Restore);
+    // What the CLIP rule leaves behind: a call whose receiver is gone stops.
+    if (isStale(c.Ev1Phone))
+        c.Ev1Phone = 0;
+    if (isStale(c.Res1Phone)) {
+        c.Res1Phone = 0;
+        c.Res1On = false;
+    }
+    if (isStale(c.Ev2Phone)) {
+        c.Ev2Phone = 0;
+        c.Clip2On = false;
+        c.Res2On = false;
+    }
+    if (isStale(c.Res2Phone)) {
+        c.Res2Phone = 0;
+        c.Res2On = false;
+    }
+}
+
+void PhoneBook::RepairReferencesToEmpty()
+{
+    const int book = bookSize();
+    for (int i = 1; i <= inputCount(); ++i) {
+        InputRecord& in = m_info->input(i);
+        repairList(in.SmsPhones, book);
+        repairList(in.AlarmPhones, std::min(9, book)); // the ALARM format dials entries 1..9
+        repairList(in.DataPhones, book);
+        repairClip(in.Clip);
+    }
+    for (int o = 1; o <= outputCount(); ++o) {
+        OutputRecord& out = m_info->output(o);
+        if (isStale(out.ControlPhones[0]))
+            RelinkSingleSlot(*m_info, book, singleRange(), out.ControlPhones[0]);
+        if (isStale(out.AnswerPhones[0]))
+            RelinkSingleSlot(*m_info, book, singleRange(), out.AnswerPhones[0]);
+        repairList(out.ControlPhones, book);
+        repairList(out.AnswerPhones, book);
+    }
+    repairList(m_info->GsmSmsPhones, book);
+    repairList(m_info->GsmDataPhones, book);
+    repairClip(m_info->GsmClip);
+    repairList(m_info->PerSmsPhones, book);
+    repairList(m_info->PerDataPhones, book);
+    repairClip(m_info->PerClip);
+    repairList(m_info->VoltSmsPhones, book);
+    repairList(m_info->VoltDataPhones, book);
+    repairList(m_info->CrowPhones, singleRange());
 }
 
 void PhoneBook::RelinkInputSmsPhone(int input)

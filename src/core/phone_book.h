@@ -124,6 +124,10 @@ public:
     // Trigger tables after entry n became empty.
     void RelinkAfterEditToEmpty(int entry);
     void RelinkAfterDelete(int entry);
+    // Clears or moves every reference still naming an empty entry, as the page
+    // showing it would: the emptying commands end with it, so no report is
+    // ever written towards an empty entry.
+    void RepairReferencesToEmpty();
 
     // The re-link operations by name (input 1.., output 1.., side).
     void RelinkInputSmsPhone(int input);
@@ -152,6 +156,9 @@ private:
     void storeNumber(int entry, const QString& cleaned);
     void markNotPresent(int entry);
     void editPhoneNumber(int entry, bool strict);
+    bool isStale(int ref) const;
+    void repairList(std::array<PhoneRef, 3>& refs, int firstRange);
+    void repairClip(ClipSettings& clip);
     void assignClip(ClipSettings& clip, int entry, int used);
 
     TProjectInfo* m_info;
@@ -161,4 +168,6 @@ private:
     PhoneClipboard* m_clipboard;
     std::function<void()> m_onUserChange;
     int m_changeDepth = 0;
+    // SetPhoneDialogTexts ran since the dialog was last shown.
+    bool m_dialogTextsSet = false;
 };

@@ -195,7 +195,8 @@ ClipRepaint periodicCellAction(PhoneBook& book, ClipSettings& c, int k, int colu
                 return ClipRepaint::Nothing;
         }
         if (column == ColEv1) {
-            if (c.Res1Phone != k)
+            // Only a restore call that is on holds its receiver against the event.
+            if (!c.Res1On || c.Res1Phone != k)
                 c.Ev1Phone = PhoneRef(k);
         } else {
             c.Ev2Phone = PhoneRef(k);

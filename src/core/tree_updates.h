@@ -30,4 +30,7 @@ public:
     // Refill and show the page of the selected node (the Info page when
     // nothing is selected).
     virtual bool ShowSelectedNodePage() = 0;
+    // The input popup offers "Enable" for a disabled input and "Disable" for
+    // an enabled one.
+    virtual void setPopupForInput(bool /*inputOn*/) {}
 };

@@ -144,6 +144,8 @@ void InputEditors::InputCheckClick(bool checked)
     if (m_project.UpdatingFlag || currentInput() == 0)
         return;
     const int n = currentInput();
+    if (m_hooks.setInputPopup)
+        m_hooks.setInputPopup(checked);
     edit([&](InputRecord& in) {
         in.Enabled = checked;
         if (!checked)

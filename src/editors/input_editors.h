@@ -30,6 +30,8 @@ struct InputEditorHooks {
     // Selects, focuses and shows the phone-book node.
     std::function<void()> selectPhoneBookNode;
     std::function<void()> repaintClipGrid;
+    // Offers the tree popup's "Enable" or "Disable" for the input's new state.
+    std::function<void(bool inputOn)> setInputPopup;
 };
 
 enum class TimeField { Response, Restore, Lockout };

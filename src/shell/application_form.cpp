@@ -294,9 +294,10 @@ QAction* TApplicationForm::makeAction(const char* name, const QString& caption, 
     m_actions.insert(a->objectName(), a);
     const QString key = a->objectName();
     connect(a, &QAction::triggered, this, [this, key] {
-        auto it = m_handlers.find(key);
-        if (it != m_handlers.end() && *it)
-            (*it)();
+        // A copy: a command may replace handlers while it runs.
+        const std::function<void()> handler = m_handlers.value(key);
+        if (handler)
+            handler();
     });
     return a;
 }
@@ -357,6 +358,14 @@ void TApplicationForm::buildActions()
     makeAction("ActContents", QStringLiteral("Contents"), QString(), QKeySequence(Qt::Key_F1));
     makeAction("ActHelp", QStringLiteral("Tarvelon Help"), QStringLiteral("help"));
     makeAction("ActAbout", QStringLiteral("&About"), QStringLiteral("about"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    // Report-mode commands: named and worded by the language, without a
+    // function in this edition and on no menu.
+    makeAction("ActANDMode", QStringLiteral("AND Mode"));
+    makeAction("ActORMode", QStringLiteral("OR Mode"));
+    makeAction("ActRepMode", QStringLiteral("Mode"));
+    makeAction("ActRepAdd", QStringLiteral("Add"));
+    makeAction("ActRepDelete", QStringLiteral("Delete"));
+    makeAction("ActRepProperty", QStringLiteral("Property"));
 
     setCommandHandler(QStringLiteral("ActNew"), [this] { ActNewExecute(); });
     setCommandHandler(QStringLiteral("ActOpen"), [this] { ActOpenExecute(); });
@@ -390,7 +399,11 @@ void TApplicationForm::buildActions()
         ctx.printInfo = &m_project.PrintInfo;
         ctx.texts = &m_texts;
         ctx.edition = &m_edition;
-        ActPrntPrevExecute(this, ctx);
+        ctx.deviceName = m_deviceEntry.Type; // the report's heading names the device
+        if (m_reportPreview)
+            m_reportPreview(this, ctx);
+        else
+            ActPrntPrevExecute(this, ctx);
     });
 
     // The edit popup of the pages' edits.
@@ -622,6 +635,21 @@ void TApplicationForm::onFocusWindowChanged(QWindow* window)
     m_lastOtherModal = modal;
 }
 
+void TApplicationForm::runDeviceCommand(void (DeviceCommands::*command)())
+{
+    // every line setting (DTR kept off, RTS held on) and the name as chosen
+    const SerialLineSettings line = PortLineSettings(m_cpuPort);
+    const QString name = ChosenPortName(m_cpuPort);
+    if (m_cpuPort.isOpen())
+        m_cpuPort.close();
+    m_deviceCommands->setPortName(name);
+    m_deviceCommands->setLineSettings(line);
+    m_deviceCommands->setTexts(&m_texts);
+    m_deviceCommands->setTreeUpdates(navigationTree());
+    (m_deviceCommands->*command)();
+    ShowPortSettingsInStatusBar();
+}
+
 void TApplicationForm::FormActivate()
 {
     m_activatedOnce = true;
@@ -639,9 +667,10 @@ void TApplicationForm::FormActivate()
             if (m_cpuPort.isOpen())
                 m_optionForm->AddComPortName(m_cpuPort.portName());
         }
-        SetConnectionMode(m_optionForm->portListState());
         m_optionForm->ShowComPortList();
         m_optionForm->LoadPortSettings();
+        // after the stored port: a chosen port the system does not list counts
+        SetConnectionMode(m_optionForm->portListState());
         m_optionForm->ApplyPortSettings(m_cpuPort, 0);
     }
     {
@@ -783,25 +812,6 @@ void TApplicationForm::showFileResult(ProjectFileIO::Result result, const QStrin
 
 // --- file commands -----------------------------------------------------------
 
-void TApplicationForm::runDeviceCommand(void (DeviceCommands::*command)())
-{
-    SerialLineSettings line;
-    line.baudRate = m_cpuPort.baudRate();
-    line.dataBits = m_cpuPort.dataBits();
-    line.parity = m_cpuPort.parity();
-    line.stopBits = m_cpuPort.stopBits();
-    line.flowControl = m_cpuPort.flowControl();
-    const QString name = m_cpuPort.portName();
-    if (m_cpuPort.isOpen())
-        m_cpuPort.close();
-    m_deviceCommands->setPortName(name);
-    m_deviceCommands->setLineSettings(line);
-    m_deviceCommands->setTexts(&m_texts);
-    m_deviceCommands->setTreeUpdates(navigationTree());
-    (m_deviceCommands->*command)();
-    ShowPortSettingsInStatusBar();
-}
-
 bool TApplicationForm::querySaveChanges(SaveQuestion form)
 {
     if (!m_project.ModifiedFlag)
@@ -910,8 +920,9 @@ bool TApplicationForm::ActCloseExecute()
     if (m_project.ModifiedFlag && !ActSaveExecute())
         return false;
     afterProjectReset();
-    if (m_edition.versionCaptionAfterReset)
-        setWindowTitle(captionFor(m_project.ProjectFileName, true));
+    // The reset project is no longer that file; a series caption keeps its
+    // version tag.
+    setWindowTitle(captionFor(m_project.ProjectFileName, m_edition.versionCaptionAfterReset));
     return true;
 }
 
@@ -1045,6 +1056,7 @@ void TApplicationForm::OptionFormToPorts()
         return;
     m_optionForm->ApplyPortSettings(m_cpuPort, 0);
     m_optionForm->ApplyPortSettings(m_extPort, 1);
+    SetConnectionMode(m_optionForm->portListState()); // a port typed in is usable at once
     if (m_optionForm->fileListLength() != m_recent.maxItems())
         m_recent.setMaxItems(m_optionForm->fileListLength());
 }
@@ -1209,6 +1221,16 @@ void TApplicationForm::TBItem3Click()
         showEditionHelpFile(m_edition.helpNewsFile);
 }
 
+QString TApplicationForm::helpNotOpenedText(const QString& file, const QString& settingName) const
+{
+    const QString settingsFile = OpenSettings(m_edition)->fileName();
+    if (file.trimmed().isEmpty())
+        return QStringLiteral("The help file could not be opened: no help file is named by the setting \"%1\" in %2.")
+            .arg(settingName, settingsFile);
+    return QStringLiteral("The help file could not be opened:\n%1\nLooked for at %2 (the setting \"%3\" in %4).")
+        .arg(file, QFileInfo(file).absoluteFilePath(), settingName, settingsFile);
+}
+
 void TApplicationForm::ActContentsExecute()
 {
     if (!m_edition.helpContentsFile.isEmpty()) {
@@ -1232,7 +1254,7 @@ void TApplicationForm::ActContentsExecute()
     shown = m_help->showTopicFinder(m_registry.helpFile);
     if (!shown)
         m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"),
-                            QStringLiteral("The help file could not be opened:\n") + m_registry.helpFile);
+                            helpNotOpenedText(m_registry.helpFile, QStringLiteral("BaseHelpFile")));
 }
 
 void TApplicationForm::ShowNodeHelp()
@@ -1249,7 +1271,7 @@ void TApplicationForm::ShowNodeHelp()
                                     : m_help->showTopicFinder(m_registry.helpFile);
     if (!shown)
         m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"),
-                            QStringLiteral("The help file could not be opened:\n") + m_registry.helpFile);
+                            helpNotOpenedText(m_registry.helpFile, QStringLiteral("BaseHelpFile")));
 }
 
 void TApplicationForm::ActHelpExecute()
@@ -1265,7 +1287,7 @@ void TApplicationForm::ActHelpExecute()
     m_registry.helpFile = file;
     if (!m_help->showContents(file))
         m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"),
-                            QStringLiteral("The help file could not be opened:\n") + file);
+                            helpNotOpenedText(file, QStringLiteral("TARVelonHelp")));
 }
 
 void TApplicationForm::ActAboutExecute()

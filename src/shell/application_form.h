@@ -38,6 +38,7 @@ class TAudioForm;
 class TInVoltLib;
 class TPhoneDialog;
 struct Edition;
+struct ReportContext;
 
 // Reading and writing project files, behind a seam the tests can replace.
 class ProjectFileIO {
@@ -85,6 +86,7 @@ public:
     RecentFileList& recentFiles() { return m_recent; }
     RegistryState& registryState() { return m_registry; }
     QSerialPort& cpuPort() { return m_cpuPort; }
+    DeviceCommands* deviceCommands() const { return m_deviceCommands; }
     QSerialPort& extPort() { return m_extPort; }
     QAction* action(const QString& objectName) const;
     QToolBar* toolbar(const QString& objectName) const;
@@ -103,10 +105,12 @@ public:
     WindowLanguage& language() { return *m_language; }
     const WindowHooks& hooks() const { return m_hooks; }
     // The Read, Write and Code commands of the window.
-    DeviceCommands& deviceCommands() { return *m_deviceCommands; }
 
     // The window caption for a project name, with or without the version.
     QString captionFor(const QString& fileName, bool withVersion) const;
+    // The message of a help file that could not be opened: which file, where
+    // it was looked for and the setting that names it.
+    QString helpNotOpenedText(const QString& file, const QString& settingName) const;
 
     // Life cycle
     void FormActivate();
@@ -161,6 +165,11 @@ public:
     void setCommandHandler(const QString& actionName, std::function<void()> handler);
     void setAudioDialog(std::function<void(Project&)> showAudio) { m_showAudio = std::move(showAudio); }
     void setAboutDialog(std::function<void()> showAbout) { m_showAbout = std::move(showAbout); }
+    // What Print Preview shows the report in (tests look at the context).
+    void setReportPreview(std::function<void(QWidget*, const ReportContext&)> preview)
+    {
+        m_reportPreview = std::move(preview);
+    }
 
 signals:
     // After the project was replaced as a whole (new, open, close, read).
@@ -199,7 +208,6 @@ private:
     bool saveProject(bool newNameChosen, const QString& previousName);
     bool loadProject(const QString& path, ProjectOrigin origin);
     void runAfterProjectReplaced(ProjectOrigin origin);
-    void runDeviceCommand(void (DeviceCommands::*command)());
     bool showEditionHelpFile(const QString& fileName);
     void afterProjectReset();
     void refreshTreeAfterLoad();
@@ -241,8 +249,12 @@ private:
     QHash<QString, QAction*> m_actions;
     QHash<QString, QToolBar*> m_toolbars;
     QHash<QString, std::function<void()>> m_handlers;
+    // Read, Write and Code: the exchange opens the CPU port itself with the
+    // window's port settings and closes it at its end.
+    void runDeviceCommand(void (DeviceCommands::*command)());
     std::function<void(Project&)> m_showAudio;
     std::function<void()> m_showAbout;
+    std::function<void(QWidget*, const ReportContext&)> m_reportPreview;
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentSeparatorEnd = nullptr;
     QList<QAction*> m_recentActions;

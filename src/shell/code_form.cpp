@@ -3,7 +3,9 @@
 #include "core/device_credential.h"
 #include "core/text_table.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -92,7 +94,11 @@ void TCodeForm::setTexts(const TLanguageText& texts)
         if (!t.isEmpty())
             setter(t);
     };
-    take("F21_CAPTION", [this](const QString& t) { setWindowTitle(t); });
+    take("F21_CAPTION", [this](const QString& t) {
+        setWindowTitle(t);
+        // Wide enough for the whole caption besides the title-bar buttons.
+        setMinimumWidth(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(t) * 6 / 5 + 160);
+    });
     take("F21_CAPTION_M_COD", [this](const QString& t) { CheckBox1->setText(t); });
     take("F21_CAP_WORK_COD", [this](const QString& t) { Label1->setText(t); });
     take("F21_USER_COD_CH", [this](const QString& t) { CheckBox2->setText(t); });

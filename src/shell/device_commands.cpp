@@ -29,7 +29,8 @@ void wipe(QLineEdit* edit)
 
 bool AskWriteQuestion(QWidget* parent, const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel, parent);
+    PrepareMessageBox(box, title, text);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
 }
@@ -62,6 +63,12 @@ void DeviceCommands::setMessagePresenter(DeviceMessagePresenter presenter)
     m_code->setMessagePresenter(presenter);
 }
 
+QString DeviceCommands::NoPortSelectedText()
+{
+    return QStringLiteral("No serial port is selected: choose the CPU port (the setting \"CPUPort\") "
+                          "in the COM port page of the settings.");
+}
+
 QString DeviceCommands::PortOpenFailedTemplate()
 {
     return QStringLiteral("The port %s cannot be opened: %s.");
@@ -77,6 +84,10 @@ bool DeviceCommands::openPort()
 {
     if (m_port.isOpen())
         return true;
+    if (m_port.portName().trimmed().isEmpty()) {
+        message(ExchangeIcon::Error, NoPortSelectedText());
+        return false;
+    }
     QString reason;
     if (m_port.open(&reason))
         return true;
@@ -128,6 +139,20 @@ void DeviceCommands::showSelectedNodePage()
         m_tree->ShowSelectedNodePage();
 }
 
+void DeviceCommands::refreshReportNodes()
+{
+    if (!m_tree)
+        return;
+    // The decoder's last step: the report nodes of every input follow its
+    // report kinds. The masks of the periodic, GSM and power reports change
+    // with a read just the same; a node left disabled could not be selected.
+    for (int n = 1; n <= m_project.edition().inputCount; ++n)
+        m_tree->UpdateInputNodes(n, m_project.Info.input(n).ReportKinds);
+    m_tree->UpdatePeriodicReportNodes();
+    m_tree->UpdateGsmReportNodes();
+    m_tree->UpdateVoltageReportNodes();
+}
+
 void DeviceCommands::ActWriteExecute()
 {
     const Edition& ed = m_project.edition();
@@ -160,7 +185,7 @@ void DeviceCommands::ActWriteExecute()
         engine.TransferText = frame;
         engine.TransferMode = ExchangeEngine::ModeWrite;
         SetTransferDialogTexts(false);
-        engine.setWaitPercent(ExchangeWaitPercentFromSettings());
+        engine.setWaitPercent(ExchangeWaitPercent());
         engine.setCredential(writeCredential());
         engine.WorkCode = workCode;
         engine.ObjectNumber = ed.exchange.objectNumber ? ed.exchange.objectNumber(m_project.Info, ed) : QByteArray();
@@ -203,7 +228,7 @@ void DeviceCommands::ActReadExecute()
 
     if (openPort()) {
         SetTransferDialogTexts(false);
-        engine.setWaitPercent(ExchangeWaitPercentFromSettings());
+        engine.setWaitPercent(ExchangeWaitPercent());
         if (m_exchange->exec() == QDialog::Accepted) {
             // The engine accepted only a well-formed reply; cut it at its fixed places.
             const QByteArray image = CutReadReply(engine.TransferText, ed);
@@ -217,6 +242,7 @@ void DeviceCommands::ActReadExecute()
                 m_project.ReadImage = image;
                 m_project.Info = record;
                 m_project.PrintInfo.FirmwareVersion = engine.FirmwareText;
+                refreshReportNodes();
                 if (m_tree)
                     m_tree->UpdateModeNodes(m_project.Info.WorkMode == 1);
                 m_project.notifyChanged();
@@ -252,7 +278,7 @@ void DeviceCommands::ActCodeExecute()
         engine.WorkCode = workCode;
         engine.NewCode = newCode;
         engine.MasterCodeChange = master;
-        engine.setWaitPercent(ExchangeWaitPercentFromSettings());
+        engine.setWaitPercent(ExchangeWaitPercent());
         engine.setCredential(DeviceCredentialFromSettings());
         m_exchange->exec();
     }

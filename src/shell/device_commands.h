@@ -70,6 +70,8 @@ public:
     static QString PortOpenFailedTemplate();
     // The fixed text shown once when the stored write sentence is refused.
     static QString SentenceRefusedTemplate();
+    // The fixed text when no port is chosen at all: names the port setting.
+    static QString NoPortSelectedText();
 
 signals:
     // After a read replaced the record.
@@ -82,6 +84,7 @@ private:
     void SetCodeDialogTexts();
     void centreExchangeDialog();
     void showSelectedNodePage();
+    void refreshReportNodes();
     void message(ExchangeIcon icon, const QString& text);
     DeviceCredential writeCredential();
 

@@ -1,5 +1,7 @@
 #include "shell/shell_prompter.h"
 
+#include "shell/device_messages.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -35,7 +37,8 @@ QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
 ShellPrompter::Answer WidgetPrompter::ask(QWidget* parent, Icon icon, Buttons buttons,
                                           const QString& title, const QString& text)
 {
-    QMessageBox box(toIcon(icon), title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(toIcon(icon), QString(), QString(), QMessageBox::NoButton, parent);
+    PrepareMessageBox(box, title, text);
     switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -44,7 +47,6 @@ ShellPrompter::Answer WidgetPrompter::ask(QWidget* parent, Icon icon, Buttons bu
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
@@ -55,8 +57,8 @@ ShellPrompter::Answer WidgetPrompter::ask(QWidget* parent, Icon icon, Buttons bu
 
 void WidgetPrompter::message(QWidget* parent, Icon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(toIcon(icon), title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(toIcon(icon), QString(), QString(), QMessageBox::Ok, parent);
+    PrepareMessageBox(box, title, text);
     box.exec();
 }
 

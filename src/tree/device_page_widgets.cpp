@@ -328,6 +328,7 @@ PinPage::PinPage(const PageEnvironment& env, QWidget* parent) : DevicePageBase(e
     pl->addWidget(m_pin, 0, Qt::AlignHCenter);
     lay->addWidget(m_panel);
     lay->addStretch(1);
+    lay->addWidget(DescriptionList(this, "ListBox8", "LIST_DESCR_PIN", env.texts, env.menu));
     connect(m_pin, &TEditLetCh::changed, this, [this](const QString& t) { m_editors.EditPinChanged(t); });
 }
 
@@ -364,6 +365,7 @@ SmsCentrePage::SmsCentrePage(const PageEnvironment& env, QWidget* parent)
     m_number->setMaximumWidth(260);
     lay->addWidget(m_number, 0, Qt::AlignHCenter);
     lay->addStretch(1);
+    lay->addWidget(DescriptionList(this, "ListBox10", "LIST_DESCR_SMS_CENTR", env.texts, env.menu));
     connect(m_number, &TEditLetCh::changed, this, [this](const QString& t) { m_editors.EditSMSCentreChanged(t); });
 }
 
@@ -522,12 +524,18 @@ PrintFieldPage::PrintFieldPage(const PageEnvironment& env, Field field, QWidget*
         const char* label;
         const char* labelKey;
         const char* edit;
+        const char* list;
+        const char* listKey;
     };
     static const Def kDefs[4] = {
-        {"PrintInfoSNum", "Label4", "LIST_CAPT_SER_N", "Label7", "TREEPRNTSNUM", "Edit2"},
-        {"PrintInfoRegNum", "Label27", "LIST_CAPT_REG_N", "Label30", "TREEPRNTRNUM", "Edit4"},
-        {"PrintInfoSIMPh", "Label28", "LIST_CAPT_PHONE_N", "Label31", "TREEPRNSIMPH", "EditLetCh1"},
-        {"PrintFWareVersion", "Label32", "LIST_CAPT_FW_VER", "Label33", "TREEFWAREVERS", "EditLetCh2"},
+        {"PrintInfoSNum", "Label4", "LIST_CAPT_SER_N", "Label7", "TREEPRNTSNUM", "Edit2", "ListBox11",
+         "LIST_DESCR_PRN_SER_N"},
+        {"PrintInfoRegNum", "Label27", "LIST_CAPT_REG_N", "Label30", "TREEPRNTRNUM", "Edit4", "ListBox13",
+         "LIST_DESCR_PRN_REG_N"},
+        {"PrintInfoSIMPh", "Label28", "LIST_CAPT_PHONE_N", "Label31", "TREEPRNSIMPH", "EditLetCh1", "ListBox14",
+         "LIST_DESCR_PRN_SIM_P"},
+        {"PrintFWareVersion", "Label32", "LIST_CAPT_FW_VER", "Label33", "TREEFWAREVERS", "EditLetCh2", "ListBox16",
+         "LIST_DESCR_PRN_FW_V"},
     };
     const Def& d = kDefs[int(field)];
     setObjectName(QString::fromLatin1(d.page));
@@ -549,6 +557,7 @@ PrintFieldPage::PrintFieldPage(const PageEnvironment& env, Field field, QWidget*
     row->addWidget(m_edit, 1);
     lay->addLayout(row);
     lay->addStretch(1);
+    lay->addWidget(DescriptionList(this, d.list, d.listKey, env.texts, env.menu));
 
     if (auto* letCh = qobject_cast<TEditLetCh*>(m_edit)) {
         connect(letCh, &TEditLetCh::changed, this, [this](const QString& t) {
@@ -619,6 +628,7 @@ PowerSupplyPage::PowerSupplyPage(const PageEnvironment& env, QWidget* parent)
     m_other->setMaximumWidth(320);
     lay->addWidget(m_other);
     lay->addStretch(1);
+    lay->addWidget(DescriptionList(this, "ListBox12", "LIST_DESCR_PRN_P_SUP", env.texts, env.menu));
     connect(m_other, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (project().UpdatingFlag)
             return;
@@ -673,6 +683,7 @@ CommentPage::CommentPage(const PageEnvironment& env, QWidget* parent)
     lay->addWidget(m_title);
     lay->addWidget(m_label);
     lay->addWidget(m_memo, 1);
+    lay->addWidget(DescriptionList(this, "ListBox15", "LIST_DESCR_PRN_COME", env.texts, env.menu));
     connect(m_memo, &QPlainTextEdit::textChanged, this, &CommentPage::memoChanged);
 }
 

@@ -392,9 +392,10 @@ GsmClipPage::GsmClipPage(const PageEnvironment& env, QWidget* parent)
         m_grid = env.phoneBook->createGrid(PhoneGridKind::GsmClip, host);
         hl->addWidget(m_grid);
     }
-    lay->addWidget(host, 1);
+    lay->addWidget(host, 0, Qt::AlignLeft);
     m_clip2 = Named(new QCheckBox(QStringLiteral("CLIP2"), this), "SetCLIP_CB");
     lay->addWidget(m_clip2);
+    lay->addStretch(1);
     connect(m_clip2, &QCheckBox::clicked, this, [this](bool on) {
         if (project().UpdatingFlag)
             return;

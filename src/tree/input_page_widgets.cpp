@@ -92,6 +92,10 @@ InputPageBase::InputPageBase(const PageEnvironment& env, const QString& pageName
         if (m_env.selectPhoneBookNode)
             m_env.selectPhoneBookNode();
     };
+    hooks.setInputPopup = [this](bool on) {
+        if (m_env.tree)
+            m_env.tree->setPopupForInput(on);
+    };
     m_editors.setHooks(hooks);
 }
 
@@ -173,6 +177,7 @@ SignalPage::SignalPage(const PageEnvironment& env, QWidget* parent)
     }
     lay->addWidget(m_panel);
     lay->addStretch(1);
+    lay->addWidget(DescriptionList(this, "ListBox1", "LIST_DESCR_SIGNAL", env.texts, env.menu));
 }
 
 void SignalPage::showSignalPage(const PageContext& ctx)
@@ -215,6 +220,8 @@ TimePage::TimePage(const PageEnvironment& env, QWidget* parent) : InputPageBase(
         Bind(m_captions[i], kKeys[r]);
         m_whole[i] = Named(new TEditLetNum(m_panel), kWhole[r]);
         m_whole[i]->SetNumberCount(3);
+        m_whole[i]->setMaxNumber(127); // 0..127 whole seconds, as the byte holds half seconds
+        m_whole[i]->setMinMaxEnable(true);
         auto* sep = Named(new QLabel(QStringLiteral(","), m_panel), kSep[r]);
         m_half[i] = Named(new TEditLetCh(m_panel), kHalf[r]);
         m_half[i]->SetCharString(QStringLiteral("05"));
@@ -254,6 +261,7 @@ TimePage::TimePage(const PageEnvironment& env, QWidget* parent) : InputPageBase(
     grid->setColumnStretch(6, 1);
     lay->addWidget(m_panel);
     lay->addStretch(1);
+    lay->addWidget(DescriptionList(this, "ListBox2", "LIST_DESCR_TIME", env.texts, env.menu));
 }
 
 void TimePage::showTimePage(const PageContext& ctx)
@@ -478,6 +486,7 @@ SmsTextPage::SmsTextPage(const PageEnvironment& env, QWidget* parent)
     }
     lay->addLayout(combos);
     lay->addStretch(1);
+    lay->addWidget(DescriptionList(this, "ListBox6", "LIST_DESCR_SMS_TEXT", env.texts, env.menu));
     m_combos[0]->installEventFilter(this);
     m_memo1->installEventFilter(this);
     m_memo2->installEventFilter(this);
@@ -619,15 +628,18 @@ ClipSetPage::ClipSetPage(const PageEnvironment& env, QWidget* parent)
     m_title = titleLabel("Label51");
     lay->addWidget(m_title);
     m_header = Named(new QLabel(this), "ClipGridHeader");
+    m_header->setVisible(env.phoneBook == nullptr); // the grid shows it in its header
     lay->addWidget(m_header);
     m_gridHost = Named(new QWidget(this), "ClipGridHost");
     auto* hostLayout = new QVBoxLayout(m_gridHost);
     hostLayout->setContentsMargins(0, 0, 0, 0);
     if (env.phoneBook)
         hostLayout->addWidget(env.phoneBook->createGrid(PhoneGridKind::InputClip, m_gridHost));
-    lay->addWidget(m_gridHost, 1);
+    // The grid sits under the caption, the CLIP2 box right under the grid.
+    lay->addWidget(m_gridHost, 0, Qt::AlignLeft);
     m_clip2 = Named(new QCheckBox(QStringLiteral("CLIP2"), this), "CheckBox1");
     lay->addWidget(m_clip2);
+    lay->addStretch(1);
     connect(m_clip2, &QCheckBox::clicked, this, [this](bool on) {
         m_editors.Clip2Click(on);
         if (m_env.phoneBook)
@@ -644,8 +656,10 @@ void ClipSetPage::showClipPageHeader(const PageContext& ctx)
     UpdatingGuard guard(ctx.project());
     m_clip2->setChecked(s.clip2Checked);
     if (m_env.phoneBook) {
-        if (PhoneGridPanel* grid = m_env.phoneBook->grid(PhoneGridKind::InputClip); grid && grid->view())
+        if (PhoneGridPanel* grid = m_env.phoneBook->grid(PhoneGridKind::InputClip); grid && grid->view()) {
+            grid->model()->setHeaderText(0, s.header);
             grid->view()->clearSelection();
+        }
         m_env.phoneBook->repaintGrids();
     }
 }

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QHeaderView>
+#include <QSplitter>
 #include <QStackedWidget>
 
 // ---------------------------------------------------------------- model
@@ -203,7 +205,12 @@ NavigationTree::NavigationTree(const TreeLayout& layout, Project& project, const
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFixedWidth(240);
+    // The pane's splitter sets the width; a caption wider than the tree
+    // scrolls instead of being cut.
+    setMinimumWidth(160);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // only the delegate marks the selected node
     QPalette pal = palette();
     pal.setColor(QPalette::Highlight, pal.color(QPalette::Base));
@@ -462,6 +469,13 @@ NavigationPane::NavigationPane(const TreeLayout& layout, const PageRegistry& reg
     m_tree->setDispatcher(m_dispatcher);
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(m_tree);
-    box->addWidget(m_dispatcher->stack(), 1);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("Splitter1"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(m_tree);
+    m_splitter->addWidget(m_dispatcher->stack());
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({300, 900});
+    box->addWidget(m_splitter);
 }

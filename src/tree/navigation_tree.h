@@ -21,6 +21,7 @@
 class Project;
 class QAction;
 class QMenu;
+class QSplitter;
 
 class NavigationTreeModel : public QAbstractItemModel {
     Q_OBJECT
@@ -125,6 +126,8 @@ public:
     QMenu* treePopup() const { return m_popup; }
     void TrEnable1Click();
     void TrDisable1Click();
+    // "Enable" for a disabled input, "Disable" for an enabled one.
+    void setPopupForInput(bool inputOn) override;
 
 signals:
     // An input was switched on or off from the tree (Space or the popup).
@@ -140,7 +143,6 @@ private:
     void onExpanded(const QModelIndex& index);
     void setChildrenByMask(int parentNode, quint8 mask);
     void setInputEnabled(int input, bool enabled);
-    void setPopupForInput(bool inputOn);
 
     const TreeLayout& m_layout;
     Project& m_project;
@@ -167,8 +169,11 @@ public:
     NavigationTree* tree() const { return m_tree; }
     PageDispatcher* dispatcher() const { return m_dispatcher; }
     QStackedWidget* pages() const { return m_dispatcher->stack(); }
+    // Tree and pages side by side; the technician drags the border.
+    QSplitter* splitter() const { return m_splitter; }
 
 private:
+    QSplitter* m_splitter = nullptr;
     NavigationTree* m_tree = nullptr;
     PageDispatcher* m_dispatcher = nullptr;
 };

@@ -2,11 +2,13 @@
 // Small helpers every settings page uses to build its widgets: control names,
 // captions bound to the text table, memo lines and node icons.
 
+#include "components/extension_list.h"
 #include "core/project.h"
 #include "language/text_bindings.h"
 #include "tree/tree_icons.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,32 @@ inline void BindText(QObject* obj, const char* key, TextBindingRegistry::Transfo
 {
     TextBindingRegistry::global().bindProperty(obj, "text", TextRef::text(QString::fromLatin1(key)),
                                                std::move(transform));
+}
+
+// The description list at the foot of a page: the lines of a menu-table text
+// (a language file breaks them with "/A"), refilled by every language switch;
+// hidden while the text is empty.
+inline TExtensionList* DescriptionList(QWidget* parent, const char* name, const char* menuKey,
+                                       const TLanguageText* texts, const TLanguageMenu* menu)
+{
+    auto* list = Named(new TExtensionList(parent), name);
+    list->setMaximumHeight(140);
+    list->setFocusPolicy(Qt::NoFocus);
+    QPointer<TExtensionList> guard(list);
+    // A language without a description for the page leaves no empty box.
+    list->setVisible(false);
+    TextBindingRegistry::global().bindSetter(list, QStringLiteral("descriptionLines"),
+                                             TextRef::menu(QString::fromLatin1(menuKey)),
+                                             [guard](const QString& text) {
+                                                 if (!guard)
+                                                     return;
+                                                 const QStringList lines = DescriptionLines(text);
+                                                 guard->setLines(lines);
+                                                 guard->setVisible(!lines.isEmpty());
+                                             });
+    if (texts && menu)
+        TextBindingRegistry::global().applyTo(list, *texts, *menu);
+    return list;
 }
 
 inline QStringList MemoLines(const QPlainTextEdit* memo)

@@ -237,6 +237,7 @@ TestTimePage::TestTimePage(const PageEnvironment& env, QWidget* parent)
     grid->setColumnStretch(3, 1);
     lay->addLayout(grid);
     lay->addStretch(1);
+    lay->addWidget(DescriptionList(this, "ListBox9", "LIST_DESCR_TEST_TIME", env.texts, env.menu));
 }
 
 void TestTimePage::showTestTimePage(const PageContext& ctx)
@@ -446,9 +447,10 @@ PerClipSetPage::PerClipSetPage(const PageEnvironment& env, QWidget* parent)
     hostLayout->setContentsMargins(0, 0, 0, 0);
     if (env.phoneBook)
         hostLayout->addWidget(env.phoneBook->createGrid(PhoneGridKind::PeriodicClip, m_gridHost));
-    lay->addWidget(m_gridHost, 1);
+    lay->addWidget(m_gridHost, 0, Qt::AlignLeft);
     m_clip2 = Named(new QCheckBox(QStringLiteral("CLIP 2"), this), "PerCLIP_CB");
     lay->addWidget(m_clip2);
+    lay->addStretch(1);
     connect(m_clip2, &QCheckBox::clicked, this, [this](bool on) {
         if (project().UpdatingFlag)
             return;

@@ -5,6 +5,7 @@
 #include "editors/phone_book_controller.h"
 #include "editors/phone_grid.h"
 #include "tree/page_dispatcher.h"
+#include "tree/page_widget_kit.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@ PhonePage::PhonePage(const PageEnvironment& env, QWidget* parent) : QWidget(pare
     box->addWidget(m_title);
     box->addWidget(m_grid, 0, Qt::AlignHCenter);
     box->addStretch(1);
+    box->addWidget(DescriptionList(this, "ListBox7", "LIST_DESCR_PHONE", env.texts, env.menu));
 }
 
 PhonePage::~PhonePage()

@@ -265,3 +265,17 @@ TEST(MarkupInterpreter, TagsAreCaseFree)
     EXPECT_EQ(MarkupTagCode("//x").kind, MarkupTagKind::Slash);
     EXPECT_EQ(MarkupTagCode("/z-").arg, -1);
 }
+
+TEST(MarkupInterpreter, TextWiderThanItsCellShrinksToFit)
+{
+    // cell 10..50 leaves 36 pixels; eight characters take 40 at size 8, 32 at size 7
+    const MarkupLayout l = Layout("/n5/ic/n1/p0/ie/aeabcdefgh/idnext");
+    ASSERT_EQ(l.ops.size(), 2u);
+    EXPECT_EQ(l.ops[0].font.size, 7);
+    EXPECT_EQ(Render(Texts(l)), "[abcdefgh@14,7][next@46,6]"); // centred at 7; the next run keeps size 8
+    EXPECT_EQ(l.ops[1].font.size, 8);
+    // a text that fits keeps its size
+    const MarkupLayout fits = Layout("/n5/ic/n1/p0/ie/aeabcdefg");
+    ASSERT_EQ(fits.ops.size(), 1u);
+    EXPECT_EQ(fits.ops[0].font.size, 8);
+}

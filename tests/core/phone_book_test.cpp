@@ -122,21 +122,28 @@ TEST(PhoneBook, EditPhoneNumberOutOfRangeDoesNothing)
     EXPECT_EQ(f.userChanges, 0);
 }
 
-TEST(PhoneBook, EditPhoneNumberCancelStillAssignsFirstSlots)
+TEST(PhoneBook, EditPhoneNumberCancelAssignsOnlyAUsedEntry)
 {
-    Fixture f;
+    // Cancel on an empty entry gives that entry to nobody.
+    Fixture e({4});
+    const TProjectInfo before = e.info;
+    e.book.EditPhoneNumber(9, true); // no answer: Cancel
+    ASSERT_EQ(e.dialog.calls.size(), 1u);
+    EXPECT_TRUE(e.dialog.calls[0].strict);
+    EXPECT_EQ(e.info, before);
+    EXPECT_EQ(e.userChanges, 0);
+
+    // Cancel on a used entry still fills the first slots that are 0.
+    Fixture f({4, 9});
     f.info.input(2).SmsPhones = {4, 0, 0};
     f.info.output(3).ControlPhones = {4, 0, 0};
-    f.book.EditPhoneNumber(9, true); // no answer: Cancel
-    ASSERT_EQ(f.dialog.calls.size(), 1u);
-    EXPECT_TRUE(f.dialog.calls[0].strict);
+    f.book.EditPhoneNumber(9, false);
     EXPECT_EQ(f.info.input(1).SmsPhones, (Slots{9, 0, 0}));
     EXPECT_EQ(f.info.input(2).SmsPhones, (Slots{4, 0, 0}));
     EXPECT_EQ(f.info.output(3).ControlPhones, (Slots{4, 0, 0}));
     EXPECT_EQ(f.info.output(3).AnswerPhones, (Slots{9, 0, 0}));
     EXPECT_EQ(f.info.input(1).AlarmPhones, (Slots{0, 0, 0})); // the small step only
     EXPECT_EQ(f.info.input(1).Clip.Ev1Phone, 0);
-    EXPECT_FALSE(f.book.isUsed(9));
     EXPECT_EQ(f.userChanges, 1);
 }
 
@@ -153,9 +160,12 @@ TEST(PhoneBook, ClearPhoneEntryRelinksFirstSmsSlotAndOutputs)
     EXPECT_FALSE(f.book.isUsed(5));
     EXPECT_EQ(f.entry(5).Number, "1005");
     EXPECT_EQ(f.info.input(1).SmsPhones, (Slots{3, 0, 9}));
-    EXPECT_EQ(f.info.input(2).SmsPhones, (Slots{9, 5, 0}));
-    EXPECT_EQ(f.info.input(1).AlarmPhones, (Slots{5, 0, 0}));
-    EXPECT_EQ(f.info.output(1).ControlPhones, (Slots{3, 5, 5})); // only slot 1 is re-linked
+    // Slot 1 moves to the largest used entry below; what the re-link leaves on
+    // the entry is repaired as its page does: a first slot takes the first used
+    // entry, later slots are cleared.
+    EXPECT_EQ(f.info.input(2).SmsPhones, (Slots{9, 0, 0}));
+    EXPECT_EQ(f.info.input(1).AlarmPhones, (Slots{3, 0, 0}));
+    EXPECT_EQ(f.info.output(1).ControlPhones, (Slots{3, 0, 0}));
     EXPECT_EQ(f.info.output(2).AnswerPhones, (Slots{3, 0, 0}));
 }
 
@@ -272,7 +282,7 @@ TEST(PhoneBook, ClipRelinkBranches)
     }
 }
 
-TEST(PhoneBook, DeleteOnlyUsedEntryClearsWhatDeleteRelinks)
+TEST(PhoneBook, DeleteOnlyUsedEntryClearsEveryReference)
 {
     Fixture f({6});
     for (int i = 1; i <= 4; ++i) {
@@ -300,8 +310,8 @@ TEST(PhoneBook, DeleteOnlyUsedEntryClearsWhatDeleteRelinks)
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(f.info.input(i).SmsPhones, (Slots{0, 0, 0}));
         EXPECT_EQ(f.info.input(i).AlarmPhones, (Slots{0, 0, 0}));
-        EXPECT_EQ(f.info.input(i).DataPhones, (Slots{6, 0, 0})); // left to the page
-        EXPECT_EQ(f.info.input(i).Clip, (ClipSettings{0, 0, false, 0, 6, false, false}));
+        EXPECT_EQ(f.info.input(i).DataPhones, (Slots{0, 0, 0}));
+        EXPECT_EQ(f.info.input(i).Clip, ClipSettings{});
     }
     for (int o = 1; o <= 3; ++o) {
         EXPECT_EQ(f.info.output(o).ControlPhones[0], 0);
@@ -309,12 +319,11 @@ TEST(PhoneBook, DeleteOnlyUsedEntryClearsWhatDeleteRelinks)
     }
     EXPECT_EQ(f.info.PerSmsPhones, (Slots{0, 0, 0}));
     EXPECT_EQ(f.info.PerDataPhones, (Slots{0, 0, 0}));
-    EXPECT_EQ(f.info.PerClip.Ev1Phone, 0);
-    EXPECT_EQ(f.info.PerClip.Res1Phone, 6); // with no used entry only Ev1 is cleared
+    EXPECT_EQ(f.info.PerClip, ClipSettings{});
     EXPECT_EQ(f.info.GsmSmsPhones, (Slots{0, 0, 0}));
-    EXPECT_EQ(f.info.GsmDataPhones, (Slots{6, 0, 0}));
-    EXPECT_EQ(f.info.GsmClip.Ev1Phone, 6);
-    EXPECT_EQ(f.info.CrowPhones[0], 6);
+    EXPECT_EQ(f.info.GsmDataPhones, (Slots{0, 0, 0}));
+    EXPECT_EQ(f.info.GsmClip.Ev1Phone, 0);
+    EXPECT_EQ(f.info.CrowPhones[0], 0);
     EXPECT_EQ(f.userChanges, 1);
 }
 
@@ -346,14 +355,14 @@ TEST(PhoneBook, DeleteOfEmptyOrUnselectedEntryDoesNothing)
     EXPECT_EQ(f.userChanges, 0);
 }
 
-TEST(PhoneBook, EditToEmptyAndDeleteTriggerDifferently)
+TEST(PhoneBook, EditToEmptyAndDeleteLeaveNoReferenceToTheEntry)
 {
     struct Result {
         PhoneRef crow, inputData, gsmData, gsmClipEv1;
         Slots perSms;
     };
     auto run = [](bool viaEdit) {
-        Fixture f({10, 12, 15});
+        Fixture f({10, 11, 12, 15});
         f.info.CrowPhones = {12, 0, 0};
         f.info.input(1).DataPhones = {12, 0, 0};
         f.info.GsmDataPhones = {12, 0, 0};
@@ -370,18 +379,20 @@ TEST(PhoneBook, EditToEmptyAndDeleteTriggerDifferently)
         return Result{f.info.CrowPhones[0], f.info.input(1).DataPhones[0], f.info.GsmDataPhones[0],
                       f.info.GsmClip.Ev1Phone, f.info.PerSmsPhones};
     };
+    // Where a command re-links a reference it moves to the largest used entry
+    // below; elsewhere the page's rule gives a first slot the first used entry.
     const Result e = run(true);
-    EXPECT_EQ(e.crow, 10);
-    EXPECT_EQ(e.inputData, 10);
-    EXPECT_EQ(e.gsmData, 10);
+    EXPECT_EQ(e.crow, 11);
+    EXPECT_EQ(e.inputData, 11);
+    EXPECT_EQ(e.gsmData, 11);
     EXPECT_EQ(e.gsmClipEv1, 0); // no other receiver to merge with
-    EXPECT_EQ(e.perSms, (Slots{12, 0, 0})); // left to the page
+    EXPECT_EQ(e.perSms, (Slots{10, 0, 0}));
     const Result d = run(false);
-    EXPECT_EQ(d.crow, 12);
-    EXPECT_EQ(d.inputData, 12);
-    EXPECT_EQ(d.gsmData, 12);
-    EXPECT_EQ(d.gsmClipEv1, 12);
-    EXPECT_EQ(d.perSms, (Slots{10, 0, 0}));
+    EXPECT_EQ(d.crow, 10);
+    EXPECT_EQ(d.inputData, 10);
+    EXPECT_EQ(d.gsmData, 10);
+    EXPECT_EQ(d.gsmClipEv1, 0);
+    EXPECT_EQ(d.perSms, (Slots{11, 0, 0}));
 }
 
 TEST(PhoneBook, EditKeepsTheOnlyUsedEntry)
@@ -455,27 +466,26 @@ TEST(PhoneBook, WideAssignmentWithOneOrNoUsedEntry)
     f.book.ActPhEditExecute(5);
     EXPECT_EQ(f.info.input(1).Clip, (ClipSettings{5, 0, false, 9, 9, true, false}));
 
-    // Cancel on an empty row while one other entry is used: CLIP sets get the used
-    // entry, never the still-empty one.
+    // Cancel on an empty row assigns nothing at all.
     Fixture g({3});
     g.info.input(1).Clip = {0, 0, true, 0, 0, false, false};
+    const TProjectInfo before = g.info;
     g.book.ActPhEditExecute(8); // Cancel
     EXPECT_FALSE(g.book.isUsed(8));
-    EXPECT_EQ(g.info.input(1).Clip, (ClipSettings{3, 0, false, 0, 0, false, false}));
-    EXPECT_EQ(g.info.GsmClip.Ev1Phone, 3);
-    EXPECT_EQ(g.info.PerClip.Ev1Phone, 3);
-    EXPECT_EQ(g.info.input(1).SmsPhones[0], 8); // as the first SMS slot always did
+    EXPECT_EQ(g.info, before);
+    EXPECT_EQ(g.userChanges, 0);
 
     // Cancel on an empty row with two used entries: no CLIP reference to it.
     Fixture h({3, 4});
     h.book.ActPhEditExecute(8);
     EXPECT_EQ(h.info.input(1).Clip, ClipSettings{});
 
-    // No used entry at all.
+    // No used entry at all: an entry filled through Edit becomes the only one.
     Fixture z;
-    z.info.input(1).Clip = {4, 4, true, 0, 0, false, true};
+    z.info.input(1).Clip = {0, 0, false, 0, 0, false, true};
+    z.dialog.answers.push_back(QStringLiteral("777"));
     z.book.ActPhEditExecute(8);
-    EXPECT_EQ(z.info.input(1).Clip, ClipSettings{});
+    EXPECT_EQ(z.info.input(1).Clip, (ClipSettings{8, 0, false, 0, 0, false, false}));
 }
 
 TEST(PhoneBook, PasteCopyAndModified)
@@ -486,16 +496,18 @@ TEST(PhoneBook, PasteCopyAndModified)
         bool usedAfter;
         QByteArray number;
         bool changed;
+        PhoneRef smsAfter;
     } cases[] = {
-        {QStringLiteral("abc+12 3"), false, true, "123", true},
-        {QStringLiteral("+49 (30) 12"), true, true, "+493012", true},
-        {QString(50, QLatin1Char('7')), false, true, QByteArray(31, '7'), true},
-        {QStringLiteral("no digits"), true, false, "Pnone 11 - Not Present", true},
-        {QStringLiteral("no digits"), false, false, "", false},
-        {std::nullopt, true, true, "10011", false},
+        {QStringLiteral("abc+12 3"), false, true, "123", true, 11},
+        {QStringLiteral("+49 (30) 12"), true, true, "+493012", true, 11},
+        {QString(50, QLatin1Char('7')), false, true, QByteArray(31, '7'), true, 11},
+        // Emptying a used entry re-links its references as Delete does.
+        {QStringLiteral("no digits"), true, false, "Pnone 11 - Not Present", true, 4},
+        {QStringLiteral("no digits"), false, false, "", false, 11},
+        {std::nullopt, true, true, "10011", false, 11},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        Fixture f({4});
         if (c.wasUsed)
             f.use(11);
         f.info.input(1).SmsPhones = {11, 0, 0};
@@ -504,7 +516,7 @@ TEST(PhoneBook, PasteCopyAndModified)
         EXPECT_EQ(f.book.isUsed(11), c.usedAfter);
         EXPECT_EQ(f.entry(11).Number, c.number);
         EXPECT_EQ(f.entry(11).Name, "NAME11");
-        EXPECT_EQ(f.info.input(1).SmsPhones[0], 11); // paste re-links nothing
+        EXPECT_EQ(f.info.input(1).SmsPhones[0], c.smsAfter) << c.number.constData();
         EXPECT_EQ(f.userChanges, c.changed ? 1 : 0);
     }
 
@@ -620,12 +632,17 @@ TEST(PhoneGrids, NumberColumnEditsReceiversStrictlyOthersThroughTheBook)
 TEST(PhoneGrids, PeriodicEventColumn)
 {
     Fixture f({3, 5});
+    // A restore call that is on keeps its receiver from the event...
+    f.info.PerClip = {3, 5, true, 0, 0, false, false};
+    ClipCellAction(f.book, f.info.PerClip, ClipGridKind::PeriodicClip, 5, ColEv1, nullptr);
+    EXPECT_EQ(f.info.PerClip.Ev1Phone, 3);
+    // ...one that is off (the hidden copy Delete leaves there) does not.
     f.info.PerClip = {3, 5, false, 0, 0, false, false};
     ClipCellAction(f.book, f.info.PerClip, ClipGridKind::PeriodicClip, 5, ColEv1, nullptr);
-    EXPECT_EQ(f.info.PerClip.Ev1Phone, 3); // the restore phone is not taken
-    f.info.PerClip.Res1Phone = 0;
-    ClipCellAction(f.book, f.info.PerClip, ClipGridKind::PeriodicClip, 5, ColEv1, nullptr);
     EXPECT_EQ(f.info.PerClip.Ev1Phone, 5);
+    f.info.PerClip.Res1Phone = 0;
+    ClipCellAction(f.book, f.info.PerClip, ClipGridKind::PeriodicClip, 3, ColEv1, nullptr);
+    EXPECT_EQ(f.info.PerClip.Ev1Phone, 3);
 }
 
 TEST(PhoneGrids, HeaderDoubleClickSwitchesRestoreCalls)

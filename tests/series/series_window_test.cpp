@@ -359,7 +359,7 @@ protected:
         ASSERT_TRUE(board.start());
         shell = std::make_unique<SeriesShell>();
         w().cpuPort().setPortName(board.portPath());
-        DeviceCommands& commands = w().deviceCommands();
+        DeviceCommands& commands = *w().deviceCommands();
         TCodeForm* codeForm = &commands.CodeForm();
         commands.setMessagePresenter(
             [this](QWidget*, ExchangeIcon icon, const QString&, const QString& text) { boxes.push_back({int(icon), text}); });
@@ -474,5 +474,5 @@ TEST_F(SeriesWindowLinkTest, ReadTakesTheDeviceRecordAndAWrongTagChangesNothing)
     EXPECT_EQ(w().project().Info.input(kArmingRecord).ReportKinds, 4 | 8);
     EXPECT_EQ(w().project().PrintInfo.FirmwareVersion, QByteArray("7.25.02-3470"));
     EXPECT_FALSE(w().project().ModifiedFlag);
-    EXPECT_FALSE(w().deviceCommands().CommPortCPU().isOpen());
+    EXPECT_FALSE(w().deviceCommands()->CommPortCPU().isOpen());
 }

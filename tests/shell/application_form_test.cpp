@@ -3,6 +3,7 @@
 #include "shell_fakes.h"
 
 #include "components/edit_command_target.h"
+#include "core/report_values.h"
 #include "core/edition.h"
 #include "shell/application_form.h"
 #include "shell/audio_form.h"
@@ -15,11 +16,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -634,8 +640,12 @@ TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
         if (!keysText.key(i).isEmpty())
             ini += (keysText.key(i) + "=T:" + keysText.key(i) + "\n").toLatin1();
     ini += "[Menu]\n";
+    // one description text of two lines ("/A" is the file's line break)
+    const QString twoLines = QStringLiteral("LIST_DESCR_PIN");
     for (int i = 0; i < keysMenu.size(); ++i)
-        ini += (keysMenu.key(i).trimmed() + "=M:" + keysMenu.key(i).trimmed() + "\n").toLatin1();
+        ini += (keysMenu.key(i).trimmed() + "=M:" + keysMenu.key(i).trimmed()
+                + (keysMenu.key(i).trimmed() == twoLines ? QStringLiteral("/Asecond line") : QString()) + "\n")
+                   .toLatin1();
     const QString path = dir.filePath("fixture.ini");
     WriteFile(path, ini);
     {
@@ -654,10 +664,13 @@ TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
     int reached = 0;
     for (const TextMapping& m : ActionTextMappings()) {
         QObject* control = w.findChild<QObject*>(QLatin1String(m.control));
+        EXPECT_NE(control, nullptr) << m.control << " does not exist";
         if (!control)
             continue;
         ++reached;
-        const QString want = QLatin1String(m.table == TextTableKind::Menu ? "M:" : "T:") + QLatin1String(m.key);
+        QString want = QLatin1String(m.table == TextTableKind::Menu ? "M:" : "T:") + QLatin1String(m.key);
+        if (QLatin1String(m.key) == twoLines)
+            want += QStringLiteral("|second line");
         QString got;
         if (auto* a = qobject_cast<QAction*>(control))
             got = a->text();
@@ -665,8 +678,16 @@ TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
             got = mm->title();
         else if (auto* b = qobject_cast<QAbstractButton*>(control))
             got = b->text();
-        else
-            continue; // description lists: their lines
+        else if (auto* list = qobject_cast<QListWidget*>(control)) {
+            // a description list: one line per "/A" line of the text
+            QStringList lines;
+            for (int i = 0; i < list->count(); ++i)
+                lines << list->item(i)->text();
+            got = lines.join(QLatin1Char('|'));
+        } else {
+            ADD_FAILURE() << m.control << " takes no text";
+            continue;
+        }
         EXPECT_EQ(got, want) << m.control;
         if (m.hintKey) {
             if (auto* a = qobject_cast<QAction*>(control)) {
@@ -674,8 +695,13 @@ TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
             }
         }
     }
-    // the window's actions, submenus, edit popup items and the tree's popup
-    EXPECT_GE(reached, 38);
+    // the window's actions, submenus, edit popup items, the tree's popup, the
+    // two check boxes and the thirteen description lists
+    EXPECT_EQ(reached, ActionTextMappings().size());
+    // a description list with lines is shown on its page
+    auto* pinList = w.findChild<QListWidget*>("ListBox8");
+    ASSERT_NE(pinList, nullptr);
+    EXPECT_FALSE(pinList->isHidden());
 
     TOptionForm& form = *w.optionForm();
     QString titleShown;
@@ -752,4 +778,158 @@ TEST_F(ShellWindowTest, ProjectFilesThroughTheCommands)
     EXPECT_EQ(prompter.messages.back().text, "Error File Structure !");
     EXPECT_EQ(third->project().Info.AudioCycles, 9);
     EXPECT_EQ(third->project().ProjectFileName, "Untitled");
+}
+
+TEST_F(ShellWindowTest, PrintPreviewNamesTheDeviceOfTheOpenedEntry)
+{
+    const QString module = dir.filePath("module.bin");
+    WriteFile(module, "x");
+    {
+        auto s = OpenSettings(MultilingualEdition());
+        s->setValue("DEVICE_NAME_1", "Dev");
+        s->setValue("DEVICE_PATH_1", module);
+        s->setValue("DEVICE_TYPE_1", "TARVelon 584");
+        s->setValue("DEVICE_EXTN_1", ".Q584");
+    }
+    Shell shell;
+    shell.window->FormActivate();
+    QStringList captions;
+    shell.window->setReportPreview(
+        [&captions](QWidget*, const ReportContext& ctx) { captions << BaseReportValue("BCAPTION", ctx); });
+
+    // A plain project: the default name.
+    shell.window->action("ActPrntPrev")->trigger();
+    // A project of the device entry: its device name.
+    shell.prompter.files.push_back(project("site.q584"));
+    shell.window->ActOpenExecute();
+    ASSERT_EQ(shell.project().ProjectFileName, dir.filePath("site.q584"));
+    shell.window->action("ActPrntPrev")->trigger();
+    ASSERT_EQ(captions.size(), 2);
+    EXPECT_TRUE(captions[0].endsWith("TARVelon 373")) << captions[0].toStdString();
+    EXPECT_TRUE(captions[1].endsWith("TARVelon 584")) << captions[1].toStdString();
+}
+
+TEST_F(ShellWindowTest, CloseShowsUntitled)
+{
+    Shell shell;
+    shell.window->FormActivate();
+    shell.prompter.files.push_back(project("a.QX3470"));
+    shell.window->ActOpenExecute();
+    ASSERT_TRUE(shell.window->windowTitle().contains("a.QX3470"));
+    ASSERT_TRUE(shell.window->ActCloseExecute());
+    EXPECT_EQ(shell.project().ProjectFileName, "Untitled");
+    EXPECT_EQ(shell.window->windowTitle(), "TARVelon PRO [Untitled]");
+}
+
+TEST_F(ShellWindowTest, HelpMessagesNameTheFileAndWhereItWasLookedFor)
+{
+    {
+        auto s = OpenSettings(MultilingualEdition());
+        s->setValue("TARVelonHelp", "help/missing.chm");
+    }
+    Shell shell;
+    const QString settingsFile = OpenSettings(MultilingualEdition())->fileName();
+    shell.help.result = false;
+    shell.window->ActHelpExecute();
+    ASSERT_EQ(shell.prompter.messages.size(), 1u);
+    const QString named = shell.prompter.messages[0].text;
+    EXPECT_TRUE(named.contains("help/missing.chm")) << named.toStdString();
+    EXPECT_TRUE(named.contains(QFileInfo("help/missing.chm").absoluteFilePath())) << named.toStdString();
+
+    // No help file named at all: the message names the setting and its place.
+    {
+        auto s = OpenSettings(MultilingualEdition());
+        s->remove("TARVelonHelp");
+    }
+    shell.window->ActHelpExecute();
+    ASSERT_EQ(shell.prompter.messages.size(), 2u);
+    const QString unnamed = shell.prompter.messages[1].text;
+    EXPECT_TRUE(unnamed.contains("\"TARVelonHelp\"")) << unnamed.toStdString();
+    EXPECT_TRUE(unnamed.contains(settingsFile)) << unnamed.toStdString();
+    EXPECT_FALSE(unnamed.trimmed().endsWith(':')) << unnamed.toStdString();
+}
+
+TEST_F(ShellWindowTest, PhoneDialogOpenedByTheReportPageAsksForANumber)
+{
+    Shell shell;
+    TApplicationForm& w = *shell.window;
+    w.FormActivate();
+    w.show();
+    shell.project().Info.input(1).Enabled = true;
+    shell.project().Info.input(1).ReportKinds = RkSms;
+    NavigationTree* tree = w.navigationTree();
+    ASSERT_NE(tree, nullptr);
+    const int node = tree->treeModel()->findNode(NodeKind::InputReport, 1);
+    ASSERT_GE(node, 0);
+    tree->selectNode(node);
+    ASSERT_EQ(tree->selectedNode(), node);
+    auto* data = w.findChild<QAbstractButton*>("ReportCButton1");
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->isEnabled());
+
+    QString title, prompt;
+    bool seen = false;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog) {
+            seen = true;
+            title = dialog->windowTitle();
+            if (auto* label = dialog->findChild<QLabel*>("Label1"))
+                prompt = label->text();
+            dialog->findChild<QLineEdit*>("EditLetCh1")->setText("0123456");
+            dialog->accept();
+        }
+    });
+    data->click();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(title, "Phone");
+    EXPECT_EQ(prompt, "Enter Phone Number");
+    EXPECT_FALSE(shell.project().Info.isPhoneEmpty(1, 40));
+}
+
+TEST_F(ShellWindowTest, ClipPagesShowTheGridUnderTheCaptionAndClip2UnderTheGrid)
+{
+    Shell shell;
+    TApplicationForm& w = *shell.window;
+    w.FormActivate();
+    w.resize(1280, 1024);
+    w.show();
+    Project& p = shell.project();
+    p.Info.input(1).Enabled = true;
+    p.Info.input(1).ReportKinds = RkClip;
+    p.Info.GsmTestOn = true;
+    p.Info.GsmReportKinds = RkClip;
+    p.Info.PerTestOn = true;
+    p.Info.PerReportKinds = RkClip;
+    NavigationTree* tree = w.navigationTree();
+    tree->UpdateAllNodeStates();
+    const struct {
+        NodeKind kind;
+        int index;
+        int index2;
+        const char* page;
+        const char* box;
+    } pages[] = {{NodeKind::InputClip, 1, 0, "CLIP_Set", "CheckBox1"},
+                 {NodeKind::GsmClip, 1, 1, "GSM_CLIP", "SetCLIP_CB"},
+                 {NodeKind::PeriodicClip, 2, 2, "PerCLIPSet", "PerCLIP_CB"}};
+    for (const auto& pg : pages) {
+        const int node = tree->treeModel()->findNode(pg.kind, pg.index, pg.index2);
+        ASSERT_GE(node, 0) << pg.page;
+        tree->selectNode(node);
+        ASSERT_EQ(tree->selectedNode(), node) << pg.page;
+        QCoreApplication::processEvents();
+        QWidget* page = w.navigationPane()->dispatcher()->page(pg.page);
+        ASSERT_TRUE(page && page->isVisible()) << pg.page;
+        auto* grid = page->findChild<QAbstractItemView*>();
+        auto* box = page->findChild<QCheckBox*>(pg.box);
+        ASSERT_TRUE(grid && box) << pg.page;
+        const QRect g(grid->mapTo(page, QPoint(0, 0)), grid->size());
+        const QRect b(box->mapTo(page, QPoint(0, 0)), box->size());
+        EXPECT_LT(g.top(), 120) << pg.page;                     // under the caption, not mid-page
+        EXPECT_GE(b.top(), g.bottom()) << pg.page;              // the box under the grid...
+        EXPECT_LT(b.top() - g.bottom(), 40) << pg.page;         // ...right under it
+        for (auto* label : page->findChildren<QLabel*>())
+            if (label->isVisible())
+                EXPECT_NE(label->text(), "Phone Number") << pg.page; // only the grid's header says it
+    }
 }

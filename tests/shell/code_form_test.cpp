@@ -1,9 +1,12 @@
 #include "core/device_credential.h"
+#include "core/edition.h"
+#include "core/text_table.h"
 #include "shell/code_form.h"
 #include "support/exchange_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -129,4 +132,16 @@ TEST_F(CodeFormTest, CodeModeBoxRulesAndNewCodeCheck)
     });
     EXPECT_EQ(form.exec(), QDialog::Accepted);
     EXPECT_EQ(shown, (std::vector<QString>{TCodeForm::NoNewCodeText()}));
+}
+
+TEST(CodeFormCaption, ShownWholeAtItsWidth)
+{
+    TLanguageText texts;
+    SetDefaultTexts(texts, MultilingualEdition());
+    TCodeForm form;
+    form.setTexts(texts);
+    ASSERT_EQ(form.windowTitle(), texts.t("F21_CAPTION"));
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(form.width(), QFontMetrics(QApplication::font()).horizontalAdvance(form.windowTitle()) + 100);
 }

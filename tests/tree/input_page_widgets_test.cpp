@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -169,6 +170,47 @@ TEST(InputPageWidgets, TimeStepperAndComboEnter)
     QFocusEvent focusIn(QEvent::FocusIn);
     QCoreApplication::sendEvent(combo, &focusIn);
     EXPECT_EQ(f.phoneBookJumps, 1);
+}
+
+TEST(InputPageWidgets, TimesAboveOneHundredSecondsShowAndType)
+{
+    Fixture f;
+    f.project.Info.input(1).RestoreTime = 250; // 125 s
+    f.project.Info.input(1).LockoutTime = 200; // 100 s
+    f.project.Info.input(1).ResponseTime = 254; // 127 s
+    f.show(NodeKind::InputTime, 1);
+    auto* restore = f.find<TEditLetNum>("Time", "EditReturnTime1");
+    auto* lockout = f.find<TEditLetNum>("Time", "EditLockoutTime1");
+    auto* response = f.find<TEditLetNum>("Time", "EditReactinTime1");
+    ASSERT_TRUE(restore && lockout && response);
+    EXPECT_EQ(restore->text(), "125");
+    EXPECT_EQ(response->text(), "127");
+
+    // Stepping up from 100 s shows what the record holds.
+    auto* up = f.find<TUpDown>("Time", "UpDownLockout");
+    const struct {
+        quint8 byte;
+        const char* whole;
+        const char* half;
+    } steps[] = {{201, "100", "5"}, {202, "101", "0"}, {203, "101", "5"}};
+    for (const auto& s : steps) {
+        up->stepBy(1);
+        EXPECT_EQ(f.project.Info.input(1).LockoutTime, s.byte);
+        EXPECT_EQ(lockout->text(), s.whole) << int(s.byte);
+        EXPECT_EQ(f.find<TEditLetCh>("Time", "EditLockoutTime2")->text(), s.half) << int(s.byte);
+    }
+
+    // A page without a description text shows no empty description list.
+    auto* list = f.find<QListWidget>("Time", "ListBox2");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isHidden());
+
+    // Typed: 120 is kept, 128 and above stop at 127.
+    restore->setText(QStringLiteral("120"));
+    EXPECT_EQ(f.project.Info.input(1).RestoreTime, 240);
+    restore->setText(QStringLiteral("199"));
+    EXPECT_EQ(restore->text(), "127");
+    EXPECT_EQ(f.project.Info.input(1).RestoreTime, 254);
 }
 
 } // namespace

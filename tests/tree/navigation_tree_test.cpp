@@ -2,6 +2,7 @@
 #include "core/edition.h"
 #include "core/project.h"
 #include "core/text_table.h"
+#include "tree/input_page_widgets.h"
 #include "tree/navigation_tree.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QSet>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -292,3 +294,46 @@ TEST(TreeIcons, FortyTwoDistinctBitmaps)
 }
 
 #include "navigation_tree_test.moc"
+
+TEST(NavigationTree, LongCaptionsScrollAndTheTreeCanBeWidened)
+{
+    TreeFixture f;
+    f.pane->resize(1280, 900);
+    f.pane->show();
+    f.tree()->expandAll();
+    QCoreApplication::processEvents();
+    // the widest caption fits the tree's column: it scrolls, it is not cut
+    int widest = 0;
+    const QFontMetrics fm(f.tree()->font());
+    for (int n = 0; n < f.model()->nodeCount(); ++n)
+        widest = std::max(widest, fm.horizontalAdvance(f.model()->indexOfNode(n).data(Qt::DisplayRole).toString()));
+    ASSERT_GT(widest, 0);
+    EXPECT_GE(f.tree()->columnWidth(0), widest);
+
+    // the border between tree and pages moves
+    QSplitter* splitter = f.pane->splitter();
+    ASSERT_NE(splitter, nullptr);
+    const int before = f.tree()->width();
+    splitter->setSizes({before + 200, 1280 - before - 200});
+    QCoreApplication::processEvents();
+    EXPECT_GE(f.tree()->width(), before + 150);
+}
+
+TEST(NavigationTree, SwitchingTheInputOffOnItsPageOffersEnable)
+{
+    TreeFixture f([](PageRegistry& r) { RegisterInputPages(r); });
+    f.project.Info.input(2).Enabled = true;
+    f.tree()->selectNode(f.node(NodeKind::Input, 2));
+    ASSERT_TRUE(f.tree()->trDisable()->isEnabled());
+    auto* check = f.pane->dispatcher()->page("Input")->findChild<QCheckBox*>("InputCheck");
+    ASSERT_NE(check, nullptr);
+    ASSERT_TRUE(check->isChecked());
+    check->click();
+    EXPECT_FALSE(f.project.Info.input(2).Enabled);
+    EXPECT_TRUE(f.tree()->trEnable()->isEnabled());
+    EXPECT_FALSE(f.tree()->trDisable()->isEnabled());
+    check->click();
+    EXPECT_TRUE(f.project.Info.input(2).Enabled);
+    EXPECT_FALSE(f.tree()->trEnable()->isEnabled());
+    EXPECT_TRUE(f.tree()->trDisable()->isEnabled());
+}
