@@ -160,11 +160,8 @@ void TApplicationForm::FormCreate(const QStringList& arguments)
             setWindowTitle(captionFor(path, false));
         }
     }
-    if (tree) {
-        tree->UpdatePeriodicReportNodes();
-        tree->UpdateGsmReportNodes();
-        tree->UpdateModeNodes(m_project.Info.WorkMode != 0);
-    }
+    if (tree)
+        tree->RefreshAfterStartUp(); // the edition's closing refresh of the node states
     m_project.setModified(false);
 }
 
