@@ -453,7 +453,7 @@ bool IsHighlightIcon(TreeIcon icon)
 QPixmap DrawTreeIcon(TreeIcon icon)
 {
     const int i = int(icon);
-    if (i < 0 || i >= kTreeIconCount)
+    if (i < 0 || i >= kSeriesTreeIconCount)
         return QPixmap();
     const IconSpec& spec = kSpecs[i];
     QImage picture(kTreeIconSize, kTreeIconSize, QImage::Format_ARGB32_Premultiplied);
