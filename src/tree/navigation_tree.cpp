@@ -405,8 +405,8 @@ void NavigationTree::collapseRecursively(const QModelIndex& index)
 
 void NavigationTree::ExpandTreeForMode(bool flag)
 {
-    // the third top-level node is the working-mode node
-    const QModelIndex mode = m_model->index(2, 0);
+    // the working-mode node (the series' third top-level node)
+    const QModelIndex mode = m_model->indexOfNode(m_model->findNode(NodeKind::WorkMode));
     if (!mode.isValid())
         return;
     if (flag) {

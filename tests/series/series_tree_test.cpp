@@ -350,9 +350,11 @@ TEST(SeriesTree, OutputNodesByOperationMode)
             EXPECT_TRUE(t.tree()->SetNodeDisabledByIndex(out, mode));
             for (int k = 0; k < 5; ++k)
                 EXPECT_EQ(t.disabled(kinds[k], out, out), expected[mode][k]) << int(kinds[k]);
-            for (int other = 1; other <= 3; ++other)
-                if (other != out)
+            for (int other = 1; other <= 3; ++other) {
+                if (other != out) {
                     EXPECT_EQ(t.disabled(K::OutputTime, other, other), mode != 3);
+                }
+            }
         }
     }
     EXPECT_FALSE(t.tree()->SetNodeDisabledByIndex(4, 3));
