@@ -315,9 +315,11 @@ TEST(SeriesTree, ReportChannelUpdatersFollowTheirMasks)
                 governed.push_back(n);
             }
             // nothing else moves
-            for (int n = 0; n < t.model()->nodeCount(); ++n)
-                if (std::find(governed.begin(), governed.end(), n) == governed.end())
+            for (int n = 0; n < t.model()->nodeCount(); ++n) {
+                if (std::find(governed.begin(), governed.end(), n) == governed.end()) {
                     EXPECT_EQ(t.model()->isDisabled(n), before[std::size_t(n)]) << "node " << n;
+                }
+            }
         }
     }
     // no sixth input: nothing changes
