@@ -401,7 +401,11 @@ TEST(SeriesTree, NoInputSwitchFromTheTree)
 TEST(SeriesTree, KindBytesAndBitmaps)
 {
     const TreeLayout& l = Series72TreeLayout();
+    // registering the series pages brings the series tree with them
+    PageRegistry registry;
+    RegisterSeriesPages(registry);
     EXPECT_EQ(&TreeLayoutFor(Series72Edition()), &l);
+    EXPECT_EQ(&TreeLayoutFor(MultilingualEdition()), &MultilingualTreeLayout());
     EXPECT_EQ(l.kindCode(K::Crow), 61);
     EXPECT_EQ(l.kindCode(K::RequestCodes), 57);
     EXPECT_EQ(l.kindCode(K::AudioSettings), 58);
