@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+enum class NodeKind : quint8; // tree/node_kind.h
+
 class TreeUpdates {
 public:
     virtual ~TreeUpdates() = default;
@@ -20,9 +22,26 @@ public:
     virtual void UpdateGsmReportNodes() = 0;
     // Additional-parameter nodes enabled only in control-panel mode.
     virtual void UpdateModeNodes(bool controlPanelMode) = 0;
-    // The switching-time node of output m, disabled for type 1 (Bistable);
-    // false when the output has no such node.
+    // The children of output m by its operation mode, as the edition rules
+    // (multilingual: the switching-time node disabled for type 1; series:
+    // time for 1 and 3, start state, control and answer SMS for 3); false
+    // when the output has no switching-time node.
     virtual bool SetNodeDisabledByIndex(int output, int outputType) = 0;
+    // The series services below do nothing unless the tree implements them
+    // (stand-ins in tests and dialogs shown alone need not).
+    // The first node (tree order) of `kind` with `index1`: disabled when the
+    // record is in control-panel mode and `flag` is set, else enabled; false
+    // when there is no such node (nothing changes).
+    virtual bool FindTreeNodeAndEnable(int /*index1*/, NodeKind /*kind*/, bool /*flag*/) { return false; }
+    // The working-mode branch: with `flag` fully open with its first child
+    // (the arming record's report node) folded, else fully folded.
+    virtual void ExpandTreeForMode(bool /*flag*/) {}
+    // Input 1's nodes by the arming method (`flag`: arming by input 1), then
+    // input 1's report nodes by its mask; nothing in an edition without an
+    // arming record.
+    virtual void UpdateArmingNodes(bool /*flag*/) {}
+    // The refresh the main window runs once its start-up is done.
+    virtual void RefreshAfterStartUp() {}
     // All of the above from the record as it is now.
     virtual void UpdateAllNodeStates() = 0;
     // Repaint captions and icons (they follow the record).

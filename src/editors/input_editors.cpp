@@ -29,7 +29,7 @@ InputEditors::InputEditors(Project& project, PhoneBook* phoneBook, InputEditorHo
 int InputEditors::currentInput() const
 {
     const int n = m_project.CurrentIndex1;
-    const int count = std::min({m_project.edition().inputCount, 4, kMaxInputs});
+    const int count = std::min(m_project.edition().inputCount, kMaxInputs);
     return n >= 1 && n <= count ? n : 0;
 }
 

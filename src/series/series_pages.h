@@ -1,8 +1,11 @@
 #pragma once
-// The pages of the series configurators' notebook.
+// The pages of the series main window. Every page name of the series notebook
+// is registered: a page not built yet is the neutral page (no editors), never
+// a page of the multilingual program.
 
 class PageRegistry;
 
-// Registers the series pages under their page names. Names without a page
-// show the dispatcher's placeholder, never a page of another edition.
 void RegisterSeriesPages(PageRegistry& registry);
+
+// The page a series page name shows until its own page is registered.
+inline constexpr const char* kSeriesNeutralPageProperty = "seriesNeutral";

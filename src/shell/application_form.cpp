@@ -196,11 +196,8 @@ void TApplicationForm::FormCreate(const QStringList& arguments)
             setWindowTitle(captionFor(path, false));
         }
     }
-    if (tree) {
-        tree->UpdatePeriodicReportNodes();
-        tree->UpdateGsmReportNodes();
-        tree->UpdateModeNodes(m_project.Info.WorkMode != 0);
-    }
+    if (tree)
+        tree->RefreshAfterStartUp(); // the edition's closing refresh of the node states
     // The edition's closing steps; a project from the command line has had
     // its own after the load.
     if (!loaded)

@@ -10,7 +10,8 @@
 
 bool IsPageInput(const Edition& edition, int n)
 {
-    return n >= 1 && n <= SummaryInputCount(edition);
+    // every input record of the edition, the series arming record (5) too
+    return n >= 1 && n <= std::min(edition.inputCount, kMaxInputs);
 }
 
 QString InputTitleSuffix(const TLanguageText& texts, int n)

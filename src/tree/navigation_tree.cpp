@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 
 // ---------------------------------------------------------------- model
 
@@ -192,7 +193,7 @@ QSize NavigationTreeDelegate::sizeHint(const QStyleOptionViewItem& option, const
 
 NavigationTree::NavigationTree(const TreeLayout& layout, Project& project, const TLanguageText& texts,
                                const TLanguageMenu& menu, QWidget* parent)
-    : QTreeView(parent), m_layout(layout), m_project(project), m_icons(std::make_unique<TreeIconSet>())
+    : QTreeView(parent), m_layout(layout), m_project(project), m_icons(std::make_unique<TreeIconSet>(layout.iconCount))
 {
     setObjectName(QStringLiteral("VirtualDrawTree1"));
     m_model = new NavigationTreeModel(layout, project, texts, *m_icons, this);
@@ -217,6 +218,8 @@ NavigationTree::NavigationTree(const TreeLayout& layout, Project& project, const
     pal.setColor(QPalette::HighlightedText, pal.color(QPalette::Text));
     setPalette(pal);
 
+    // The Enable/Disable popup of an input node exists where the edition
+    // switches inputs from the tree.
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("TreePopup"));
     m_trEnable = m_popup->addAction(QStringLiteral("Enable"));
@@ -330,6 +333,7 @@ void NavigationTree::UpdateInputNodes(int input, quint8 mask)
         return;
     setChildrenByMask(n, mask);
     RepaintTree();
+    keepSelectionUsable();
 }
 
 void NavigationTree::UpdateVoltageReportNodes()
@@ -337,6 +341,7 @@ void NavigationTree::UpdateVoltageReportNodes()
     const int n = m_model->findNode(NodeKind::VoltageReports);
     if (n >= 0)
         setChildrenByMask(n, m_project.Info.VoltReportKinds);
+    keepSelectionUsable();
 }
 
 void NavigationTree::UpdatePeriodicReportNodes()
@@ -344,6 +349,7 @@ void NavigationTree::UpdatePeriodicReportNodes()
     const int n = m_model->findNode(NodeKind::PeriodicReports);
     if (n >= 0)
         setChildrenByMask(n, m_project.Info.PerReportKinds);
+    keepSelectionUsable();
 }
 
 void NavigationTree::UpdateGsmReportNodes()
@@ -351,6 +357,7 @@ void NavigationTree::UpdateGsmReportNodes()
     const int n = m_model->findNode(NodeKind::GsmReports);
     if (n >= 0)
         setChildrenByMask(n, m_project.Info.GsmReportKinds);
+    keepSelectionUsable();
 }
 
 void NavigationTree::UpdateModeNodes(bool controlPanelMode)
@@ -359,6 +366,7 @@ void NavigationTree::UpdateModeNodes(bool controlPanelMode)
         if (m_model->node(i).kind == NodeKind::InputDopParam)
             m_model->setDisabled(i, !controlPanelMode);
     RepaintTree();
+    keepSelectionUsable();
 }
 
 bool NavigationTree::SetNodeDisabledByIndex(int output, int outputType)
@@ -366,9 +374,76 @@ bool NavigationTree::SetNodeDisabledByIndex(int output, int outputType)
     const int n = m_model->findNode(NodeKind::OutputTime, std::nullopt, output);
     if (n < 0)
         return false;
-    m_model->setDisabled(n, outputType == 1);
-    viewport()->update(visualRect(m_model->indexOfNode(n)));
+    // the time node and its siblings under the output node, by the edition's rule
+    const int parent = m_model->parentOf(n);
+    const std::vector<int> alone{n};
+    const std::vector<int>& siblings = parent >= 0 ? m_model->childrenOf(parent) : alone;
+    for (int c : siblings) {
+        if (!m_layout.outputNodeDisabled)
+            break;
+        if (const std::optional<bool> off = m_layout.outputNodeDisabled(m_model->node(c).kind, outputType)) {
+            m_model->setDisabled(c, *off);
+            viewport()->update(visualRect(m_model->indexOfNode(c)));
+        }
+    }
+    keepSelectionUsable();
     return true;
+}
+
+bool NavigationTree::FindTreeNodeAndEnable(int index1, NodeKind kind, bool flag)
+{
+    const int n = m_model->findNode(kind, index1);
+    if (n < 0)
+        return false;
+    m_model->setDisabled(n, m_project.Info.WorkMode == 1 && flag);
+    viewport()->update(visualRect(m_model->indexOfNode(n)));
+    keepSelectionUsable();
+    return true;
+}
+
+void NavigationTree::collapseRecursively(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    for (int r = 0; r < m_model->rowCount(index); ++r)
+        collapseRecursively(m_model->index(r, 0, index));
+    collapse(index);
+}
+
+void NavigationTree::ExpandTreeForMode(bool flag)
+{
+    // the working-mode node (the series' third top-level node)
+    const QModelIndex mode = m_model->indexOfNode(m_model->findNode(NodeKind::WorkMode));
+    if (!mode.isValid())
+        return;
+    if (flag) {
+        expandRecursively(mode);
+        collapseRecursively(m_model->index(0, 0, mode));
+    } else {
+        collapseRecursively(mode);
+    }
+    viewport()->update();
+}
+
+void NavigationTree::UpdateArmingNodes(bool flag)
+{
+    if (!m_layout.armingRecord)
+        return;
+    for (NodeKind k : kArmingNodeKinds)
+        if (k != NodeKind::InputDopParam || m_project.Info.WorkMode == 1)
+            FindTreeNodeAndEnable(1, k, flag);
+    UpdateInputNodes(1, m_project.Info.input(1).ReportKinds);
+}
+
+void NavigationTree::RefreshAfterStartUp()
+{
+    if (m_layout.startUpRefreshesAll) {
+        UpdateAllNodeStates();
+        return;
+    }
+    UpdatePeriodicReportNodes();
+    UpdateGsmReportNodes();
+    UpdateModeNodes(m_project.Info.WorkMode != 0);
 }
 
 void NavigationTree::UpdateAllNodeStates()
@@ -377,6 +452,38 @@ void NavigationTree::UpdateAllNodeStates()
     for (int i = 0; i < m_model->nodeCount() && i < int(states.size()); ++i)
         m_model->setDisabled(i, states[std::size_t(i)]);
     RepaintTree();
+    keepSelectionUsable();
+}
+
+int NavigationTree::enabledReplacement(int node) const
+{
+    for (int p = m_model->parentOf(node); p >= 0; p = m_model->parentOf(p))
+        if (!m_model->isDisabled(p))
+            return p;
+    for (int i = node - 1; i >= 0; --i)
+        if (!m_model->isDisabled(i))
+            return i;
+    for (int i = node + 1; i < m_model->nodeCount(); ++i)
+        if (!m_model->isDisabled(i))
+            return i;
+    return -1;
+}
+
+void NavigationTree::keepSelectionUsable()
+{
+    const int shown = m_lastShown;
+    if (shown < 0 || shown >= m_model->nodeCount() || !m_model->isDisabled(shown))
+        return;
+    // not while a page is being filled: the move waits until the fill is done
+    if (m_dispatcher && m_dispatcher->isShowing()) {
+        QTimer::singleShot(0, this, [this] { keepSelectionUsable(); });
+        return;
+    }
+    const int target = enabledReplacement(shown);
+    if (target < 0)
+        return;
+    selectNode(target);
+    scrollTo(m_model->indexOfNode(target));
 }
 
 void NavigationTree::RepaintTree()
@@ -387,6 +494,7 @@ void NavigationTree::RepaintTree()
 
 bool NavigationTree::ShowSelectedNodePage()
 {
+    keepSelectionUsable();
     int n = selectedNode();
     if (n < 0)
         n = 0; // the Info node
@@ -398,7 +506,7 @@ bool NavigationTree::ShowSelectedNodePage()
 
 void NavigationTree::onNodeShown(const TreeNodeData& node)
 {
-    if (node.kind == NodeKind::Input) {
+    if (m_layout.inputSwitchFromTree && node.kind == NodeKind::Input) {
         const int n = node.index1;
         const bool on = n >= 1 && n <= m_project.edition().inputCount && m_project.Info.input(n).Enabled;
         setPopupForInput(on);
@@ -440,7 +548,8 @@ void NavigationTree::TrDisable1Click()
 
 void NavigationTree::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Space && m_project.CurrentNodeKind == quint8(NodeKind::Input)) {
+    if (m_layout.inputSwitchFromTree && event->key() == Qt::Key_Space
+        && m_project.CurrentNodeKind == quint8(NodeKind::Input)) {
         const int n = m_project.CurrentIndex1;
         if (n >= 1 && n <= m_project.edition().inputCount)
             setInputEnabled(n, ToggledInputEnabled(m_project.Info.input(n).Enabled));
@@ -450,7 +559,9 @@ void NavigationTree::keyPressEvent(QKeyEvent* event)
 
 void NavigationTree::contextMenuEvent(QContextMenuEvent* event)
 {
-    // the popup serves input nodes only
+    // the popup serves input nodes only, where the edition has it
+    if (!m_layout.inputSwitchFromTree)
+        return;
     const int n = m_model->nodeOf(indexAt(event->pos()));
     if (n < 0 || m_model->node(n).kind != NodeKind::Input || n != selectedNode())
         return;

@@ -112,6 +112,10 @@ public:
     void UpdateGsmReportNodes() override;
     void UpdateModeNodes(bool controlPanelMode) override;
     bool SetNodeDisabledByIndex(int output, int outputType) override;
+    bool FindTreeNodeAndEnable(int index1, NodeKind kind, bool flag) override;
+    void ExpandTreeForMode(bool flag) override;
+    void UpdateArmingNodes(bool flag) override;
+    void RefreshAfterStartUp() override;
     void UpdateAllNodeStates() override;
     void RepaintTree() override;
     bool ShowSelectedNodePage() override;
@@ -143,6 +147,12 @@ private:
     void onExpanded(const QModelIndex& index);
     void setChildrenByMask(int parentNode, quint8 mask);
     void setInputEnabled(int input, bool enabled);
+    void collapseRecursively(const QModelIndex& index);
+    // A node whose page is shown may become disabled (a preset, a Read): the
+    // selection moves to the nearest enabled node and its page is shown, so
+    // that no page stays live for a node that cannot be selected.
+    void keepSelectionUsable();
+    int enabledReplacement(int node) const;
 
     const TreeLayout& m_layout;
     Project& m_project;

@@ -53,6 +53,8 @@ PageDispatcher::PageDispatcher(const PageRegistry& registry, const TreeLayout& l
         w->setObjectName(name);
         m_stack->addWidget(w);
         m_pages.insert(name, w);
+        if (!m_pagesByFoldedName.contains(name.toLower()))
+            m_pagesByFoldedName.insert(name.toLower(), w);
     }
     setCurrentPage(m_layout.initialPage);
 }
@@ -66,7 +68,9 @@ PageDispatcher::~PageDispatcher()
 
 QWidget* PageDispatcher::page(const QString& pageName) const
 {
-    return m_pages.value(pageName, nullptr);
+    if (QWidget* w = m_pages.value(pageName, nullptr))
+        return w;
+    return m_pagesByFoldedName.value(pageName.toLower(), nullptr);
 }
 
 QString PageDispatcher::currentPageName() const
@@ -95,6 +99,7 @@ void PageDispatcher::ShowPageForNode(const TreeNodeData& node)
 
     const KindPage* row = m_layout.pageFor(node.kind);
     if (row && !row->page.isEmpty()) {
+        m_showing = true;
         QWidget* w = page(row->page);
         const PageContext ctx{m_env, node};
         const PageRegistry::Filler* fill = m_registry.filler(node.kind);
@@ -105,6 +110,7 @@ void PageDispatcher::ShowPageForNode(const TreeNodeData& node)
         if (!row->showBeforeFill)
             setCurrentPage(row->page);
         runStep(*row, w, ctx);
+        m_showing = false;
     }
     emit nodeShown(node);
 }
@@ -127,7 +133,7 @@ void PageDispatcher::runStep(const KindPage& row, QWidget* page, const PageConte
         return;
     }
     // the other steps act only on their own page while it is the active one
-    if (currentPageName() != row.page)
+    if (currentPageName().compare(row.page, Qt::CaseInsensitive) != 0)
         return;
     const Project& project = ctx.project();
     switch (row.step) {

@@ -154,8 +154,10 @@ public:
     const PageEnvironment& environment() const { return m_env; }
     const TreeLayout& layout() const { return m_layout; }
 
-    // The widget of a page name, or nullptr.
+    // The widget of a page name (letter case ignored), or nullptr.
     QWidget* page(const QString& pageName) const;
+    // True while ShowPageForNode fills and shows a page.
+    bool isShowing() const { return m_showing; }
     QString currentPageName() const;
     // Turns the notebook to a page by name; false for an unknown name.
     bool setCurrentPage(const QString& pageName);
@@ -176,4 +178,6 @@ private:
     PageEnvironment m_env;
     QPointer<QStackedWidget> m_stack;
     QHash<QString, QWidget*> m_pages;
+    QHash<QString, QWidget*> m_pagesByFoldedName; // lower-case name -> page
+    bool m_showing = false;
 };

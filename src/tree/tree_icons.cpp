@@ -11,7 +11,7 @@ namespace {
 enum class Glyph {
     Time, Input, Output, DInp, Report, Signal, Gsm, Cid, Pin, Phone, Sms, Alarm, Clip, Data, PrInf,
     PrepSel, PrintI, SerN, RegN, Accum, Comme, FwVer, InOutOn, InOutOff, Temperature, OutType,
-    OutTime, Crow, MWork,
+    OutTime, Crow, MWork, InpDd, Zap, Aud, Post,
 };
 
 enum class Variant { Normal, Disabled, Highlight };
@@ -23,7 +23,7 @@ struct IconSpec {
 };
 
 // In the order the bitmaps are composed.
-constexpr IconSpec kSpecs[kTreeIconCount] = {
+constexpr IconSpec kSpecs[kSeriesTreeIconCount] = {
     {Glyph::Time, Variant::Normal, "TIME_ICON"},
     {Glyph::Input, Variant::Normal, "INPUT_ICON"},
     {Glyph::Output, Variant::Normal, "OUTPUT_ICON"},
@@ -66,6 +66,10 @@ constexpr IconSpec kSpecs[kTreeIconCount] = {
     {Glyph::OutTime, Variant::Disabled, "OUTTIME_D_ICON"},
     {Glyph::Crow, Variant::Normal, "CROW_ICON"},
     {Glyph::MWork, Variant::Normal, "MWORK_ICON"},
+    {Glyph::InpDd, Variant::Normal, "INP_DDICON"},
+    {Glyph::Zap, Variant::Normal, "ZAP_ICON"},
+    {Glyph::Aud, Variant::Normal, "AUD_ICON"},
+    {Glyph::Post, Variant::Normal, "POST_ICON"},
 };
 
 const QColor kInk(40, 40, 40);
@@ -363,6 +367,56 @@ void drawGlyph(QPainter& p, Glyph g)
                 p.drawRect(QRectF(3.5 + c * 3.3, 3.5 + r * 3.3, 2.3, 2.3));
             }
         break;
+    case Glyph::InpDd:
+        // the input disc with a key: input 1 arms and disarms the panel
+        p.setBrush(kGreen);
+        p.drawEllipse(QRectF(1.5, 1.5, 10, 10));
+        p.setPen(QPen(Qt::white, 1.5));
+        p.drawLine(QPointF(4, 6.5), QPointF(9, 6.5));
+        p.setPen(QPen(kYellow.darker(120), 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(9.5, 9.5, 4, 4));
+        p.drawLine(QPointF(11.5, 13.5), QPointF(11.5, 15.5));
+        break;
+    case Glyph::Zap:
+        // a question in a speech bubble: the request codes
+        p.setBrush(QColor(220, 235, 255));
+        p.drawRoundedRect(QRectF(1.5, 1.5, 13, 10), 2, 2);
+        p.setPen(QPen(kBlue, 1.6));
+        p.drawArc(QRectF(5.5, 3, 5, 4), 180 * 16, -270 * 16);
+        p.drawLine(QPointF(8, 7), QPointF(8, 8.5));
+        p.drawPoint(QPointF(8, 10));
+        p.setPen(QPen(kInk, 1.2));
+        p.drawLine(QPointF(4, 11.5), QPointF(3, 14.5));
+        break;
+    case Glyph::Aud: {
+        // a loudspeaker: the audio settings
+        p.setBrush(QColor(90, 90, 100));
+        QPainterPath cone(QPointF(2, 6));
+        cone.lineTo(5, 6);
+        cone.lineTo(9, 2.5);
+        cone.lineTo(9, 13.5);
+        cone.lineTo(5, 10);
+        cone.lineTo(2, 10);
+        cone.closeSubpath();
+        p.drawPath(cone);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kBlue, 1.2));
+        p.drawArc(QRectF(7, 4.5, 5, 7), -60 * 16, 120 * 16);
+        p.drawArc(QRectF(7, 2.5, 8, 11), -60 * 16, 120 * 16);
+        break;
+    }
+    case Glyph::Post:
+        // a padlock: arming
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kInk, 1.6));
+        p.drawArc(QRectF(4.5, 1.5, 7, 8), 0, 180 * 16);
+        p.drawLine(QPointF(4.5, 5.5), QPointF(4.5, 8));
+        p.drawLine(QPointF(11.5, 5.5), QPointF(11.5, 8));
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(kYellow);
+        p.drawRect(QRectF(2.5, 7.5, 11, 7));
+        break;
     }
 }
 
@@ -387,19 +441,19 @@ void greyOut(QImage& img)
 QString TreeIconName(TreeIcon icon)
 {
     const int i = int(icon);
-    return i >= 0 && i < kTreeIconCount ? QString::fromLatin1(kSpecs[i].name) : QString();
+    return i >= 0 && i < kSeriesTreeIconCount ? QString::fromLatin1(kSpecs[i].name) : QString();
 }
 
 bool IsHighlightIcon(TreeIcon icon)
 {
     const int i = int(icon);
-    return i >= 0 && i < kTreeIconCount && kSpecs[i].variant == Variant::Highlight;
+    return i >= 0 && i < kSeriesTreeIconCount && kSpecs[i].variant == Variant::Highlight;
 }
 
 QPixmap DrawTreeIcon(TreeIcon icon)
 {
     const int i = int(icon);
-    if (i < 0 || i >= kTreeIconCount)
+    if (i < 0 || i >= kSeriesTreeIconCount)
         return QPixmap();
     const IconSpec& spec = kSpecs[i];
     QImage picture(kTreeIconSize, kTreeIconSize, QImage::Format_ARGB32_Premultiplied);
@@ -420,14 +474,14 @@ QPixmap DrawTreeIcon(TreeIcon icon)
     return QPixmap::fromImage(target);
 }
 
-TreeIconSet::TreeIconSet()
+TreeIconSet::TreeIconSet(int count) : m_count(qBound(0, count, kSeriesTreeIconCount))
 {
-    for (int i = 0; i < kTreeIconCount; ++i)
+    for (int i = 0; i < m_count; ++i)
         m_pixmaps[i] = DrawTreeIcon(TreeIcon(i));
 }
 
 const QPixmap& TreeIconSet::pixmap(TreeIcon icon) const
 {
     const int i = int(icon);
-    return i >= 0 && i < kTreeIconCount ? m_pixmaps[i] : m_none;
+    return i >= 0 && i < m_count ? m_pixmaps[i] : m_none;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The 42 node bitmaps of the navigation tree (16 x 16), drawn by the program
-// itself. The tree uses the normal and disabled variants; the highlight
+// The node bitmaps of the navigation tree (16 x 16), drawn by the program
+// itself: 42 shared by every edition, and four more the series trees use
+// (INP_DD, ZAP, AUD, POST). The tree uses the normal and disabled variants; the highlight
 // variants (drawn on the highlight colour) and PREPSEL serve the report-kind
 // images of the pages and grids. Temperature is drawn but shown nowhere.
 
@@ -14,10 +15,13 @@ enum class TreeIcon : quint8 {
     PrInf, PrepSel, PrepSelHighlight, PrintI, SerN, RegN, Accum, Comme, FwVer,
     InOutOn, InOutOnHighlight, InOutOff, InOutOffHighlight, Temperature, OutType,
     OutTime, OutTimeDisabled, Crow, MWork,
+    // series only
+    InpDd, Zap, Aud, Post,
     None, // a node without a bitmap
 };
 
-inline constexpr int kTreeIconCount = 42;
+inline constexpr int kTreeIconCount = 42;        // the shared bitmaps
+inline constexpr int kSeriesTreeIconCount = 46;  // with the four series bitmaps
 inline constexpr int kTreeIconSize = 16;
 
 // Resource-style name of an icon's picture ("DATA_ICON", "DATA_D_ICON",
@@ -26,15 +30,19 @@ QString TreeIconName(TreeIcon icon);
 // True for the copies drawn on the highlight colour.
 bool IsHighlightIcon(TreeIcon icon);
 
-// The 42 bitmaps, drawn once (LoadTreeIcons) and kept for the program's life.
-// Needs a QGuiApplication.
+// The bitmaps of one edition, drawn once (LoadTreeIcons) and kept for the
+// program's life: the first `count` icons (kTreeIconCount or
+// kSeriesTreeIconCount); an icon beyond them has no bitmap. Needs a
+// QGuiApplication.
 class TreeIconSet {
 public:
-    TreeIconSet();
+    explicit TreeIconSet(int count = kTreeIconCount);
+    int count() const { return m_count; }
     const QPixmap& pixmap(TreeIcon icon) const;
 
 private:
-    QPixmap m_pixmaps[kTreeIconCount];
+    QPixmap m_pixmaps[kSeriesTreeIconCount];
+    int m_count = kTreeIconCount;
     QPixmap m_none;
 };
 

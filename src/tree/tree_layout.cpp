@@ -166,6 +166,11 @@ quint8 multilingualKindCode(NodeKind kind)
     return quint8(kind);
 }
 
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 TreeLayout makeMultilingual()
 {
     TreeLayout l;
@@ -176,6 +181,7 @@ TreeLayout makeMultilingual()
     l.caption = &MultilingualNodeCaption;
     l.icon = &MultilingualNodeIcon;
     l.kindCode = &multilingualKindCode;
+    l.outputNodeDisabled = &MultilingualOutputNodeDisabled;
     return l;
 }
 
@@ -235,6 +241,14 @@ const KindPage* TreeLayout::pageFor(NodeKind kind) const
         if (k.kind == kind)
             return &k;
     return nullptr;
+}
+
+bool TreeLayout::hasPage(const QString& pageName) const
+{
+    for (const QString& p : pageNames)
+        if (sameName(p, pageName))
+            return true;
+    return sameName(pageName, kNeutralPageName);
 }
 
 const TreeLayout& MultilingualTreeLayout()
@@ -508,9 +522,22 @@ std::optional<bool> ReportNodeDisabled(NodeKind child, quint8 mask)
     return !has(mask, *bit);
 }
 
+std::optional<bool> MultilingualOutputNodeDisabled(NodeKind child, int outputType)
+{
+    if (child == K::OutputTime)
+        return outputType == 1;
+    return std::nullopt;
+}
+
+bool ArmedByInput1(const TProjectInfo& r)
+{
+    return r.WorkMode == 1 && r.input(5).SignalType == 0;
+}
+
 std::vector<bool> ComputeNodeDisabledStates(const TreeLayout& layout, const TProjectInfo& r)
 {
     std::vector<bool> disabled(layout.nodes.size(), false);
+    const bool armed = layout.armingRecord && ArmedByInput1(r);
     for (std::size_t i = 0; i < layout.nodes.size(); ++i) {
         const TreeNodeData& d = layout.nodes[i].data;
         switch (d.kind) {
@@ -537,11 +564,22 @@ std::vector<bool> ComputeNodeDisabledStates(const TreeLayout& layout, const TPro
             disabled[i] = *ReportNodeDisabled(d.kind, r.VoltReportKinds);
             break;
         case K::InputDopParam:
-            disabled[i] = r.WorkMode != 1;
+            disabled[i] = r.WorkMode != 1 || (armed && d.index1 == 1);
+            break;
+        case K::Input:
+        case K::InputReport:
+        case K::InputTime:
+        case K::InputSignal:
+            disabled[i] = armed && d.index1 == 1;
             break;
         case K::OutputTime:
-            if (const OutputRecord* out = outputOf(r, d.index2))
-                disabled[i] = out->OutputType == 1;
+        case K::OutputStart:
+        case K::OutputControlSms:
+        case K::OutputAnswerSms:
+        case K::OutputType:
+            if (const OutputRecord* out = outputOf(r, d.index2); out && layout.outputNodeDisabled)
+                if (const std::optional<bool> off = layout.outputNodeDisabled(d.kind, out->OutputType))
+                    disabled[i] = *off;
             break;
         default:
             break;

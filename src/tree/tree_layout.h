@@ -12,10 +12,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 struct Edition;
+class TreeUpdates;
 
 // One node in tree order; depth 0 is a top-level node.
 struct TreeNodeSpec {
@@ -48,18 +50,38 @@ struct KindPage {
 // its own so that the previous node's editors never stay live under it.
 inline const QString kNeutralPageName = QStringLiteral("NeutralPage");
 
+// Whether a child node of an output is disabled for the output's operation
+// mode; nullopt for a child the mode does not govern.
+using OutputNodeRule = std::optional<bool> (*)(NodeKind child, int outputType);
+
 struct TreeLayout {
     std::vector<TreeNodeSpec> nodes;   // tree order
     QStringList pageNames;             // the notebook's pages in order
-    std::vector<KindPage> kindPages;
+    std::vector<KindPage> kindPages;   // kinds without a row leave the page as it is
     QString initialPage;               // shown until the first node is
-    // caption and bitmap of a node from the record and the texts
-    QString (*caption)(const TreeNodeData&, const TLanguageText&, const TProjectInfo&) = nullptr;
-    TreeIcon (*icon)(const TreeNodeData&, const TProjectInfo&) = nullptr;
+    // caption and bitmap of a node from the record and the texts (both
+    // recomputed at every paint)
+    std::function<QString(const TreeNodeData&, const TLanguageText&, const TProjectInfo&)> caption;
+    std::function<TreeIcon(const TreeNodeData&, const TProjectInfo&)> icon;
+    // The byte the edition gives a kind (help contexts); CurrentNodeKind
+    // itself holds the NodeKind value in every edition.
+    std::function<quint8(NodeKind)> kindCode;
+    // Bitmaps the tree composes: the shared ones, or with the series four.
+    int iconCount = kTreeIconCount;
+    // The Enable/Disable popup of an input node and the Space toggle.
+    bool inputSwitchFromTree = true;
+    // Output children by the output's operation mode (SetNodeDisabledByIndex).
+    OutputNodeRule outputNodeDisabled = nullptr;
+    // The arming record (input 5) and its services: input 1's nodes follow
+    // the arming method in control-panel mode (UpdateArmingNodes).
+    bool armingRecord = false;
+    // Start-up refresh: every node state from the record (series), or the
+    // multilingual closing steps (periodic, GSM and mode nodes).
+    bool startUpRefreshesAll = false;
 
     const KindPage* pageFor(NodeKind kind) const;
-    // The byte the edition gives a kind (CurrentNodeKind, help contexts).
-    quint8 (*kindCode)(NodeKind) = nullptr;
+    // Whether the notebook holds a page of that name, ignoring letter case.
+    bool hasPage(const QString& pageName) const;
 };
 
 // The multilingual configurator's tree: 78 nodes, 46 pages.
@@ -82,10 +104,24 @@ std::optional<quint8> ReportChannelBit(NodeKind child);
 // for a child that is not a report-channel node.
 std::optional<bool> ReportNodeDisabled(NodeKind child, quint8 mask);
 
+// The multilingual output rule: the switching-time node is disabled for
+// type 1 (Bistable); the other children are not governed.
+std::optional<bool> MultilingualOutputNodeDisabled(NodeKind child, int outputType);
+
+// The kinds of input 1's nodes that the arming method governs in
+// control-panel mode (with InputDopParam only there), in the order the
+// arming service visits them.
+inline constexpr NodeKind kArmingNodeKinds[] = {NodeKind::Input, NodeKind::InputReport, NodeKind::InputTime,
+                                                NodeKind::InputSignal, NodeKind::InputDopParam};
+// Whether input 1's nodes are greyed: control-panel mode with arming by
+// input 1 (the arming record's method 0).
+bool ArmedByInput1(const TProjectInfo& record);
+
 // The disabled state of every node (same order as layout.nodes) as the
 // updaters leave it for this record: report-channel nodes by their masks,
-// additional-parameter nodes by the working mode, switching-time nodes by
-// the output type. Other nodes are enabled.
+// additional-parameter nodes by the working mode, output children by the
+// layout's output rule, and with an arming record input 1's nodes by the
+// arming method. Other nodes are enabled.
 std::vector<bool> ComputeNodeDisabledStates(const TreeLayout& layout, const TProjectInfo& record);
 
 // Space on an input node: the new Enabled value (on becomes off, off on).
