@@ -279,18 +279,20 @@ TEST_F(EditionExchangeTest, SixOneProgramWritesItsRecordAfterTheObjectTestAndRea
     EXPECT_EQ(back.TestObject.bytes(), "12AB");
     EXPECT_EQ(back.Phones[0].Number, "+79160001122");
 
-    // another object number: the device refuses before anything is written
+    // the object test asks with the record's own object number; its answer
+    // is the device's business
+    board.clearLog();
+    const TProjectInfo other = recordWithObject(e, "5678");
+    ASSERT_EQ(writeRecord(*engine, other, e), ExchangeEngine::StatusSuccess);
+    EXPECT_EQ(board.lastObjectRequest(), QByteArray::fromHex("5678"));
+    EXPECT_EQ(board.storedText(), WriteFrame(EncodeDeviceImage(other, e), e) + credential.sentence);
+
+    // another device's tag: nothing written
     board.clearLog();
     board.setStoredText("kept");
-    ASSERT_EQ(writeRecord(*engine, recordWithObject(e, "5678"), e), ExchangeEngine::StatusFailure);
-    EXPECT_EQ(board.requestCount("+++++"), 0);
-    EXPECT_EQ(board.storedText(), "kept");
-
-    // another edition's tag: no object test, nothing written
-    board.clearLog();
-    board.setTagReply("DUMP005 7.25.02-3470");
+    board.setFault(SimulatedCpuBoard::Fault::WrongDumpTag);
     ASSERT_EQ(writeRecord(*engine, record, e), ExchangeEngine::StatusFailure);
-    EXPECT_EQ(board.requestCount("OBJ\r"), 0);
+    EXPECT_EQ(board.requestCount("%%%%%"), 1);
     EXPECT_EQ(board.requestCount("+++++"), 0);
     EXPECT_EQ(board.storedText(), "kept");
 }
@@ -322,8 +324,9 @@ TEST_F(EditionExchangeTest, FiveOhThreeProgramWritesItsRecordWithoutObjectTestAn
 
     board.clearLog();
     board.setStoredText("kept");
-    board.setTagReply("DUMP004 6.12.03-3470");
+    board.setFault(SimulatedCpuBoard::Fault::WrongDumpTag);
     ASSERT_EQ(writeRecord(*engine, record, e), ExchangeEngine::StatusFailure);
+    EXPECT_EQ(board.requestCount("%%%%%"), 1);
     EXPECT_EQ(board.requestCount("+++++"), 0);
     EXPECT_EQ(board.storedText(), "kept");
 }

@@ -6,6 +6,7 @@
 #include "core/write_frame.h"
 #include "series/editions/fw61x/series61_edition.h"
 #include "series/series_edition.h"
+#include "series/series_language.h"
 #include "series/series_project_file.h"
 #include "series/series_texts.h"
 #include "support/project_snapshot.h"
@@ -146,6 +147,30 @@ TEST(Series61Edition, IdentityAndItsOwnTextTable)
     EXPECT_EQ(SeriesText(t, e, SeriesFixedSlot::ArmingKey), "Ключ ТМ");
     EXPECT_EQ(SeriesText(t, e, SeriesFixedSlot::SwitchOn), "Русский");
     EXPECT_EQ(SeriesText(t, e, SeriesFixedSlot::AlarmWordCyrillic), "Тревога вход ");
+}
+
+TEST(Series61Edition, LanguageFileReadsAgainstItsOwnKeys)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lang.ini");
+    ASSERT_TRUE(writeFile(path, cp1251(QStringLiteral("[Main]\r\nName=Test\r\n[Language]\r\n"
+                                                      "REP_PRTSDAY7=семь дней\r\nTREEAUDIO=Аудио\r\n"
+                                                      "TREEREPORT=Отчет\r\n[Menu]\r\n"))));
+    TLanguageText texts;
+    TLanguageMenu menu;
+    SeriesLanguageSwitch sw(Ed(), texts, menu);
+    sw.startUp();
+    TLanguageInfo language;
+    language.Name = QStringLiteral("Test");
+    language.FilePath = path;
+    ASSERT_EQ(sw.LoadLanguage(language), SeriesLanguageSwitch::Outcome::FileLoaded);
+    ASSERT_EQ(texts.size(), 537);
+    EXPECT_EQ(texts[299], "семь дней");
+    EXPECT_EQ(texts[298], "6 дней");
+    EXPECT_EQ(texts[10], "Отчет");
+    EXPECT_EQ(SeriesText(texts, Ed(), SeriesFixedSlot::ArmingKey), "Ключ ТМ");
+    for (int slot = 0; slot < texts.size(); ++slot)
+        EXPECT_NE(texts[slot], "Аудио") << slot; // no audio node in this edition
 }
 
 TEST(Series61Encoder, NewProjectImageAndFrame)
