@@ -214,6 +214,9 @@ TEST(TAudioForm, DataProtocolFormKeepsTheDeclaredRanges)
     EXPECT_EQ(info.AudioTimeout, 1);
 
     QTimer::singleShot(0, &form, [&form] {
+        TypeInto(form.edits[2], "99", true);
+        EXPECT_EQ(form.value(2), 10);
+        TypeInto(form.edits[2], "1", true);
         TypeInto(form.edits[2], "0", false); // 1 then 0: ten
         form.upDowns[2]->upButton()->click(); // stays ten
         form.upDowns[3]->downButton()->click(); // stays one
