@@ -5,12 +5,14 @@
 #include "core/text_table.h"
 #include "core/write_frame.h"
 #include "series/editions/fw503/series503_edition.h"
+#include "series/editions/fw61x/series61_edition.h"
 #include "series/series_edition.h"
 #include "series/series_project_file.h"
 #include "series/series_texts.h"
 #include "support/project_snapshot.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -542,4 +544,43 @@ TEST(Series503ProjectFile, NewProjectSavedAtOnceAndLongerImagesRefused)
     ASSERT_TRUE(writeFile(dir.filePath("huge.QX3470"), huge));
     EXPECT_EQ(LoadProjectFile(loaded, dir.filePath("huge.QX3470")), ProjectFileResult::FalseFormat);
     EXPECT_TRUE(ProjectSnapshot(loaded) == before);
+}
+
+// Whatever image the device gives, the 900-byte editions keep no reference
+// beyond the phone book, and one encode brings the image into the form that
+// survives a decode and an encode unchanged.
+TEST(SeriesNineHundredEditions, RandomImagesSettleAfterOneEncode)
+{
+    for (const Edition* e : {&Series503Edition(), &Series61Edition()}) {
+        SCOPED_TRACE(e->id.toStdString());
+        QRandomGenerator rng(900);
+        for (int round = 0; round < 300; ++round) {
+            QByteArray img(900, '\0');
+            const bool sparse = round % 3 == 0;
+            for (int i = 0; i < img.size(); ++i)
+                img[i] = char(sparse && rng.bounded(4) != 0 ? 0 : rng.bounded(256));
+            if (round % 5 == 0)
+                img.truncate(int(rng.bounded(900)));
+            TProjectInfo r;
+            ResetProject(r, *e);
+            DecodeDeviceImage(img, r, *e);
+            for (int n = 1; n <= 4; ++n) {
+                const InputRecord& in = r.input(n);
+                for (int k = 0; k < 3; ++k) {
+                    ASSERT_LE(in.AlarmPhones[std::size_t(k)], 40) << round;
+                    ASSERT_LE(in.SmsPhones[std::size_t(k)], 40) << round;
+                    ASSERT_LE(in.DataPhones[std::size_t(k)], 40) << round;
+                }
+                ASSERT_LE(in.ZoneType, 3) << round;
+            }
+            ASSERT_LE(r.AudioV110, e == &Series61Edition() ? 1 : 255);
+
+            const QByteArray once = EncodeDeviceImage(r, *e);
+            ASSERT_EQ(once.size(), 900);
+            ASSERT_EQ(once.mid(845), QByteArray(55, '\0'));
+            TProjectInfo again = r;
+            DecodeDeviceImage(once, again, *e);
+            ASSERT_EQ(EncodeDeviceImage(again, *e), once) << "round " << round;
+        }
+    }
 }
