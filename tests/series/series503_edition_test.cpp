@@ -1,5 +1,6 @@
 #include "core/code_page.h"
 #include "core/image_codec.h"
+#include "core/phone_book.h"
 #include "core/project.h"
 #include "core/project_file.h"
 #include "core/text_table.h"
@@ -9,6 +10,7 @@
 #include "series/series_edition.h"
 #include "series/series_project_file.h"
 #include "series/series_texts.h"
+#include "support/fake_phone_services.h"
 #include "support/project_snapshot.h"
 
 #include <QFile>
@@ -582,5 +584,39 @@ TEST(SeriesNineHundredEditions, RandomImagesSettleAfterOneEncode)
             DecodeDeviceImage(once, again, *e);
             ASSERT_EQ(EncodeDeviceImage(again, *e), once) << "round " << round;
         }
+    }
+}
+
+
+// Emptying the phone-book entry that the CROW adapter's phone names moves the
+// phone as a single reference over entries 1..9.
+TEST(Series503PhoneBook, CrowPhoneFollowsAnEmptiedEntryOverTheFirstNine)
+{
+    const struct {
+        const char* name;
+        std::vector<int> used;
+        PhoneRef crow;
+        PhoneRef after;
+    } cases[] = {
+        {"largest used entry below", {2, 5, 7}, 5, 2},
+        {"none below: the smallest used", {1, 2, 7}, 1, 2},
+        {"only entries past 9 used", {5, 12}, 5, 0},
+        {"another entry emptied: unchanged", {2, 5, 7}, 2, 2},
+    };
+    TLanguageText texts;
+    SetDefaultTexts(texts, Ed());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TProjectInfo r = defaults();
+        for (int e : c.used) {
+            r.phoneEntry(e, 40)->Empty = 0;
+            r.phoneEntry(e, 40)->Number = "555" + QByteArray::number(e);
+        }
+        r.CrowPhones[0] = c.crow;
+        FakePhoneDialog dialog;
+        dialog.answers.push_back(QString()); // the number erased
+        PhoneBook book(r, Ed(), texts, &dialog);
+        book.ActPhEditExecute(c.crow == 2 ? 5 : c.crow);
+        EXPECT_EQ(r.CrowPhones[0], c.after);
     }
 }
