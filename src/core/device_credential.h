@@ -26,7 +26,6 @@ inline constexpr const char* kCredentialThresholdKey = "CredentialThreshold";
 inline constexpr const char* kCredentialAddendKey = "CredentialAddend";
 inline constexpr const char* kWriteSentenceKey = "WriteSentence";
 inline constexpr const char* kDefaultWorkCodeKey = "DefaultWorkCode";
-inline constexpr const char* kTestWaitPercentKey = "TestWaitPercent";
 
 // A stored sentence is usable when it has exactly 47 bytes and begins with a blank.
 bool IsValidWriteSentence(const QByteArray& sentence);
@@ -38,9 +37,13 @@ bool IsValidWorkCode(const QString& code);
 DeviceCredential DeviceCredentialFromSettings();
 // The work code the access-code dialog shows first.
 QString DefaultWorkCodeFromSettings();
-// Percentage of the protocol waits the exchange uses: 100 unless a test lowers it
-// (1..100).
-int ExchangeWaitPercentFromSettings();
+// The environment variable through which a test run shortens the exchange
+// waits. The user's settings never do: a shortened data check would report a
+// write complete before the device stored it.
+inline constexpr const char* kTestWaitPercentVariable = "TARVELON_TEST_WAIT_PERCENT";
+// Percentage of the protocol waits the exchange uses: 100 unless the test
+// runner lowers it through kTestWaitPercentVariable (1..100; anything else: 100).
+int ExchangeWaitPercent();
 
 // A code as the device knows it: the text in the edition's code page.
 QByteArray CodeToDeviceBytes(const QString& code, const QByteArray& codePage);

@@ -19,6 +19,9 @@ constexpr int kShare20 = ExchangeEngine::kBarMax * 20 / 100;
 constexpr int kShare10 = ExchangeEngine::kBarMax * 10 / 100;
 constexpr int kShare70 = ExchangeEngine::kBarMax - kShare20 - kShare10;
 
+// Thrown where a step finds the link lost; run() ends the exchange there.
+struct LinkLost {};
+
 void take(QString& target, const TLanguageText& table, const char* key)
 {
     const QString text = table.t(key);
@@ -123,6 +126,25 @@ void ExchangeEngine::wait(int ms, const std::function<void(qint64, qint64)>& pro
     waitExactly(scaled(ms), progress);
 }
 
+void ExchangeEngine::runEvents()
+{
+    m_clock.runEvents(0);
+    checkLink();
+}
+
+void ExchangeEngine::checkLink()
+{
+    if (m_transport && !m_transport->linkError().isEmpty())
+        throw LinkLost{};
+}
+
+void ExchangeEngine::flushOrLose()
+{
+    if (!m_transport->flush())
+        throw LinkLost{};
+    checkLink();
+}
+
 void ExchangeEngine::waitExactly(qint64 total, const std::function<void(qint64, qint64)>& progress)
 {
     const qint64 start = m_clock.elapsedMs();
@@ -130,6 +152,7 @@ void ExchangeEngine::waitExactly(qint64 total, const std::function<void(qint64, 
     do {
         const qint64 remaining = total - elapsed;
         m_clock.runEvents(int(qBound<qint64>(qint64(0), remaining, qint64(20))));
+        checkLink();
         elapsed = m_clock.elapsedMs() - start;
         if (progress)
             progress(qMin(elapsed, total), total);
@@ -140,7 +163,7 @@ void ExchangeEngine::sendRun(const QByteArray& bytes)
 {
     for (char b : bytes)
         m_transport->sendByte(b);
-    m_transport->flush();
+    flushOrLose();
 }
 
 void ExchangeEngine::sendPaced(const QByteArray& bytes, int pauseMs)
@@ -148,7 +171,7 @@ void ExchangeEngine::sendPaced(const QByteArray& bytes, int pauseMs)
     for (char b : bytes) {
         m_transport->sendByte(b);
         // the pause counts from the byte having left
-        m_transport->flush();
+        flushOrLose();
         waitExactly(pauseMs); // pauses between bytes are never scaled
     }
 }
@@ -162,11 +185,12 @@ void ExchangeEngine::sendEchoRequest(int windowMs, int barFrom, int barTo)
     qint64 elapsed = 0;
     do {
         if (sent < kEchoRequest.size()) {
-            m_clock.runEvents(0);
+            runEvents();
             m_transport->sendByte(kEchoRequest.at(sent++));
-            m_transport->flush();
+            flushOrLose();
         } else {
             m_clock.runEvents(int(qBound<qint64>(qint64(0), total - elapsed, qint64(20))));
+            checkLink();
         }
         elapsed = m_clock.elapsedMs() - start;
         const qint64 e = qMin(elapsed, total);
@@ -317,7 +341,7 @@ int ExchangeEngine::WriteDeviceData(const QByteArray& payload)
         m_transport->sendByte(block.at(i));
         setBar1(kShare70 * (i + 1) / n);
     }
-    m_transport->flush();
+    flushOrLose();
     wait(p.writeSettleWait, [this](qint64 e, qint64 total) {
         setBar1(kShare70 + int(kShare10 * e / qMax<qint64>(1, total)));
     });
@@ -358,7 +382,7 @@ int ExchangeEngine::WriteAccessCode(const QByteArray& codePair)
     const int s = m_rangeStart, e = m_rangeEnd;
     for (int i = 0; i < n; ++i) {
         m_transport->sendByte(block.at(i));
-        m_transport->flush();
+        flushOrLose();
         setBar1(kShare70 * (i + 1) / n);
         setBar2(s + (e - s) * kShare70 / kBarMax * (i + 1) / n);
         waitExactly(p.codeBytePause);
@@ -504,6 +528,38 @@ bool ExchangeEngine::CodeSequence()
     return true;
 }
 
+bool ExchangeEngine::runSequence(bool& ran)
+{
+    bool ok = false;
+    switch (TransferMode) {
+    case ModeRead:
+        emit statusChanged(m_texts.readStart);
+        emit captionChanged(m_texts.readCaption);
+        runEvents();
+        ok = ReadSequence();
+        break;
+    case ModeWrite:
+        emit statusChanged(m_texts.writeStart);
+        emit captionChanged(m_texts.writeCaption);
+        runEvents();
+        if (m_edition.exchange.confirmBeforeWrite && m_confirm && !m_confirm(m_texts.confirmWrite))
+            ran = false;
+        else
+            ok = WriteSequence();
+        break;
+    case ModeCode:
+        emit statusChanged(m_texts.codeStart);
+        emit captionChanged(m_texts.codeCaption);
+        runEvents();
+        ok = CodeSequence();
+        break;
+    default:
+        ran = false;
+        break;
+    }
+    return ok;
+}
+
 int ExchangeEngine::run()
 {
     ExchangeStatus = StatusNotRun;
@@ -511,38 +567,22 @@ int ExchangeEngine::run()
     m_bar1 = m_bar2 = -1;
     setBar1(0);
     setBar2(0);
-    runEvents();
+    m_clock.runEvents(0);
     if (m_transport == nullptr || !m_transport->isOpen()) {
         emit messageRequested(ExchangeIcon::Error, m_texts.noPort);
     } else {
         setRange(0, kBarMax);
         bool ok = false;
         bool ran = true;
-        switch (TransferMode) {
-        case ModeRead:
-            emit statusChanged(m_texts.readStart);
-            emit captionChanged(m_texts.readCaption);
-            runEvents();
-            ok = ReadSequence();
-            break;
-        case ModeWrite:
-            emit statusChanged(m_texts.writeStart);
-            emit captionChanged(m_texts.writeCaption);
-            runEvents();
-            if (m_edition.exchange.confirmBeforeWrite && m_confirm && !m_confirm(m_texts.confirmWrite))
-                ran = false;
-            else
-                ok = WriteSequence();
-            break;
-        case ModeCode:
-            emit statusChanged(m_texts.codeStart);
-            emit captionChanged(m_texts.codeCaption);
-            runEvents();
-            ok = CodeSequence();
-            break;
-        default:
-            ran = false;
-            break;
+        try {
+            checkLink();
+            ok = runSequence(ran);
+        } catch (const LinkLost&) {
+            // A failed write, a port error or a removed device: no step
+            // after it can succeed.
+            ran = true;
+            ok = false;
+            fail(ExchangeIcon::Information, m_texts.notLinked, true);
         }
         if (ran)
             ExchangeStatus = ok ? StatusSuccess : StatusFailure;

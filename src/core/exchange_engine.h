@@ -2,7 +2,9 @@
 // One whole exchange with the device's CPU board: reading the parameter image,
 // writing it, or changing an access code. Single-threaded: every wait runs the
 // event loop, through which the transport receives. All waits are fixed times
-// from the edition's exchange profile; none ends early.
+// from the edition's exchange profile; none ends early, except that a lost
+// link (linkError() of the transport, or a flush that fails) ends the whole
+// exchange at once as a failure with the link message.
 //
 // The engine shows nothing itself: it reports the status line, both progress
 // values, the caption and every message box as signals (connect them directly:
@@ -90,7 +92,7 @@ public:
     // and the credential are wiped when it returns.
     int run();
 
-    // Steps (public for tests).
+    // Steps (public for tests; run() alone turns a lost link into a failure).
     int TestConnectAT();
     int TestConnectDump();
     int TestObjectNumber();
@@ -113,7 +115,10 @@ private:
     int scaled(int ms) const;
     void wait(int ms, const std::function<void(qint64 elapsed, qint64 total)>& progress = {});
     void waitExactly(qint64 ms, const std::function<void(qint64 elapsed, qint64 total)>& progress = {});
-    void runEvents() { m_clock.runEvents(0); }
+    bool runSequence(bool& ran); // the sequence of TransferMode; `ran` false when none ran
+    void runEvents();
+    void flushOrLose();   // hands the queued bytes to the line; a lost link ends the exchange
+    void checkLink();     // a lost link ends the exchange
     void sendRun(const QByteArray& bytes);                   // without pauses
     void sendPaced(const QByteArray& bytes, int pauseMs);    // pause after each byte
     void sendEchoRequest(int windowMs, int barFrom, int barTo);

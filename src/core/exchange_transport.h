@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QString>
 
 class ByteTransport {
 public:
@@ -13,8 +14,14 @@ public:
     virtual bool isOpen() const = 0;
     // Queues one byte for sending.
     virtual void sendByte(char byte) = 0;
-    // Returns when every queued byte has left.
-    virtual void flush() = 0;
+    // Returns true when every queued byte has left. False when they could
+    // not leave within a time bounded by their number and the line speed, or
+    // the port failed: the link is then lost (linkError() says why).
+    virtual bool flush() = 0;
+    // Why the link is lost (a failed write, a port error, the device
+    // removed, bytes that would not leave); empty while it is sound. Stays
+    // set until the port is opened again.
+    virtual QString linkError() const { return QString(); }
     // While capture is on, received bytes are appended to the capture text.
     virtual void setReceiveCapture(bool on) = 0;
     // A copy of the capture text (NUL and bytes >= 0x80 kept); reading does not

@@ -169,7 +169,10 @@ ProjectFileResult SaveProjectFile(Project& project, const QString& path, QString
     };
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    // write() only fills the buffer: the bytes reach the file at flush(), and
+    // a failure there (a full disk, a file-size limit) must cancel the save
+    // before commit() replaces the old file.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString why = file.errorString();
         file.cancelWriting();
         return fail(why);

@@ -1,8 +1,39 @@
 #include "serial/serial_transport.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
+#include <sys/ioctl.h>
 #include <termios.h>
+
+#include <limits>
+
+namespace {
+
+// Time the driver gets beyond the line time itself.
+constexpr int kDrainMarginMs = 1000;
+
+int DriverOutputQueue(qintptr handle)
+{
+    int queued = 0;
+    if (handle < 0 || ::ioctl(int(handle), TIOCOUTQ, &queued) != 0)
+        return 0; // a port that cannot say holds nothing we could wait for
+    return queued;
+}
+
+} // namespace
+
+int DrainDeadlineMs(qint64 bytes, const SerialLineSettings& settings)
+{
+    const int dataBits = int(settings.dataBits);
+    const int parityBits = settings.parity == QSerialPort::NoParity ? 0 : 1;
+    const int stopBits = settings.stopBits == QSerialPort::OneStop ? 1 : 2;
+    const qint64 bitsPerByte = 1 + dataBits + parityBits + stopBits;
+    const qint64 baud = qMax<qint64>(1, settings.baudRate);
+    const qint64 lineMs = (qMax<qint64>(0, bytes) * bitsPerByte * 1000 + baud - 1) / baud;
+    return int(qMin<qint64>(2 * lineMs + kDrainMarginMs, std::numeric_limits<int>::max()));
+}
 
 QString PortOpenFailureReason(QSerialPort::SerialPortError error)
 {
@@ -25,6 +56,8 @@ QString PortOpenFailureReason(QSerialPort::SerialPortError error)
 SerialTransport::SerialTransport(QObject* parent) : QObject(parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &SerialTransport::onReadyRead);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialTransport::onError);
+    m_outputQueue = &DriverOutputQueue;
 }
 
 SerialTransport::~SerialTransport()
@@ -41,6 +74,8 @@ void SerialTransport::setLineSettings(const SerialLineSettings& settings)
         m_port.setParity(settings.parity);
         m_port.setStopBits(settings.stopBits);
         m_port.setFlowControl(settings.flowControl);
+        if (settings.flowControl != QSerialPort::HardwareControl)
+            m_port.setRequestToSend(settings.rtsOn);
     }
 }
 
@@ -65,11 +100,20 @@ bool SerialTransport::open(QString* reason)
         m_port.clearError();
         return false;
     }
-    if (m_settings.dtrOnOpen)
-        m_port.setDataTerminalReady(true);
+    // The line settings the user chose: DTR raised or kept off, RTS raised
+    // or kept off when no handshake drives it. A port without modem lines (a
+    // pseudo-terminal) refuses them; that is no reason to fail.
+    m_linesAtOpen = ModemLines{m_settings.dtrOnOpen, std::nullopt};
+    m_port.setDataTerminalReady(m_settings.dtrOnOpen);
+    if (m_settings.flowControl != QSerialPort::HardwareControl) {
+        m_linesAtOpen.rts = m_settings.rtsOn;
+        m_port.setRequestToSend(m_settings.rtsOn);
+    }
     m_port.clearError();
     m_capture.clear();
     m_otherReceived.clear();
+    m_linkError.clear();
+    m_unflushed = 0;
     return true;
 }
 
@@ -78,26 +122,80 @@ void SerialTransport::close()
     if (m_port.isOpen())
         m_port.close();
     m_captureOn = false;
+    m_unflushed = 0;
 }
 
 void SerialTransport::sendByte(char byte)
 {
-    if (m_port.isOpen())
-        m_port.putChar(byte);
+    if (!m_port.isOpen() || !m_linkError.isEmpty())
+        return;
+    if (!m_port.putChar(byte)) {
+        loseLink(m_port.errorString());
+        return;
+    }
+    ++m_unflushed;
 }
 
-void SerialTransport::flush()
+bool SerialTransport::flush()
 {
-    if (!m_port.isOpen())
-        return;
-    // Hand everything to the driver, then wait until it has left the line.
-    while (m_port.bytesToWrite() > 0) {
-        if (!m_port.waitForBytesWritten(1000))
-            break;
+    if (!m_linkError.isEmpty())
+        return false;
+    if (!m_port.isOpen()) {
+        loseLink(QStringLiteral("the port is closed"));
+        return false;
     }
-    const qintptr fd = m_port.handle();
-    if (fd >= 0)
-        ::tcdrain(int(fd));
+    const qint64 bytes = qMax(m_unflushed, m_port.bytesToWrite());
+    m_unflushed = 0;
+    const int deadline = DrainDeadlineMs(bytes, m_settings);
+    QElapsedTimer timer;
+    timer.start();
+    // Hand everything to the driver, then wait until it has left the line;
+    // both within the deadline.
+    while (m_port.bytesToWrite() > 0) {
+        const qint64 left = deadline - timer.elapsed();
+        if (left <= 0 || !m_linkError.isEmpty())
+            break;
+        m_port.waitForBytesWritten(int(left));
+    }
+    while (m_linkError.isEmpty() && m_port.isOpen() && m_port.bytesToWrite() == 0
+           && m_outputQueue && m_outputQueue(m_port.handle()) > 0) {
+        if (timer.elapsed() >= deadline)
+            break;
+        QThread::usleep(500);
+    }
+    if (!m_linkError.isEmpty())
+        return false;
+    if (!m_port.isOpen()) {
+        loseLink(QStringLiteral("the port is closed"));
+        return false;
+    }
+    if (m_port.bytesToWrite() > 0 || (m_outputQueue && m_outputQueue(m_port.handle()) > 0)) {
+        loseLink(QStringLiteral("the bytes did not leave the port within %1 ms").arg(deadline));
+        return false;
+    }
+    return true;
+}
+
+void SerialTransport::onError(QSerialPort::SerialPortError error)
+{
+    // A timeout of a wait is the caller's business and a port without modem
+    // lines refuses them; a failed read or write, or a port that went away,
+    // loses the link.
+    switch (error) {
+    case QSerialPort::WriteError:
+    case QSerialPort::ReadError:
+    case QSerialPort::ResourceError:
+        loseLink(m_port.errorString());
+        break;
+    default:
+        break;
+    }
+}
+
+void SerialTransport::loseLink(const QString& why)
+{
+    if (m_linkError.isEmpty())
+        m_linkError = why.isEmpty() ? QStringLiteral("the port failed") : why;
 }
 
 void SerialTransport::setReceiveCapture(bool on)

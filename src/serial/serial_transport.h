@@ -3,6 +3,13 @@
 // While capture is on, every received byte is appended to the capture text
 // (NUL and bytes >= 0x80 kept); while it is off, bytes go to a buffer nobody
 // reads. Bytes arrive only while the event loop runs.
+//
+// Every wait for bytes to leave is bounded: flush() gives the bytes queued
+// since the last flush the time the line needs for them at its speed, twice
+// over, plus a margin; bytes still waiting then (a cable without CTS, a
+// device that sent XOFF and went away) lose the link. So do a failed write
+// and a port error (the device removed): linkError() names the reason until
+// the port is opened again.
 
 #include "core/exchange_transport.h"
 
@@ -11,14 +18,22 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 struct SerialLineSettings {
     qint32 baudRate = 9600;
     QSerialPort::DataBits dataBits = QSerialPort::Data8;
     QSerialPort::Parity parity = QSerialPort::NoParity;
     QSerialPort::StopBits stopBits = QSerialPort::OneStop;
     QSerialPort::FlowControl flowControl = QSerialPort::NoFlowControl;
-    bool dtrOnOpen = true;
+    bool dtrOnOpen = true;  // DTR raised on open ("Standart"); false: kept off
+    bool rtsOn = false;     // RTS raised without handshake ("None but RTS on")
 };
+
+// The longest a flush of `bytes` may take at these settings: twice the time
+// the line needs for them, plus a margin for the driver.
+int DrainDeadlineMs(qint64 bytes, const SerialLineSettings& settings);
 
 // Why a port could not be opened, as a fixed text.
 QString PortOpenFailureReason(QSerialPort::SerialPortError error);
@@ -44,7 +59,8 @@ public:
     // ByteTransport
     bool isOpen() const override { return m_port.isOpen(); }
     void sendByte(char byte) override;
-    void flush() override;
+    bool flush() override;
+    QString linkError() const override { return m_linkError; }
     void setReceiveCapture(bool on) override;
     QByteArray receivedText() const override { return m_capture; }
     void clearReceiveBuffer() override { m_capture.clear(); }
@@ -52,8 +68,23 @@ public:
     bool receiveCapture() const { return m_captureOn; }
     QSerialPort& port() { return m_port; }
 
+    // The modem lines as the last open set them: DTR, and RTS when no
+    // handshake drives it (nullopt: left to the handshake).
+    struct ModemLines {
+        bool dtr = false;
+        std::optional<bool> rts;
+    };
+    ModemLines modemLinesAtOpen() const { return m_linesAtOpen; }
+
+    // How many bytes the driver still holds for sending (TIOCOUTQ by
+    // default); tests replace it to stand for a line that never drains.
+    using OutputQueueProbe = std::function<int(qintptr handle)>;
+    void setOutputQueueProbe(OutputQueueProbe probe) { m_outputQueue = std::move(probe); }
+
 private:
     void onReadyRead();
+    void onError(QSerialPort::SerialPortError error);
+    void loseLink(const QString& why);
 
     QSerialPort m_port;
     QString m_portName;
@@ -61,4 +92,8 @@ private:
     bool m_captureOn = false;
     QByteArray m_capture;
     QByteArray m_otherReceived; // bytes received while capture is off
+    QString m_linkError;
+    qint64 m_unflushed = 0; // bytes queued since the last flush
+    ModemLines m_linesAtOpen;
+    OutputQueueProbe m_outputQueue;
 };

@@ -253,9 +253,10 @@ QAction* TApplicationForm::makeAction(const char* name, const QString& caption, 
     m_actions.insert(a->objectName(), a);
     const QString key = a->objectName();
     connect(a, &QAction::triggered, this, [this, key] {
-        auto it = m_handlers.find(key);
-        if (it != m_handlers.end() && *it)
-            (*it)();
+        // A copy: a command may replace handlers while it runs.
+        const std::function<void()> handler = m_handlers.value(key);
+        if (handler)
+            handler();
     });
     return a;
 }
@@ -336,26 +337,9 @@ void TApplicationForm::buildActions()
     // Read, Write and Code: the exchange opens the CPU port itself and closes
     // it at its end; the window's port object holds the chosen settings.
     m_deviceCommands = new DeviceCommands(m_project, this, this);
-    auto runDeviceCommand = [this](void (DeviceCommands::*command)()) {
-        SerialLineSettings line;
-        line.baudRate = m_cpuPort.baudRate();
-        line.dataBits = m_cpuPort.dataBits();
-        line.parity = m_cpuPort.parity();
-        line.stopBits = m_cpuPort.stopBits();
-        line.flowControl = m_cpuPort.flowControl();
-        const QString name = m_cpuPort.portName();
-        if (m_cpuPort.isOpen())
-            m_cpuPort.close();
-        m_deviceCommands->setPortName(name);
-        m_deviceCommands->setLineSettings(line);
-        m_deviceCommands->setTexts(&m_texts);
-        m_deviceCommands->setTreeUpdates(navigationTree());
-        (m_deviceCommands->*command)();
-        ShowPortSettingsInStatusBar();
-    };
-    setCommandHandler(QStringLiteral("ActRead"), [=] { runDeviceCommand(&DeviceCommands::ActReadExecute); });
-    setCommandHandler(QStringLiteral("ActWrite"), [=] { runDeviceCommand(&DeviceCommands::ActWriteExecute); });
-    setCommandHandler(QStringLiteral("ActCode"), [=] { runDeviceCommand(&DeviceCommands::ActCodeExecute); });
+    setCommandHandler(QStringLiteral("ActRead"), [this] { runDeviceCommand(&DeviceCommands::ActReadExecute); });
+    setCommandHandler(QStringLiteral("ActWrite"), [this] { runDeviceCommand(&DeviceCommands::ActWriteExecute); });
+    setCommandHandler(QStringLiteral("ActCode"), [this] { runDeviceCommand(&DeviceCommands::ActCodeExecute); });
 
     // Print Preview of the device profile; printing is done from the preview.
     setCommandHandler(QStringLiteral("ActPrntPrev"), [this] {
@@ -582,6 +566,21 @@ void TApplicationForm::onFocusWindowChanged(QWindow* window)
     m_lastOtherModal = modal;
 }
 
+void TApplicationForm::runDeviceCommand(void (DeviceCommands::*command)())
+{
+    // every line setting (DTR kept off, RTS held on) and the name as chosen
+    const SerialLineSettings line = PortLineSettings(m_cpuPort);
+    const QString name = ChosenPortName(m_cpuPort);
+    if (m_cpuPort.isOpen())
+        m_cpuPort.close();
+    m_deviceCommands->setPortName(name);
+    m_deviceCommands->setLineSettings(line);
+    m_deviceCommands->setTexts(&m_texts);
+    m_deviceCommands->setTreeUpdates(navigationTree());
+    (m_deviceCommands->*command)();
+    ShowPortSettingsInStatusBar();
+}
+
 void TApplicationForm::FormActivate()
 {
     m_activatedOnce = true;
@@ -593,9 +592,10 @@ void TApplicationForm::FormActivate()
             m_optionForm->AddComPortName(name);
         if (m_cpuPort.isOpen())
             m_optionForm->AddComPortName(m_cpuPort.portName());
-        SetConnectionMode(m_optionForm->portListState());
         m_optionForm->ShowComPortList();
         m_optionForm->LoadPortSettings();
+        // after the stored port: a chosen port the system does not list counts
+        SetConnectionMode(m_optionForm->portListState());
         m_optionForm->ApplyPortSettings(m_cpuPort, 0);
     }
     {
@@ -965,6 +965,7 @@ void TApplicationForm::OptionFormToPorts()
         return;
     m_optionForm->ApplyPortSettings(m_cpuPort, 0);
     m_optionForm->ApplyPortSettings(m_extPort, 1);
+    SetConnectionMode(m_optionForm->portListState()); // a port typed in is usable at once
     if (m_optionForm->fileListLength() != m_recent.maxItems())
         m_recent.setMaxItems(m_optionForm->fileListLength());
 }

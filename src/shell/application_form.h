@@ -83,6 +83,7 @@ public:
     RecentFileList& recentFiles() { return m_recent; }
     RegistryState& registryState() { return m_registry; }
     QSerialPort& cpuPort() { return m_cpuPort; }
+    DeviceCommands* deviceCommands() const { return m_deviceCommands; }
     QSerialPort& extPort() { return m_extPort; }
     QAction* action(const QString& objectName) const;
     QToolBar* toolbar(const QString& objectName) const;
@@ -231,6 +232,9 @@ private:
     QHash<QString, QAction*> m_actions;
     QHash<QString, QToolBar*> m_toolbars;
     QHash<QString, std::function<void()>> m_handlers;
+    // Read, Write and Code: the exchange opens the CPU port itself with the
+    // window's port settings and closes it at its end.
+    void runDeviceCommand(void (DeviceCommands::*command)());
     std::function<void(Project&)> m_showAudio;
     std::function<void()> m_showAbout;
     QMenu* m_fileMenu = nullptr;

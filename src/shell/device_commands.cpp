@@ -128,6 +128,20 @@ void DeviceCommands::showSelectedNodePage()
         m_tree->ShowSelectedNodePage();
 }
 
+void DeviceCommands::refreshReportNodes()
+{
+    if (!m_tree)
+        return;
+    // The decoder's last step: the report nodes of every input follow its
+    // report kinds. The masks of the periodic, GSM and power reports change
+    // with a read just the same; a node left disabled could not be selected.
+    for (int n = 1; n <= m_project.edition().inputCount; ++n)
+        m_tree->UpdateInputNodes(n, m_project.Info.input(n).ReportKinds);
+    m_tree->UpdatePeriodicReportNodes();
+    m_tree->UpdateGsmReportNodes();
+    m_tree->UpdateVoltageReportNodes();
+}
+
 void DeviceCommands::ActWriteExecute()
 {
     const Edition& ed = m_project.edition();
@@ -160,7 +174,7 @@ void DeviceCommands::ActWriteExecute()
         engine.TransferText = frame;
         engine.TransferMode = ExchangeEngine::ModeWrite;
         SetTransferDialogTexts(false);
-        engine.setWaitPercent(ExchangeWaitPercentFromSettings());
+        engine.setWaitPercent(ExchangeWaitPercent());
         engine.setCredential(DeviceCredentialFromSettings());
         engine.WorkCode = workCode;
         engine.ObjectNumber = ed.exchange.objectNumber ? ed.exchange.objectNumber(m_project.Info, ed) : QByteArray();
@@ -185,7 +199,7 @@ void DeviceCommands::ActReadExecute()
 
     if (openPort()) {
         SetTransferDialogTexts(false);
-        engine.setWaitPercent(ExchangeWaitPercentFromSettings());
+        engine.setWaitPercent(ExchangeWaitPercent());
         if (m_exchange->exec() == QDialog::Accepted) {
             // The engine accepted only a well-formed reply; cut it at its fixed places.
             const QByteArray image = CutReadReply(engine.TransferText, ed);
@@ -199,6 +213,7 @@ void DeviceCommands::ActReadExecute()
                 m_project.ReadImage = image;
                 m_project.Info = record;
                 m_project.PrintInfo.FirmwareVersion = engine.FirmwareText;
+                refreshReportNodes();
                 if (m_tree)
                     m_tree->UpdateModeNodes(m_project.Info.WorkMode == 1);
                 m_project.notifyChanged();
@@ -234,7 +249,7 @@ void DeviceCommands::ActCodeExecute()
         engine.WorkCode = workCode;
         engine.NewCode = newCode;
         engine.MasterCodeChange = master;
-        engine.setWaitPercent(ExchangeWaitPercentFromSettings());
+        engine.setWaitPercent(ExchangeWaitPercent());
         engine.setCredential(DeviceCredentialFromSettings());
         m_exchange->exec();
     }

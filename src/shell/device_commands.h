@@ -79,6 +79,7 @@ private:
     void SetCodeDialogTexts();
     void centreExchangeDialog();
     void showSelectedNodePage();
+    void refreshReportNodes();
     void message(ExchangeIcon icon, const QString& text);
 
     Project& m_project;

@@ -114,7 +114,11 @@ void TOptionForm::buildUi()
     auto* pl = new QHBoxLayout(ports);
     pl->addWidget(label(QStringLiteral("Label7"), QStringLiteral("COM Port"), ports), 0, Qt::AlignTop);
     m_portCombo = named(new QComboBox(ports), "ComboBox7");
-    m_portCombo->setMinimumContentsLength(12);
+    // The listed ports, or any path typed in (a port the system does not
+    // list: /dev/serial/by-id/..., an rfcomm port, a pseudo-terminal).
+    m_portCombo->setEditable(true);
+    m_portCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_portCombo->setMinimumContentsLength(24);
     pl->addWidget(m_portCombo, 0, Qt::AlignTop);
     pl->addStretch(1);
     m_pages->addTab(ports, QStringLiteral("COM Port"));
@@ -223,6 +227,10 @@ void TOptionForm::buildUi()
     connect(m_addLanguage, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(m_langCombo, &QComboBox::activated, this, [this](int i) { LangComboBoxChange(i); });
     connect(m_portCombo, &QComboBox::currentIndexChanged, this, [this](int i) { ComboBox7Change(i); });
+    connect(m_portCombo, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (!m_updating)
+            m_selectedPortName = text.trimmed();
+    });
     setMinimumSize(sizeHint().expandedTo(QSize(432, 355)));
 }
 
@@ -255,7 +263,29 @@ void TOptionForm::AddComPortName(const QString& name)
 
 int TOptionForm::portListState() const
 {
-    return m_portNames.isEmpty() ? 0 : (m_portNames.size() == 1 ? 1 : 2);
+    // a chosen port the system does not list counts as one more
+    const QString chosen = selectedPortText();
+    const qsizetype n = m_portNames.size() + (!chosen.isEmpty() && !m_portNames.contains(chosen) ? 1 : 0);
+    return n == 0 ? 0 : (n == 1 ? 1 : 2);
+}
+
+QString TOptionForm::selectedPortText() const
+{
+    return m_portCombo->currentText().trimmed();
+}
+
+void TOptionForm::selectPortName(const QString& name)
+{
+    // Listed names come first; a name that is not listed is kept after them.
+    int index = -1;
+    if (!name.isEmpty()) {
+        index = m_portCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0) {
+            m_portCombo->addItem(name);
+            index = m_portCombo->count() - 1;
+        }
+    }
+    m_portCombo->setCurrentIndex(index);
 }
 
 void TOptionForm::ShowComPortList()
@@ -264,7 +294,7 @@ void TOptionForm::ShowComPortList()
     m_updating = true;
     m_portCombo->clear();
     m_portCombo->addItems(m_portNames);
-    m_portCombo->setCurrentIndex(m_selectedPortIndex < m_portNames.size() ? m_selectedPortIndex : -1);
+    selectPortName(m_selectedPortName);
     m_updating = was;
 }
 
@@ -272,7 +302,7 @@ void TOptionForm::ComboBox7Change(int index)
 {
     if (m_updating)
         return;
-    m_selectedPortIndex = index;
+    m_selectedPortName = index >= 0 ? m_portCombo->itemText(index) : selectedPortText();
 }
 
 // --- settings store ----------------------------------------------------------
@@ -299,15 +329,15 @@ void TOptionForm::LoadPortSettings()
         setWorkingFolderShown(m_workingFolder, true);
         s->setValue(QStringLiteral("WorkPath"), m_workingFolder);
     }
-    if (m_portCombo->count() > 0) {
-        QString port;
-        int index = -1;
-        if (SettingsString(*s, QStringLiteral("CPUPort"), port))
-            index = port.isEmpty() ? 0 : m_portCombo->findText(port, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        m_portCombo->setCurrentIndex(index);
-    }
-    s->setValue(QStringLiteral("CPUPort"), m_portCombo->currentText());
-    m_selectedPortIndex = m_portCombo->currentIndex();
+    QString port;
+    const bool stored = SettingsString(*s, QStringLiteral("CPUPort"), port);
+    port = port.trimmed();
+    if (stored && !port.isEmpty())
+        selectPortName(port); // kept also when the system does not list it
+    else if (m_portCombo->count() > 0)
+        m_portCombo->setCurrentIndex(stored ? 0 : -1);
+    s->setValue(QStringLiteral("CPUPort"), selectedPortText());
+    m_selectedPortName = selectedPortText();
     m_updating = was;
 }
 
@@ -315,7 +345,7 @@ void TOptionForm::SavePortSettings()
 {
     auto s = OpenSettings(m_edition);
     s->setValue(QStringLiteral("SettingPlugin"), m_chosenDeviceType);
-    s->setValue(QStringLiteral("CPUPort"), m_portCombo->currentText());
+    s->setValue(QStringLiteral("CPUPort"), selectedPortText());
     s->setValue(QStringLiteral("FileCount"), fileListLength());
     s->setValue(QStringLiteral("WorkPath"), m_workingFolder);
 }
@@ -367,10 +397,10 @@ void TOptionForm::ShowPortSettings()
     const bool was = m_updating;
     m_updating = true;
     const TOptSetComm& s = m_ports[0];
-    int portIndex = m_portCombo->findText(s.portName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (portIndex < 0 && m_portCombo->count() > 0)
-        portIndex = 0;
-    m_portCombo->setCurrentIndex(portIndex);
+    if (!s.portName.trimmed().isEmpty())
+        selectPortName(s.portName.trimmed());
+    else
+        m_portCombo->setCurrentIndex(m_portCombo->count() > 0 ? 0 : -1);
     int baud = m_baudCombo->findText(s.baudText, Qt::MatchExactly);
     m_baudCombo->setCurrentIndex(baud < 0 ? 0 : baud);
     m_parityCombo->setCurrentIndex(qBound(0, s.parityItem, m_parityCombo->count() - 1));
@@ -385,10 +415,10 @@ void TOptionForm::ShowPortSettings()
 
 QString TOptionForm::GetSelectedPortName(const QSerialPort& current) const
 {
-    if (m_portCombo->currentIndex() >= 0 && !m_portCombo->currentText().isEmpty())
-        return m_portCombo->currentText();
-    if (!current.portName().isEmpty())
-        return current.portName();
+    if (!selectedPortText().isEmpty())
+        return selectedPortText();
+    if (!ChosenPortName(current).isEmpty())
+        return ChosenPortName(current);
     return m_portCombo->count() > 0 ? m_portCombo->itemText(0) : QString();
 }
 
@@ -438,10 +468,10 @@ void TOptionForm::ApplyPortSettings(QSerialPort& port, int portNumber)
     SetCheckLineStatus(port, m_deviceCheck->isChecked());
 
     const QString name = GetSelectedPortName(port);
-    if (!name.isEmpty() && port.portName() != name) {
+    if (!name.isEmpty() && ChosenPortName(port) != name) {
         if (port.isOpen())
             port.close();
-        port.setPortName(name);
+        SetChosenPortName(port, name);
         OpenPortWithLineSettings(port);
     }
 }
@@ -453,7 +483,7 @@ void TOptionForm::SaveDialogState()
     m_snapshot.workingFolder = m_workingFolder;
     m_snapshot.useProgramFolder = m_useProgramFolder->isChecked();
     m_snapshot.fileListLength = fileListLength();
-    m_snapshot.portIndex = m_portCombo->currentIndex();
+    m_snapshot.portName = selectedPortText();
     m_snapshot.baudIndex = m_baudCombo->currentIndex();
     m_snapshot.dataBits = m_dataBits->itemIndex();
     m_snapshot.parity = m_parityCombo->currentIndex();
@@ -472,8 +502,8 @@ void TOptionForm::RestoreDialogState()
     m_useProgramFolder->setChecked(m_snapshot.useProgramFolder);
     setWorkingFolderShown(m_workingFolder, m_snapshot.useProgramFolder);
     m_fileListLength->setValue(m_snapshot.fileListLength);
-    m_portCombo->setCurrentIndex(m_snapshot.portIndex);
-    m_selectedPortIndex = m_snapshot.portIndex;
+    selectPortName(m_snapshot.portName);
+    m_selectedPortName = m_snapshot.portName;
     m_baudCombo->setCurrentIndex(m_snapshot.baudIndex);
     m_dataBits->setItemIndex(m_snapshot.dataBits);
     m_parityCombo->setCurrentIndex(m_snapshot.parity);
@@ -492,8 +522,8 @@ void TOptionForm::showEvent(QShowEvent* event)
     {
         const bool was = m_updating;
         m_updating = true;
-        if (m_selectedPortIndex < m_portCombo->count())
-            m_portCombo->setCurrentIndex(m_selectedPortIndex);
+        if (!m_selectedPortName.isEmpty())
+            selectPortName(m_selectedPortName);
         m_updating = was;
     }
     // activation: device list and stored settings, then the snapshot that

@@ -50,7 +50,8 @@ public:
     void ClearComPortNames();
     void AddComPortName(const QString& name);
     void ShowComPortList();
-    int portListState() const; // 0 none, 1 one, 2 several
+    // 0 none, 1 one, 2 several: the listed ports and a chosen one not listed
+    int portListState() const;
     QStringList comPortNames() const { return m_portNames; }
 
     // port settings
@@ -106,12 +107,15 @@ private:
         QString workingFolder;
         bool useProgramFolder = true;
         int fileListLength = 1;
-        int portIndex = -1, baudIndex = -1, dataBits = -1, parity = -1, stopBits = -1;
+        QString portName;
+        int baudIndex = -1, dataBits = -1, parity = -1, stopBits = -1;
         bool deviceCheck = true;
         int hwFlow = -1, swFlow = -1, dtr = -1;
     };
     void buildUi();
     void SaveDialogState();
+    QString selectedPortText() const;
+    void selectPortName(const QString& name);
     void RestoreDialogState();
     void LoadLanguageList();
     void setWorkingFolderShown(const QString& folder, bool programFolder);
@@ -127,7 +131,7 @@ private:
     QList<TPluginInfo> m_plugins;
     QString m_chosenDeviceType;
     QStringList m_portNames;
-    int m_selectedPortIndex = -1;
+    QString m_selectedPortName; // listed or typed
     TOptSetComm m_ports[2];
 
     QTabWidget* m_pages = nullptr;

@@ -6,6 +6,7 @@ namespace {
 const char kRtsOn[] = "tarvelonRtsOnWithoutHandshake";
 const char kDtrOnOpen[] = "tarvelonDtrOnOpen";
 const char kCheckLine[] = "tarvelonCheckLineStatus";
+const char kChosenName[] = "tarvelonChosenPortName";
 } // namespace
 
 const QStringList& BaudRateItems()
@@ -109,10 +110,43 @@ bool StopBitsSupported(QSerialPort::StopBits stopBits)
 #endif
 }
 
+SerialLineSettings PortLineSettings(const QSerialPort& port)
+{
+    SerialLineSettings line;
+    line.baudRate = port.baudRate();
+    line.dataBits = port.dataBits();
+    line.parity = port.parity();
+    line.stopBits = port.stopBits();
+    line.flowControl = port.flowControl();
+    line.dtrOnOpen = DtrOnOpen(port);
+    line.rtsOn = port.flowControl() != QSerialPort::HardwareControl && port.property(kRtsOn).toBool();
+    return line;
+}
+
+void SetChosenPortName(QSerialPort& port, const QString& name)
+{
+    port.setPortName(name);
+    port.setProperty(kChosenName, name);
+}
+
+QString ChosenPortName(const QSerialPort& port)
+{
+    // The chosen name holds only while the port still stands for it (a
+    // name set on the port directly replaces it).
+    const QString chosen = port.property(kChosenName).toString();
+    if (!chosen.isEmpty()) {
+        QSerialPort probe;
+        probe.setPortName(chosen);
+        if (probe.portName() == port.portName())
+            return chosen;
+    }
+    return port.portName();
+}
+
 TOptSetComm PortToOptSetComm(const QSerialPort& port)
 {
     TOptSetComm s;
-    s.portName = port.portName();
+    s.portName = ChosenPortName(port);
     s.baudText = BaudRateFromIndex(port.baudRate());
     s.dataBitsItem = DataBitsFromIndex(port.dataBits());
     s.parityItem = ParityFromIndex(port.parity());
@@ -137,7 +171,7 @@ bool OpenPortWithLineSettings(QSerialPort& port)
 QString PortStatusLine(const QString& header, const QSerialPort& port)
 {
     QString line = header;
-    line += port.portName() + QStringLiteral(", ");
+    line += ChosenPortName(port) + QStringLiteral(", ");
     line += QString::number(port.baudRate()) + QStringLiteral(", ");
     switch (port.dataBits()) {
     case QSerialPort::Data5: line += QStringLiteral("5, "); break;

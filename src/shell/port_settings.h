@@ -7,6 +7,8 @@
 // dynamic properties: RTS held on without handshake, DTR raised on open, and
 // the device check (line status) flag. OpenPortWithLineSettings honours them.
 
+#include "serial/serial_transport.h"
+
 #include <QSerialPort>
 #include <QString>
 
@@ -47,6 +49,16 @@ bool StopBitsSupported(QSerialPort::StopBits stopBits);
 
 // Everything the dialog shows for a port.
 TOptSetComm PortToOptSetComm(const QSerialPort& port);
+
+// Every line setting of the port, the extra ones included, for the port the
+// exchange opens.
+SerialLineSettings PortLineSettings(const QSerialPort& port);
+
+// The port name as it was chosen: a full path typed in the settings dialog
+// ("/dev/pts/5", "/dev/serial/by-id/...") stays as typed; a listed name
+// ("ttyUSB0") is the port's name.
+void SetChosenPortName(QSerialPort& port, const QString& name);
+QString ChosenPortName(const QSerialPort& port);
 
 // Opens the port and raises DTR / RTS as its settings ask. Returns false when
 // the port cannot be opened (its error string says why).

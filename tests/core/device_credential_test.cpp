@@ -49,7 +49,7 @@ TEST_F(DeviceSettingsTest, DefaultsWhenNothingIsStored)
     EXPECT_EQ(c.sentence.at(0), ' ');
     EXPECT_TRUE(c.sentence.contains("KELMARONT"));
     EXPECT_EQ(DefaultWorkCodeFromSettings(), QStringLiteral("8062"));
-    EXPECT_EQ(ExchangeWaitPercentFromSettings(), 100);
+    EXPECT_EQ(ExchangeWaitPercent(), 100);
 }
 
 TEST_F(DeviceSettingsTest, ValidStoredValuesAreUsedInvalidOnesFallBack)
@@ -59,25 +59,21 @@ TEST_F(DeviceSettingsTest, ValidStoredValuesAreUsedInvalidOnesFallBack)
     put(kCredentialAddendKey, 255);
     put(kWriteSentenceKey, QString::fromLatin1(sentence));
     put(kDefaultWorkCodeKey, QStringLiteral("1234"));
-    put(kTestWaitPercentKey, 10);
     DeviceCredential c = DeviceCredentialFromSettings();
     EXPECT_EQ(c.threshold, 10);
     EXPECT_EQ(c.addend, 255);
     EXPECT_EQ(c.sentence, sentence);
     EXPECT_EQ(DefaultWorkCodeFromSettings(), QStringLiteral("1234"));
-    EXPECT_EQ(ExchangeWaitPercentFromSettings(), 10);
 
     put(kCredentialThresholdKey, 256);
     put(kCredentialAddendKey, -1);
     put(kWriteSentenceKey, QStringLiteral("no leading blank, and far too short"));
     put(kDefaultWorkCodeKey, QString());
-    put(kTestWaitPercentKey, 500);
     c = DeviceCredentialFromSettings();
     EXPECT_EQ(c.threshold, kCredentialThresholdDefault);
     EXPECT_EQ(c.addend, kCredentialAddendDefault);
     EXPECT_EQ(c.sentence, DefaultWriteSentence());
     EXPECT_EQ(DefaultWorkCodeFromSettings(), QStringLiteral("8062"));
-    EXPECT_EQ(ExchangeWaitPercentFromSettings(), 100);
 
     put(kWriteSentenceKey, QString::fromLatin1("x" + QByteArray(46, 'z'))); // 47 but no blank first
     EXPECT_EQ(DeviceCredentialFromSettings().sentence, DefaultWriteSentence());
@@ -117,4 +113,20 @@ TEST(CodeBytes, UseTheEditionCodePage)
     EXPECT_EQ(CodeToDeviceBytes(QStringLiteral("8062"), "windows-1252"), QByteArray("8062"));
     EXPECT_EQ(CodeToDeviceBytes(QString::fromUtf8("\xc3\xa9"), "windows-1252"), QByteArray("\xe9"));
     EXPECT_EQ(CodeToDeviceBytes(QString::fromUtf8("\xd0\x96"), "windows-1251"), QByteArray("\xc6"));
+}
+
+// Only the test runner shortens the exchange waits: a value in the user's
+// settings has no effect, the environment variable does within 1..100.
+TEST_F(DeviceSettingsTest, WaitPercentComesFromTheTestRunnerNeverFromTheSettings)
+{
+    QSettings().setValue(QStringLiteral("Device/TestWaitPercent"), 10);
+    qunsetenv(kTestWaitPercentVariable);
+    EXPECT_EQ(ExchangeWaitPercent(), 100);
+    const std::pair<QByteArray, int> cases[] = {{"10", 10}, {"1", 1}, {"100", 100}, {"0", 100},
+                                                {"500", 100}, {"-5", 100}, {"ten", 100}, {"", 100}};
+    for (const auto& [value, expected] : cases) {
+        qputenv(kTestWaitPercentVariable, value);
+        EXPECT_EQ(ExchangeWaitPercent(), expected) << value.constData();
+    }
+    qunsetenv(kTestWaitPercentVariable);
 }

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "support/file_size_limit.h"
 #include "support/project_snapshot.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,35 @@ TEST_F(ProjectFileTest, FailedSaveReportsAndKeepsTheOldFile)
     EXPECT_EQ(readFile(folder + "/inside"), "keep");
     // No temporary file is left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+}
+
+// A disk that fills up while the file is written: the save says why, the
+// old project stays as it was and no temporary file is left.
+TEST_F(ProjectFileTest, SaveCutShortByAFullDiskKeepsTheOldFile)
+{
+    const QString f = path("kept.QX3470");
+    const QByteArray old = validFile();
+    ASSERT_TRUE(writeFile(f, old));
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    for (const rlim_t limit : {rlim_t(0), rlim_t(100), rlim_t(old.size() - 1)}) {
+        const QString report = SaveUnderFileSizeLimit(limit, [&] {
+            Project p(ed());
+            p.Info.SmsCentre = "+4912345";
+            QString why;
+            const ProjectFileResult r = SaveProjectFile(p, f, &why);
+            return r == ProjectFileResult::Accepted ? QString() : QStringLiteral("failed: ") + why;
+        });
+        EXPECT_TRUE(report.startsWith("failed: ")) << "limit " << limit << ": " << report.toStdString();
+        EXPECT_GT(report.size(), 8) << "the system's reason is named";
+        EXPECT_EQ(readFile(f), old) << "limit " << limit;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), files) << "no temporary file is left";
+    }
+    // Without a limit the same save goes through.
+    EXPECT_EQ(SaveUnderFileSizeLimit(RLIM_INFINITY, [&] {
+                  Project p(ed());
+                  return SaveProjectFile(p, f) == ProjectFileResult::Accepted ? QString() : QStringLiteral("failed");
+              }),
+              QString());
 }
 
 TEST_F(ProjectFileTest, OldRawImageFiles)

@@ -114,38 +114,68 @@ TEST_F(ExchangeTest, WriteThenReadBringsBackTheFrameWithEveryByteValue)
     EXPECT_EQ(board.requestCount("AT\r"), 2);
 }
 
+// Passes every call on to the real port and notes when the engine handed
+// each byte over, so that the engine's pauses are measured where they are
+// made and not where a busy machine's board thread happens to read them.
+class StampingTransport : public ByteTransport {
+public:
+    explicit StampingTransport(ByteTransport& inner) : m_inner(inner) { m_timer.start(); }
+    struct Sent {
+        char byte;
+        qint64 us;
+    };
+    std::vector<Sent> sent;
+
+    bool isOpen() const override { return m_inner.isOpen(); }
+    void sendByte(char byte) override
+    {
+        sent.push_back({byte, m_timer.nsecsElapsed() / 1000});
+        m_inner.sendByte(byte);
+    }
+    bool flush() override { return m_inner.flush(); }
+    QString linkError() const override { return m_inner.linkError(); }
+    void setReceiveCapture(bool on) override { m_inner.setReceiveCapture(on); }
+    QByteArray receivedText() const override { return m_inner.receivedText(); }
+    void clearReceiveBuffer() override { m_inner.clearReceiveBuffer(); }
+
+private:
+    ByteTransport& m_inner;
+    QElapsedTimer m_timer;
+};
+
 TEST_F(ExchangeTest, ReadPacingAtProtocolTimes)
 {
-    engine->setWaitPercent(100);
+    StampingTransport stamping(transport);
+    ExchangeEngine paced(ed, &stamping, clock);
+    paced.setTexts(RoleExchangeTexts());
+    paced.setCredential(credential);
+    paced.setWaitPercent(100);
     board.setStoredText(WriteFrame(QByteArray(ed.imageSize, 'a'), ed));
-    ASSERT_EQ(read(), ExchangeEngine::StatusSuccess);
-    const auto bytes = board.receivedBytes();
+    paced.TransferText.clear();
+    paced.TransferMode = ExchangeEngine::ModeRead;
+    ASSERT_EQ(paced.run(), ExchangeEngine::StatusSuccess);
+
     std::vector<qint64> hashes, percents;
     qint64 atEnd = 0;
-    for (const auto& b : bytes) {
+    for (const auto& b : stamping.sent) {
         if (b.byte == '#')
             hashes.push_back(b.us);
         else if (b.byte == '%')
             percents.push_back(b.us);
-        else if (b.byte == '\r')
+        else if (b.byte == '\r' && hashes.empty())
             atEnd = b.us;
     }
     ASSERT_EQ(hashes.size(), 5u);
     ASSERT_EQ(percents.size(), 5u);
-    // The board stamps a byte when its thread reads it, late by a few ms on a
-    // busy machine: a late stamp shortens one gap and lengthens the one before.
-    // So: the whole run holds all four pauses, and the median gap is a pause.
-    auto medianGap = [](const std::vector<qint64>& t) {
-        std::vector<qint64> gaps;
-        for (size_t i = 1; i < t.size(); ++i)
-            gaps.push_back(t[i] - t[i - 1]);
-        std::sort(gaps.begin(), gaps.end());
-        return gaps[gaps.size() / 2];
-    };
-    EXPECT_GE(hashes[4] - hashes[0], 38000);
-    EXPECT_GE(percents[4] - percents[0], 38000);
-    EXPECT_GE(medianGap(hashes), 9000);
-    EXPECT_GE(medianGap(percents), 9000);
+    // Every byte of both requests reached the board, in order.
+    const QByteArray onWire = board.receivedText();
+    EXPECT_TRUE(onWire.contains("#####")) << onWire.constData();
+    EXPECT_TRUE(onWire.contains("%%%%%")) << onWire.constData();
+    // 10 ms after each byte of "#####" and "%%%%%".
+    for (size_t i = 1; i < 5; ++i) {
+        EXPECT_GE(hashes[i] - hashes[i - 1], 9000) << i;
+        EXPECT_GE(percents[i] - percents[i - 1], 9000) << i;
+    }
     // link test: 50 + 500 ms before the dump request
     EXPECT_GE(hashes[0] - atEnd, 545000);
     // the dump request's last byte, then 10 ms, then the 2000 ms wait

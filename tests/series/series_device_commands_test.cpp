@@ -28,7 +28,6 @@ class SeriesCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSettings().setValue(QStringLiteral("Device/TestWaitPercent"), 10);
         board.setSeriesMode(ed.exchange.dumpTag);
         board.setTagReply("DUMP005 7.25.02-3470");
         board.setDataBlockLength(16 + 888 + kWriteSentenceLength + 5);
@@ -75,6 +74,7 @@ protected:
     const Edition& ed = LinkTestEdition();
     Project project{ed};
     DeviceCommands commands{project, nullptr};
+    ShortExchangeWaits shortWaits;
     SimulatedCpuBoard board;
     ShownBoxes boxes;
     int questions = 0;
@@ -162,4 +162,41 @@ TEST_F(SeriesCommandsTest, ReadTakesRecordAndFirmwareOnlyFromAGoodAnswer)
     EXPECT_EQ(project.Info.PerDays, 40);
     EXPECT_EQ(project.Info.SmsCentre, image.mid(832, 8));
     EXPECT_EQ(project.ReadImage, stored.left(885) + QByteArray(65, '\0'));
+}
+
+// The series exchange shares the link handling: a device pulled out after
+// the echo of a write, or bytes that never leave the port, end the exchange
+// at once with the link message; nothing is stored and the port is closed.
+TEST_F(SeriesCommandsTest, LostLinkEndsTheSeriesExchangeWithTheLinkMessage)
+{
+    const QString notLinked = SeriesTransferTexts().notLinked;
+    project.Info.PerDays = 3;
+    board.stop();
+    board.setHangUpOn('$');
+    ASSERT_TRUE(board.start());
+    commands.setPortName(board.portPath());
+    commands.ActWriteExecute();
+    EXPECT_TRUE(board.hungUp());
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front(), ShownBox(int(ExchangeIcon::Information), notLinked));
+    EXPECT_TRUE(board.storedText().isEmpty());
+    EXPECT_FALSE(commands.CommPortCPU().isOpen());
+
+    board.stop();
+    board.setHangUpOn(0);
+    ASSERT_TRUE(board.start());
+    commands.setPortName(board.portPath());
+    commands.CommPortCPU().setOutputQueueProbe([](qintptr) { return 1; });
+    const TProjectInfo before = project.Info;
+    for (auto command : {&DeviceCommands::ActReadExecute, &DeviceCommands::ActWriteExecute}) {
+        boxes.clear();
+        board.clearLog();
+        (commands.*command)();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.front(), ShownBox(int(ExchangeIcon::Information), notLinked));
+        EXPECT_EQ(board.requestCount("#####"), 0);
+        EXPECT_EQ(board.requestCount("+++++"), 0);
+        EXPECT_EQ(project.Info, before);
+        EXPECT_FALSE(commands.CommPortCPU().isOpen());
+    }
 }

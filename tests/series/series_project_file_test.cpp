@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/file_size_limit.h"
 #include "support/project_snapshot.h"
 
 #include <gtest/gtest.h>
@@ -325,4 +326,24 @@ TEST_F(SeriesProjectFileTest, MessagesComeFromTheTextTable)
     EXPECT_EQ(SeriesProjectFileMessage(ProjectFileResult::WriteError, texts, f, QStringLiteral("Disk full")),
               QStringLiteral("/tmp/a%d.QX3470\nDisk full"));
     EXPECT_TRUE(SeriesProjectFileMessage(ProjectFileResult::Accepted, texts, f).isEmpty());
+}
+
+// A series project saved onto a full disk: the save says why and the old
+// file, print strings included, stays as it was.
+TEST_F(SeriesProjectFileTest, SaveCutShortByAFullDiskKeepsTheOldFile)
+{
+    const QString f = path("valid.QX3470");
+    const QByteArray old = validFile();
+    ASSERT_FALSE(old.isEmpty());
+    // limits below the size of the new file (the image alone is larger)
+    for (const rlim_t limit : {rlim_t(0), rlim_t(100), rlim_t(ed().imageSize - 1)}) {
+        const QString report = SaveUnderFileSizeLimit(limit, [&] {
+            Project p(ed());
+            QString why;
+            return SaveProjectFile(p, f, &why) == ProjectFileResult::Accepted ? QString() : QStringLiteral("failed: ") + why;
+        });
+        EXPECT_TRUE(report.startsWith("failed: ")) << "limit " << limit << ": " << report.toStdString();
+        EXPECT_EQ(readFile(f), old) << "limit " << limit;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"valid.QX3470"});
+    }
 }

@@ -42,7 +42,6 @@ class DeviceCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSettings().setValue(QStringLiteral("Device/TestWaitPercent"), 10);
         ASSERT_TRUE(board.start());
         commands.setPortName(board.portPath());
         SetDefaultTexts(texts, ed);
@@ -77,6 +76,7 @@ protected:
     TLanguageText texts;
     Project project{ed};
     DeviceCommands commands{project, nullptr};
+    ShortExchangeWaits shortWaits;
     SimulatedCpuBoard board;
     ShownBoxes boxes;
     QString code;
@@ -214,4 +214,102 @@ TEST_F(DeviceCommandsTest, ExchangeDialogIgnoresEscAndCloseWhileRunning)
     EXPECT_GT(tries, 0);
     EXPECT_EQ(board.requestCount("%%%%%"), 1); // the read ran to its end
     ASSERT_EQ(boxes.size(), 1u) << boxes[0].second.toStdString() << " / " << boxes[1].second.toStdString();
+}
+
+namespace {
+
+using Command = void (DeviceCommands::*)();
+
+struct LinkCase {
+    const char* name;
+    Command command;
+    char hangUpOn; // the byte on which the device is pulled out
+};
+
+const LinkCase kLinkCases[] = {
+    {"read, before the tag request", &DeviceCommands::ActReadExecute, '%'},
+    {"write, after the echo, before the confirmation", &DeviceCommands::ActWriteExecute, '$'},
+    {"code change, before the confirmation", &DeviceCommands::ActCodeExecute, '$'},
+};
+
+} // namespace
+
+// The device pulled out mid-exchange: the exchange ends at once with the link
+// message, the port is closed and nothing is taken for read or written.
+TEST_F(DeviceCommandsTest, DeviceRemovedMidExchangeEndsItWithTheLinkMessage)
+{
+    const ExchangeTexts shown = TransferTextsFromTable(texts);
+    code = "1357";
+    newCode = "2468";
+    board.setStoredText(WriteFrame(EncodeDeviceImage(project.Info, ed), ed));
+    project.Info.SmsCentre = "+4900";
+    const TProjectInfo before = project.Info;
+    for (const LinkCase& c : kLinkCases) {
+        SCOPED_TRACE(c.name);
+        board.stop();
+        board.clearLog();
+        board.setHangUpOn(c.hangUpOn);
+        ASSERT_TRUE(board.start());
+        commands.setPortName(board.portPath());
+        const QByteArray stored = board.storedText();
+        boxes.clear();
+        (commands.*c.command)();
+        EXPECT_TRUE(board.hungUp());
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.front(), ShownBox(int(ExchangeIcon::Information), shown.notLinked));
+        for (const ShownBox& box : boxes)
+            EXPECT_NE(box.second, shown.writeDone);
+        EXPECT_EQ(commands.FormWRCPU().engine().ExchangeStatus, ExchangeEngine::StatusFailure);
+        EXPECT_FALSE(commands.CommPortCPU().isOpen());
+        EXPECT_EQ(project.Info, before);
+        EXPECT_EQ(board.storedText(), stored);
+        EXPECT_EQ(board.codeChangesAccepted(), 0);
+    }
+}
+
+// A line whose bytes never leave (a cable without CTS under RTS/CTS flow):
+// the first flush gives up after its deadline and the step fails with the
+// link message; nothing after the link test is sent.
+TEST_F(DeviceCommandsTest, BytesThatNeverLeaveFailTheStepWithTheLinkMessage)
+{
+    const ExchangeTexts shown = TransferTextsFromTable(texts);
+    code = "1357";
+    newCode = "2468";
+    commands.CommPortCPU().setOutputQueueProbe([](qintptr) { return 1; });
+    board.setStoredText(WriteFrame(EncodeDeviceImage(project.Info, ed), ed));
+    project.Info.SmsCentre = "+4900";
+    const TProjectInfo before = project.Info;
+    for (Command command : {&DeviceCommands::ActReadExecute, &DeviceCommands::ActWriteExecute,
+                            &DeviceCommands::ActCodeExecute}) {
+        boxes.clear();
+        board.clearLog();
+        (commands.*command)();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.front(), ShownBox(int(ExchangeIcon::Information), shown.notLinked));
+        EXPECT_FALSE(commands.CommPortCPU().isOpen());
+        EXPECT_EQ(project.Info, before);
+        EXPECT_EQ(board.requestCount("#####"), 0);
+        EXPECT_EQ(board.requestCount("+++++"), 0);
+        EXPECT_FALSE(commands.CommPortCPU().linkError().isEmpty());
+    }
+    // The port opened again is sound.
+    commands.CommPortCPU().setOutputQueueProbe([](qintptr) { return 0; });
+    boxes.clear();
+    commands.ActReadExecute();
+    EXPECT_NE(project.Info.SmsCentre, QByteArray("+4900"));
+    ASSERT_EQ(boxes.size(), 1u) << boxes[0].second.toStdString();
+}
+
+// A stray TestWaitPercent in the user's settings leaves the exchange at the
+// device's own waits.
+TEST_F(DeviceCommandsTest, SettingsCannotShortenTheExchangeWaits)
+{
+    qunsetenv(kTestWaitPercentVariable);
+    QSettings().setValue(QStringLiteral("Device/TestWaitPercent"), 10);
+    board.setFault(Fault::Silent);
+    commands.ActReadExecute();
+    EXPECT_EQ(commands.FormWRCPU().engine().waitPercent(), 100);
+    qputenv(kTestWaitPercentVariable, "10");
+    commands.ActReadExecute();
+    EXPECT_EQ(commands.FormWRCPU().engine().waitPercent(), 10);
 }

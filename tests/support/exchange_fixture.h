@@ -2,6 +2,7 @@
 // Helpers for exchange tests: texts named after their roles, so a test can
 // name the boxes it expects.
 
+#include "core/device_credential.h"
 #include "core/exchange_engine.h"
 
 #include <QString>
@@ -10,6 +11,19 @@
 
 #include <utility>
 #include <vector>
+
+// Shortens the exchange waits of the commands for as long as it lives, the
+// way the test runner does: through the environment, never the settings.
+class ShortExchangeWaits {
+public:
+    explicit ShortExchangeWaits(int percent = 10)
+    {
+        qputenv(kTestWaitPercentVariable, QByteArray::number(percent));
+    }
+    ~ShortExchangeWaits() { qunsetenv(kTestWaitPercentVariable); }
+    ShortExchangeWaits(const ShortExchangeWaits&) = delete;
+    ShortExchangeWaits& operator=(const ShortExchangeWaits&) = delete;
+};
 
 // A message box as the exchange showed it: icon (0 none, 1 information,
 // 2 error) and text.

@@ -30,6 +30,7 @@ bool SimulatedCpuBoard::start()
     fcntl(m_master, F_SETFL, flags | O_NONBLOCK);
     m_start = std::chrono::steady_clock::now();
     m_stop = false;
+    m_hungUp = false;
     m_thread = std::thread([this] { run(); });
     return true;
 }
@@ -148,11 +149,21 @@ void SimulatedCpuBoard::run()
         pollfd p{m_master, POLLIN, 0};
         ::poll(&p, 1, 1);
         const auto now = std::chrono::steady_clock::now();
+        if (m_hungUp) {
+            if (m_master >= 0) {
+                ::close(m_master); // the program's end of the line hangs up
+                m_master = -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
         if (p.revents & POLLIN) {
             const ssize_t n = ::read(m_master, buf, sizeof buf);
             const qint64 us = std::chrono::duration_cast<std::chrono::microseconds>(now - m_start).count();
-            for (ssize_t i = 0; i < n; ++i)
+            for (ssize_t i = 0; i < n && !m_hungUp; ++i)
                 onByte(buf[i], us);
+            if (m_hungUp)
+                continue;
         }
         std::lock_guard lock(m_mutex);
         while (!m_pending.empty() && m_pending.front().due <= std::chrono::steady_clock::now()) {
@@ -208,6 +219,11 @@ void SimulatedCpuBoard::onByte(char b, qint64 us)
             if (m_series && !m_lastWasCode && m_okAfterBlockMs >= 0)
                 reply(QByteArrayLiteral("\r\nOK\r\n"), m_okAfterBlockMs);
         }
+        return;
+    }
+    if (m_hangUpOn != 0 && b == m_hangUpOn) {
+        m_hungUp = true;
+        m_pending.clear();
         return;
     }
     m_window += b;

@@ -55,6 +55,11 @@ public:
     void setFault(Fault fault) { m_fault = fault; }
     void setDeadAfterBytes(int n) { m_deadAfter = n; }
     void setEchoDelayMs(int ms) { m_echoDelayMs = ms; }
+    // The device is pulled out: the board closes its end of the line as soon
+    // as `byte` arrives outside a block (for example the first "$" of the
+    // confirmation), before it acts on it. 0: never.
+    void setHangUpOn(char byte) { m_hangUpOn = byte; }
+    bool hungUp() const { return m_hungUp; }
     void setLinkReply(const QByteArray& reply);
     void setTagReply(const QByteArray& reply);  // default "DUMP003V4.05"
     void setStoredText(const QByteArray& text); // served on "#####"
@@ -107,6 +112,8 @@ private:
     std::atomic<int> m_codeChanges{0};
     std::atomic<int> m_okAfterBlockMs{100};
     std::atomic<int> m_okAfterStoreMs{150};
+    std::atomic<char> m_hangUpOn{0};
+    std::atomic<bool> m_hungUp{false};
 
     mutable std::mutex m_mutex; // guards everything below
     QByteArray m_linkReply = QByteArrayLiteral("\r\nOK\r\n");

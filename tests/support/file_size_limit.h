@@ -1,0 +1,44 @@
+#pragma once
+// Runs a save in a child process whose files may not grow beyond `limit`
+// bytes (RLIMIT_FSIZE, with SIGXFSZ ignored so a write past the limit fails
+// with EFBIG instead of killing the process): a full disk without root.
+// The save returns the text it reports (empty: success); the parent gets it
+// back, or "<child failed>" when the child did not finish.
+
+#include <QByteArray>
+#include <QString>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+inline QString SaveUnderFileSizeLimit(rlim_t limit, const std::function<QString()>& save)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return QStringLiteral("<child failed>");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        const QByteArray report = save().toUtf8() + '\n';
+        const ssize_t n = ::write(fds[1], report.constData(), size_t(report.size()));
+        ::_exit(n == report.size() ? 0 : 1);
+    }
+    ::close(fds[1]);
+    QByteArray out;
+    char buf[256];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (pid < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !out.endsWith('\n'))
+        return QStringLiteral("<child failed>");
+    out.chop(1);
+    return QString::fromUtf8(out);
+}
