@@ -119,6 +119,10 @@ struct Edition {
     QString versionTag;        // series: "7.2x" (the caption ends "]  v" + tag)
     QString processTitle;      // the application object's title; empty = applicationTitle
     QStringList firmwareNote;  // series About box: the firmware versions served
+    // Help: the contents file and the what's-new file (series), looked up in
+    // the program folder; empty = none.
+    QString helpContentsFile;
+    QString whatsNewFile;
     // settings (QSettings organisation / application, the registry key's path)
     QString settingsOrganization; // "KELMARONT"
     QString settingsApplication;  // "TARVELON640_347"
@@ -131,6 +135,9 @@ struct Edition {
     // New-project defaults of the edition; nullptr = the multilingual ones.
     // `texts` is the text table in force, or nullptr for the built-in texts.
     void (*resetProject)(TProjectInfo& p, const Edition& edition, const TLanguageText* texts) = nullptr;
+    // The firmware version a new project's print information starts with
+    // (empty for most editions).
+    QByteArray newProjectFirmwareVersion;
     // project file
     QByteArray fileSignature;      // "QX3X5CR"
     QString fileExtension;         // ".QX3470"

@@ -12,6 +12,7 @@ void Project::resetProject()
 {
     ProjectFileName = QStringLiteral("Untitled");
     PrintInfo = TDopPrintInfo{};
+    PrintInfo.FirmwareVersion = m_edition->newProjectFirmwareVersion;
     DualPortMode = 0;
     ResetProject(Info, *m_edition);
     emit changed();

@@ -17,9 +17,11 @@ struct Decoder {
     const QByteArray& img;
     TProjectInfo& rec;
     const Edition& e;
+    const SeriesImageVariant& variant;
     int book = std::clamp(e.phoneBookSize, 0, kMaxPhones);
 
     ImageReader section(int number) const { return ImageReader(img, e.sectionOffset(number)); }
+    bool armingRecord() const { return variant.inputBlocks == SeriesInputBlocks::WithArmingRecord; }
     InputRecord& arming() const { return rec.input(kArmingRecord); }
     // A reference byte as the record keeps it: one naming no entry of the
     // book is no phone at all.
@@ -116,27 +118,54 @@ void decodeArmingBytes(const Decoder& d, const ImageReader& r, int n)
     }
 }
 
+// The input block of the image without the arming record: the AND/OR
+// flags sit in bytes 4, 11 and 15, inputs 2..4 keep their own zone code and
+// input 1 no zone type or swinger count.
+void decodeFourInputFields(const Decoder& d, const ImageReader& r, int n)
+{
+    TProjectInfo& rec = d.rec;
+    InputRecord& in = rec.input(n);
+    in.ClipMode = orIfClear(r.bit(4, 7)); // report AND/OR
+    in.AlarmMode = orIfClear(r.bit(11, 7));
+    const quint8 b15 = r.byte(15);
+    in.DataRestoreBlocked = (b15 & 0x80) != 0;
+    in.DataMode = orIfClear(b15 & 0x40);
+    in.RestoreReportBlocked = (b15 & 0x01) == 0;
+    const quint8 b19 = r.byte(19);
+    if (n == 1) {
+        rec.InputTime = quint8((b19 >> 4) + 1);
+        rec.OutputTime = quint8((b19 & 0x0F) + 1);
+        return;
+    }
+    static const quint8 fallback[] = {0, 0, 0, 2, 1};
+    in.ZoneType = zoneType(b19, fallback[n]);
+    const quint8 b20 = r.byte(20);
+    in.SwingerCount = b20 == 0 ? 1 : b20;
+}
+
 void decodeInput(const Decoder& d, int n)
 {
     const ImageReader r = d.section(SsInput1 + n - 1);
     TProjectInfo& rec = d.rec;
     InputRecord& in = rec.input(n);
-    InputRecord& a = d.arming();
+    const bool arming = d.armingRecord();
 
     in.Enabled = r.bit(0, 7);
     if (n == 1) {
         rec.WorkMode = r.bit(0, 0) ? 1 : 0;
-        a.SignalType = r.bit(0, 6) ? 1 : 0; // arming method
-        if (!r.bit(0, 1))
-            in.UsedAsOutput = false;
-        else if (rec.WorkMode == 1)
-            in.UsedAsOutput = true;
+        if (arming) {
+            d.arming().SignalType = r.bit(0, 6) ? 1 : 0; // arming method
+            if (!r.bit(0, 1))
+                in.UsedAsOutput = false;
+            else if (rec.WorkMode == 1)
+                in.UsedAsOutput = true;
+        }
     }
     const unsigned signal = r.bits(0, 3, 3);
     in.SignalType = quint8(signal <= 4 ? signal : 0);
     if (rec.WorkMode != 0) {
-        if (n == 1)
-            a.UsedAsOutput = r.bit(0, 2); // "Confirm"
+        if (n == 1 && arming)
+            d.arming().UsedAsOutput = r.bit(0, 2); // "Confirm"
         else
             in.UsedAsOutput = r.bit(0, 2);
     } else if (r.bit(0, 2)) {
@@ -147,7 +176,8 @@ void decodeInput(const Decoder& d, int n)
     in.LockoutTime = r.byte(3);
     in.ReportKinds = 0;
 
-    decodeArmingBytes(d, r, n);
+    if (arming)
+        decodeArmingBytes(d, r, n);
 
     if (decodeClip(d, r, 5, in.Clip))
         in.ReportKinds |= RkClip;
@@ -164,22 +194,29 @@ void decodeInput(const Decoder& d, int n)
         in.DataPhones[1] = d1 != 0 ? d2 : 0;
     }
 
-    for (int k = 0; k < 3; ++k)
-        in.AlarmPhones[std::size_t(k)] = d.ref(r.byte(12 + k));
+    for (int k = 0; k < 3; ++k) {
+        const quint8 b = r.byte(12 + k);
+        // Without the arming record the device reduces the ALARM references
+        // modulo the book size + 1.
+        in.AlarmPhones[std::size_t(k)] = arming ? d.ref(b) : PhoneRef(b % unsigned(d.book + 1));
+    }
     moveForward(in.AlarmPhones);
     if (in.AlarmPhones[0] != 0)
         in.ReportKinds |= RkAlarm;
 
-    const quint8 b15 = r.byte(15);
-    in.DataRestoreBlocked = (b15 & 0x80) != 0;
-    in.ClipMode = orIfClear(b15 & 0x04);  // report AND/OR
-    in.AlarmMode = orIfClear(b15 & 0x02);
-    in.RestoreReportBlocked = (b15 & 0x01) == 0; // series: 1 = send the restore SMS
-    if (n == 1) {
-        a.DataMode = orIfClear(b15 & 0x40);
-        a.AlarmMode = orIfClear(b15 & 0x20);
-        a.RestoreReportBlocked = (b15 & 0x10) == 0;
-        a.CyrillicSms = (b15 & 0x08) ? 1 : 0;
+    if (arming) {
+        const quint8 b15 = r.byte(15);
+        in.DataRestoreBlocked = (b15 & 0x80) != 0;
+        in.ClipMode = orIfClear(b15 & 0x04); // report AND/OR
+        in.AlarmMode = orIfClear(b15 & 0x02);
+        in.RestoreReportBlocked = (b15 & 0x01) == 0; // series: 1 = send the restore SMS
+        if (n == 1) {
+            InputRecord& a = d.arming();
+            a.DataMode = orIfClear(b15 & 0x40);
+            a.AlarmMode = orIfClear(b15 & 0x20);
+            a.RestoreReportBlocked = (b15 & 0x10) == 0;
+            a.CyrillicSms = (b15 & 0x08) ? 1 : 0;
+        }
     }
 
     for (int k = 0; k < 3; ++k)
@@ -188,20 +225,24 @@ void decodeInput(const Decoder& d, int n)
     if (in.SmsPhones[0] != 0)
         in.ReportKinds |= RkSms;
 
-    const quint8 b19 = r.byte(19);
-    switch (n) {
-    case 1:
-        rec.InputTime = quint8((b19 >> 4) + 1);
-        rec.OutputTime = quint8((b19 & 0x0F) + 1);
-        break;
-    case 2:
-        rec.input(1).ZoneType = zoneType(b19 >> 4, 2);
-        in.ZoneType = zoneType(b19 & 0x0F, 0);
-        break;
-    default: in.ZoneType = zoneType(b19, n == 3 ? 2 : 1); break;
+    if (arming) {
+        const quint8 b19 = r.byte(19);
+        switch (n) {
+        case 1:
+            rec.InputTime = quint8((b19 >> 4) + 1);
+            rec.OutputTime = quint8((b19 & 0x0F) + 1);
+            break;
+        case 2:
+            rec.input(1).ZoneType = zoneType(b19 >> 4, 2);
+            in.ZoneType = zoneType(b19 & 0x0F, 0);
+            break;
+        default: in.ZoneType = zoneType(b19, n == 3 ? 2 : 1); break;
+        }
+        const quint8 b20 = r.byte(20);
+        in.SwingerCount = b20 == 0 ? 1 : b20;
+    } else {
+        decodeFourInputFields(d, r, n);
     }
-    const quint8 b20 = r.byte(20);
-    in.SwingerCount = b20 == 0 ? 1 : b20;
 
     SeriesUnpackContactIdCode(r.bytes(21, 6), rec, n);
     in.EventText = r.text(27, kSeriesSmsWidth);
@@ -309,7 +350,13 @@ void decodePeriodic(const Decoder& d)
     }
     rec.PerSmsText.clear();
     rec.PerSmsText2.clear();
-    SeriesUnpackTestDigits(r.bytes(8, 2), rec);
+    if (d.variant.periodicFullContactId) {
+        // all 12 characters; the test object number is their first 4
+        rec.PerContactId = UnpackTestDigits(r.bytes(8, 6));
+        rec.TestObject = rec.PerContactId.ObjectNo;
+    } else {
+        SeriesUnpackTestDigits(r.bytes(8, 2), rec);
+    }
 }
 
 void decodeArmingPhones(const Decoder& d)
@@ -363,10 +410,16 @@ void decodeCrow(const Decoder& d)
 SeriesDecodeRefresh DecodeSeries72ImageWithRefresh(const QByteArray& image, TProjectInfo& record,
                                                    const Edition& edition)
 {
-    const Decoder d{image, record, edition};
-    InputRecord& arming = d.arming();
+    return DecodeSeriesImageWithRefresh(image, record, edition, SeriesImageVariant{});
+}
 
-    arming.ReportKinds = 0;
+SeriesDecodeRefresh DecodeSeriesImageWithRefresh(const QByteArray& image, TProjectInfo& record, const Edition& edition,
+                                                 const SeriesImageVariant& variant)
+{
+    const Decoder d{image, record, edition, variant};
+
+    if (d.armingRecord())
+        d.arming().ReportKinds = 0;
     record.InputAsOutput = 0;
     for (int n = 1; n <= kImageInputs; ++n)
         decodeInput(d, n);
@@ -381,7 +434,8 @@ SeriesDecodeRefresh DecodeSeries72ImageWithRefresh(const QByteArray& image, TPro
     decodeOutputTexts(d.section(SsOutput3Texts), 0, record.output(3));
     decodeGsm(d);
     decodePeriodic(d);
-    decodeArmingPhones(d);
+    if (d.armingRecord())
+        decodeArmingPhones(d);
     decodePower(d);
     decodeCrow(d);
 
@@ -407,12 +461,22 @@ SeriesDecodeRefresh DecodeSeries72ImageWithRefresh(const QByteArray& image, TPro
     record.AudioRxPga = quint8(audio.byte(0) & 0x0F);
     record.AudioCycles = quint8(audio.byte(1) >> 4); // dial attempts
     record.AudioTimeout = quint8(audio.byte(1) & 0x0F);
-    record.AudioZonesNotReady = audio.byte(2) >= 2 ? 1 : 0;
-    record.AudioV110 = audio.byte(2) & 0x01;
+    if (!variant.audioProtocolByte) {
+        record.AudioZonesNotReady = audio.byte(2) >= 2 ? 1 : 0;
+        record.AudioV110 = audio.byte(2) & 0x01;
+    } else if (variant.protocolByteAsStored) {
+        record.AudioV110 = audio.byte(2);
+    } else {
+        record.AudioV110 = audio.byte(2) != 0 ? 1 : 0;
+    }
 
-    const ImageReader words = d.section(SsArmWords);
-    arming.EventText = words.text(0, kSeriesSmsWidth);
-    arming.RestoreText = words.text(kSeriesSmsWidth, kSeriesSmsWidth);
+    // Without arm words in the image the record keeps its own.
+    if (variant.armWords) {
+        const ImageReader words = d.section(SsArmWords);
+        InputRecord& arming = d.arming();
+        arming.EventText = words.text(0, kSeriesSmsWidth);
+        arming.RestoreText = words.text(kSeriesSmsWidth, kSeriesSmsWidth);
+    }
 
     SeriesDecodeRefresh refresh;
     for (int n = 1; n <= kImageInputs; ++n)

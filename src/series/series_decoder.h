@@ -14,6 +14,7 @@
 
 #include "core/edition.h"
 #include "core/project_info.h"
+#include "series/series_image_variant.h"
 
 #include <QByteArray>
 
@@ -43,6 +44,12 @@ struct SeriesDecodeRefresh {
 // with 0 bytes) into `record` and says which nodes to refresh.
 SeriesDecodeRefresh DecodeSeries72ImageWithRefresh(const QByteArray& image, TProjectInfo& record,
                                                    const Edition& edition);
+// The image of a sister edition: the reference decoding with `variant`'s
+// differences. Record fields the variant's image does not carry (the arming
+// record without arm words or an arming record, the zones-not-ready flag
+// beside a protocol byte) keep their values.
+SeriesDecodeRefresh DecodeSeriesImageWithRefresh(const QByteArray& image, TProjectInfo& record, const Edition& edition,
+                                                 const SeriesImageVariant& variant);
 // The same for the edition's codec, whose callers refresh the whole tree.
 void DecodeSeries72Image(const QByteArray& image, TProjectInfo& record, const Edition& edition);
 

@@ -91,28 +91,38 @@ quint8 timesByte(quint8 inputTime, quint8 outputTime)
     return quint8(v & 0xFF);
 }
 
-void encodeInput(QByteArray& img, const TProjectInfo& rec, const Edition& e, int n)
+void encodeInput(QByteArray& img, const TProjectInfo& rec, const Edition& e, int n, const SeriesImageVariant& variant)
 {
     ImageWriter w(img, e.sectionOffset(SsInput1 + n - 1));
     const InputRecord& in = rec.input(n);
+    const bool arming = variant.inputBlocks == SeriesInputBlocks::WithArmingRecord;
     const InputRecord& arm = rec.input(kArmingRecord);
     const bool panelMode = rec.WorkMode == 1;
 
     w.setBit(0, 7, in.Enabled);
     w.setBits(0, 3, 3, in.SignalType >= 1 && in.SignalType <= 4 ? in.SignalType : 0);
     if (panelMode)
-        w.setBit(0, 2, n == 1 ? arm.UsedAsOutput : in.UsedAsOutput);
+        w.setBit(0, 2, n == 1 && arming ? arm.UsedAsOutput : in.UsedAsOutput);
     else
         w.setBit(0, 2, rec.InputAsOutput == n);
     if (n == 1) {
-        w.setBit(0, 6, arm.SignalType != 0);
-        w.setBit(0, 1, in.UsedAsOutput);
+        if (arming) {
+            w.setBit(0, 6, arm.SignalType != 0);
+            w.setBit(0, 1, in.UsedAsOutput);
+        }
         w.setBit(0, 0, panelMode);
     }
     w.setByte(1, in.ResponseTime);
     w.setByte(2, in.RestoreTime);
     w.setByte(3, in.LockoutTime);
-    encodeArmingPair(w, arm, n);
+    if (arming) {
+        encodeArmingPair(w, arm, n);
+    } else {
+        // the report AND/OR; the ALARM AND/OR where ALARM is reported
+        w.setBit(4, 7, andBit(in.ClipMode));
+        if (has(in.ReportKinds, RkAlarm))
+            w.setBit(11, 7, andBit(in.AlarmMode));
+    }
     if (has(in.ReportKinds, RkClip))
         encodeClip(w, 5, in.Clip);
     if (has(in.ReportKinds, RkData)) {
@@ -124,26 +134,32 @@ void encodeInput(QByteArray& img, const TProjectInfo& rec, const Edition& e, int
             w.setByte(12 + k, in.AlarmPhones[std::size_t(k)]);
 
     w.setBit(15, 7, in.DataRestoreBlocked);
-    if (n == 1) {
-        w.setBit(15, 6, andBit(arm.DataMode));
-        w.setBit(15, 5, andBit(arm.AlarmMode));
-        w.setBit(15, 4, !arm.RestoreReportBlocked); // restore SMS not sent
-        w.setBit(15, 3, arm.CyrillicSms == 1);
+    if (arming) {
+        if (n == 1) {
+            w.setBit(15, 6, andBit(arm.DataMode));
+            w.setBit(15, 5, andBit(arm.AlarmMode));
+            w.setBit(15, 4, !arm.RestoreReportBlocked); // restore SMS not sent
+            w.setBit(15, 3, arm.CyrillicSms == 1);
+        }
+        w.setBit(15, 2, andBit(in.ClipMode));
+        w.setBit(15, 1, andBit(in.AlarmMode));
+    } else {
+        w.setBit(15, 6, andBit(in.DataMode));
     }
-    w.setBit(15, 2, andBit(in.ClipMode));
-    w.setBit(15, 1, andBit(in.AlarmMode));
     w.setBit(15, 0, !in.RestoreReportBlocked);
 
     if (has(in.ReportKinds, RkSms))
         for (int k = 0; k < 3; ++k)
             w.setByte(16 + k, in.SmsPhones[std::size_t(k)]);
 
-    switch (n) {
-    case 1: w.setByte(19, timesByte(rec.InputTime, rec.OutputTime)); break;
-    case 2: w.setByte(19, quint8(16 * zoneCode(rec.input(1).ZoneType) + zoneCode(in.ZoneType))); break;
-    default: w.setByte(19, zoneCode(in.ZoneType)); break;
-    }
-    w.setByte(20, in.SwingerCount);
+    if (n == 1)
+        w.setByte(19, timesByte(rec.InputTime, rec.OutputTime));
+    else if (n == 2 && arming)
+        w.setByte(19, quint8(16 * zoneCode(rec.input(1).ZoneType) + zoneCode(in.ZoneType)));
+    else
+        w.setByte(19, zoneCode(in.ZoneType));
+    // Without the arming record input 1 keeps no swinger count in the image.
+    w.setByte(20, n == 1 && !arming ? 0 : in.SwingerCount);
     w.setBytes(21, SeriesPackContactIdCode(rec, n));
     w.setText(27, kSeriesSmsWidth, in.EventText);
     if (n == 1)
@@ -199,7 +215,7 @@ void encodeGsm(QByteArray& img, const TProjectInfo& rec, const Edition& e)
     }
 }
 
-void encodePeriodic(QByteArray& img, const TProjectInfo& rec, const Edition& e)
+void encodePeriodic(QByteArray& img, const TProjectInfo& rec, const Edition& e, bool fullContactId)
 {
     ImageWriter w(img, e.sectionOffset(SsPeriodic));
     const bool clip = has(rec.PerReportKinds, RkClip);
@@ -219,7 +235,8 @@ void encodePeriodic(QByteArray& img, const TProjectInfo& rec, const Edition& e)
         w.setByte(6, rec.PerDataPhones[0]);
         w.setByte(7, rec.PerDataPhones[1]);
     }
-    w.setBytes(8, SeriesPackTestDigits(rec).left(2));
+    const QByteArray digits = SeriesPackTestDigits(rec);
+    w.setBytes(8, fullContactId ? digits : digits.left(2));
 }
 
 void encodeArmingPhones(QByteArray& img, const TProjectInfo& rec, const Edition& e)
@@ -264,7 +281,7 @@ QByteArray EncodeSeriesImage(const TProjectInfo& rec, const Edition& e, const Se
     QByteArray img(e.imageSize, '\0');
 
     for (int n = 1; n <= 4; ++n)
-        encodeInput(img, rec, e, n);
+        encodeInput(img, rec, e, n, variant);
     for (int m = 1; m <= 3; ++m)
         encodeOutput(img, rec, e, m);
     {
@@ -272,8 +289,9 @@ QByteArray EncodeSeriesImage(const TProjectInfo& rec, const Edition& e, const Se
         encodeOutputTexts(w, 0, rec.output(3));
     }
     encodeGsm(img, rec, e);
-    encodePeriodic(img, rec, e);
-    encodeArmingPhones(img, rec, e);
+    encodePeriodic(img, rec, e, variant.periodicFullContactId);
+    if (variant.inputBlocks == SeriesInputBlocks::WithArmingRecord)
+        encodeArmingPhones(img, rec, e);
     encodePower(img, rec, e);
     encodeCrow(img, rec, e);
     {

@@ -4,6 +4,7 @@
 
 #include "core/edition.h"
 #include "core/project_info.h"
+#include "series/series_image_variant.h"
 
 #include <QByteArray>
 
@@ -11,12 +12,6 @@
 // codes area (section 15) included.
 QByteArray EncodeSeries72Image(const TProjectInfo& record, const Edition& edition);
 
-// What the sister editions with the same input blocks do differently.
-struct SeriesImageVariant {
-    // Section 20 carries the arm and disarm words.
-    bool armWords = true;
-    // Byte 3 of the audio section: the DATA protocol byte as the record holds
-    // it (AudioV110), in place of the zones-not-ready and v.110 flags.
-    bool audioProtocolByte = false;
-};
+// The image of a sister edition: the reference image with `variant`'s
+// differences.
 QByteArray EncodeSeriesImage(const TProjectInfo& record, const Edition& edition, const SeriesImageVariant& variant);

@@ -3,6 +3,7 @@
 #include "core/code_page.h"
 #include "core/edition.h"
 #include "core/text_table.h"
+#include "series/series_texts.h"
 
 #include <algorithm>
 
@@ -18,8 +19,13 @@ QString fallbackText(int slot)
     }
 }
 
-QString slotText(int slot, const Edition& edition, const TLanguageText* texts)
+// `referenceSlot` is the slot of the 5.2x/6.2x/7.2x table; the edition's own
+// table may hold the text elsewhere or not at all.
+QString slotText(int referenceSlot, const Edition& edition, const TLanguageText* texts)
 {
+    const int slot = SeriesTextSlot(edition, referenceSlot);
+    if (slot < 0)
+        return fallbackText(referenceSlot);
     if (texts && slot < texts->size())
         return (*texts)[slot];
     if (!edition.textTableResource.isEmpty()) {
@@ -27,7 +33,7 @@ QString slotText(int slot, const Edition& edition, const TLanguageText* texts)
         if (slot < builtin.size() && builtin.entries[slot].hasText)
             return builtin.entries[slot].text;
     }
-    return fallbackText(slot);
+    return fallbackText(referenceSlot);
 }
 
 void setTimes(InputRecord& in, quint8 t)

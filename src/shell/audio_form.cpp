@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,7 +47,8 @@ void TAudioUpDown::step(int delta)
     emit clicked(delta > 0);
 }
 
-TAudioForm::TAudioForm(QWidget* parent) : QDialog(parent)
+TAudioForm::TAudioForm(QWidget* parent, Values values)
+    : QDialog(parent), m_dataProtocol(values == Values::WithDataProtocol)
 {
     setObjectName(QStringLiteral("AudioForm"));
     setWindowTitle(QStringLiteral("Audio Parametres"));
@@ -97,6 +99,31 @@ TAudioForm::TAudioForm(QWidget* parent) : QDialog(parent)
         });
     }
 
+    if (m_dataProtocol) {
+        Label5 = new QLabel(QStringLiteral("DATA"), this);
+        Label5->setObjectName(QStringLiteral("Label5"));
+        RadioButton1 = new QRadioButton(QStringLiteral("v.32"), this);
+        RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+        RadioButton2 = new QRadioButton(QStringLiteral("v.110"), this);
+        RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+        RadioButton2->setChecked(true);
+        auto* protocol = new QHBoxLayout;
+        protocol->addWidget(RadioButton1);
+        protocol->addWidget(RadioButton2);
+        grid->addWidget(Label5, 4, 0);
+        grid->addLayout(protocol, 4, 1, 1, 2);
+        // RadioButton1Click, RadioButton2Click: only a click of the user
+        // stores; loading the buttons does not.
+        connect(RadioButton1, &QRadioButton::clicked, this, [this] {
+            if (!m_blocked)
+                m_values[4] = RadioButton1->isChecked() ? 0 : 1;
+        });
+        connect(RadioButton2, &QRadioButton::clicked, this, [this] {
+            if (!m_blocked)
+                m_values[4] = RadioButton2->isChecked() ? 1 : 0;
+        });
+    }
+
     Button2 = new QPushButton(QStringLiteral("OK"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button1 = new QPushButton(QStringLiteral("Cancel"), this);
@@ -116,7 +143,8 @@ TAudioForm::TAudioForm(QWidget* parent) : QDialog(parent)
 
 void TAudioForm::loadFrom(const TProjectInfo& info)
 {
-    m_values = {info.AudioTxPga, info.AudioRxPga, info.AudioCycles, info.AudioTimeout};
+    m_values = {info.AudioTxPga, info.AudioRxPga, info.AudioCycles, info.AudioTimeout,
+                m_dataProtocol ? info.AudioV110 : quint8(0)};
 }
 
 void TAudioForm::storeTo(TProjectInfo& info) const
@@ -125,6 +153,8 @@ void TAudioForm::storeTo(TProjectInfo& info) const
     info.AudioRxPga = m_values[1];
     info.AudioCycles = m_values[2];
     info.AudioTimeout = m_values[3];
+    if (m_dataProtocol)
+        info.AudioV110 = m_values[4];
 }
 
 bool TAudioForm::execFor(TProjectInfo& info)
@@ -150,6 +180,8 @@ void TAudioForm::showEvent(QShowEvent* event)
     loadControls(); // FormShow
     QDialog::showEvent(event);
     loadControls(); // FormActivate: once more, then the controls count
+    if (m_dataProtocol)
+        (m_values[4] != 0 ? RadioButton2 : RadioButton1)->setChecked(true);
     m_blocked = false;
 }
 

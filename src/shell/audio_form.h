@@ -1,7 +1,10 @@
 #pragma once
 // TAudioForm: the four audio parameters of the device (TxPGA, RxPGA, cycle
-// count, timeout in tens of seconds). The owner copies the record's bytes in,
-// shows the dialog and copies them back after OK; Cancel leaves the record.
+// count, timeout in tens of seconds), and in the series editions that have
+// the dialog a fifth, the DATA protocol (0 v.32, 1 v.110; any other stored
+// value shows as v.110 and is kept until a radio button is clicked). The
+// owner copies the record's bytes in, shows the dialog and copies them back
+// after OK; Cancel leaves the record.
 
 #include <QDialog>
 #include <QWidget>
@@ -11,6 +14,7 @@
 struct TProjectInfo;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 class TEditLetNum;
 
@@ -43,9 +47,13 @@ private:
 class TAudioForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TAudioForm(QWidget* parent = nullptr);
+    // The audio parameters of the edition's record: the four of the
+    // multilingual record, or with `dataProtocol` also the DATA protocol.
+    enum class Values { Four, WithDataProtocol };
+    explicit TAudioForm(QWidget* parent = nullptr, Values values = Values::Four);
 
-    // The working copy, in the order TxPGA, RxPGA, cycle count, timeout.
+    // The working copy, in the order TxPGA, RxPGA, cycle count, timeout and
+    // (WithDataProtocol) DATA protocol.
     quint8 value(int i) const { return m_values.at(size_t(i)); }
     void setValue(int i, quint8 v) { m_values.at(size_t(i)) = v; }
     void loadFrom(const TProjectInfo& info);
@@ -57,6 +65,10 @@ public:
 
     std::array<TEditLetNum*, 4> edits{};
     std::array<TAudioUpDown*, 4> upDowns{};
+    // WithDataProtocol only: "DATA" with "v.32" and "v.110".
+    QLabel* Label5 = nullptr;
+    QRadioButton* RadioButton1 = nullptr; // v.32
+    QRadioButton* RadioButton2 = nullptr; // v.110
     QPushButton* Button2 = nullptr; // OK
     QPushButton* Button1 = nullptr; // Cancel
 
@@ -68,6 +80,7 @@ protected:
 private:
     void loadControls();
 
-    std::array<quint8, 4> m_values{};
+    std::array<quint8, 5> m_values{};
+    bool m_dataProtocol = false;
     bool m_blocked = true;
 };

@@ -1,9 +1,13 @@
 #include "core/device_credential.h"
 #include "core/exchange_engine.h"
+#include "core/image_codec.h"
+#include "core/project_info.h"
 #include "core/write_frame.h"
 #include "serial/serial_transport.h"
 #include "series/editions/fw503/exchange_503.h"
+#include "series/editions/fw503/series503_edition.h"
 #include "series/editions/fw61x/exchange_61x.h"
+#include "series/editions/fw61x/series61_edition.h"
 #include "series/editions/fw82x/exchange_82x.h"
 #include "series_link_fixture.h"
 #include "support/exchange_fixture.h"
@@ -217,4 +221,112 @@ TEST_F(EditionExchangeTest, EightTwoWritesTheFrameAloneAndNeedsTheOkBeforeTheEch
     ASSERT_EQ(read(), ExchangeEngine::StatusSuccess);
     EXPECT_EQ(engine->FirmwareText, "8.21.00-3470");
     EXPECT_EQ(CutReadReply(engine->TransferText, *ed), frame.left(405) + QByteArray(107, '\0'));
+}
+
+namespace {
+
+// A record of the edition written as the Write command sends it: the frame
+// of its image and the object number the edition's test asks for.
+int writeRecord(ExchangeEngine& engine, const TProjectInfo& record, const Edition& edition)
+{
+    engine.TransferMode = ExchangeEngine::ModeWrite;
+    engine.TransferText = WriteFrame(EncodeDeviceImage(record, edition), edition);
+    engine.WorkCode = "8062";
+    engine.ObjectNumber = edition.exchange.objectNumber ? edition.exchange.objectNumber(record, edition) : QByteArray();
+    return engine.run();
+}
+
+TProjectInfo recordWithObject(const Edition& edition, const char* object)
+{
+    TProjectInfo r;
+    ResetProject(r, edition);
+    r.PerContactId.ObjectNo.assign(object);
+    r.TestObject.assign(object);
+    r.input(2).Enabled = true;
+    r.Phones[0].Empty = 0;
+    r.Phones[0].Number = "+79160001122";
+    return r;
+}
+
+} // namespace
+
+TEST_F(EditionExchangeTest, SixOneProgramWritesItsRecordAfterTheObjectTestAndReadsItBack)
+{
+    const Edition& e = Series61Edition();
+    start(e, "DUMP004 6.12.03-3470 CPU", 16 + 848 + kWriteSentenceLength + 5, 16);
+    const TProjectInfo record = recordWithObject(e, "12AB");
+    board.setObjectNumber(QByteArray::fromHex("12ab"));
+    board.setOkAfterBlockDelayMs(-1);
+
+    ASSERT_EQ(writeRecord(*engine, record, e), ExchangeEngine::StatusSuccess);
+    const QByteArray frame = WriteFrame(EncodeDeviceImage(record, e), e);
+    ASSERT_EQ(frame.size(), 848);
+    EXPECT_EQ(board.lastDataBlock(), "+++++" + CodeDigestText("8062", credential) + frame + credential.sentence + "@@@@@");
+    EXPECT_EQ(CodeDigestText("8062", credential).size(), 16);
+    EXPECT_EQ(credential.sentence.size(), 47);
+    EXPECT_EQ(board.requestCount("DUMP004\r"), 1);
+    EXPECT_EQ(board.lastObjectRequest(), QByteArray::fromHex("12ab"));
+    EXPECT_LT(usBeforeEchoRequest(), 1000 * 1000);
+
+    ASSERT_EQ(read(), ExchangeEngine::StatusSuccess);
+    EXPECT_EQ(engine->FirmwareText, "6.12.03-3470");
+    const QByteArray image = CutReadReply(engine->TransferText, e);
+    ASSERT_EQ(image.size(), 900);
+    TProjectInfo back;
+    ResetProject(back, e);
+    DecodeDeviceImage(image, back, e);
+    EXPECT_TRUE(back.input(2).Enabled);
+    EXPECT_EQ(back.TestObject.bytes(), "12AB");
+    EXPECT_EQ(back.Phones[0].Number, "+79160001122");
+
+    // the object test asks with the record's own object number; its answer
+    // is the device's business
+    board.clearLog();
+    const TProjectInfo other = recordWithObject(e, "5678");
+    ASSERT_EQ(writeRecord(*engine, other, e), ExchangeEngine::StatusSuccess);
+    EXPECT_EQ(board.lastObjectRequest(), QByteArray::fromHex("5678"));
+    EXPECT_EQ(board.storedText(), WriteFrame(EncodeDeviceImage(other, e), e) + credential.sentence);
+
+    // another device's tag: nothing written
+    board.clearLog();
+    board.setStoredText("kept");
+    board.setFault(SimulatedCpuBoard::Fault::WrongDumpTag);
+    ASSERT_EQ(writeRecord(*engine, record, e), ExchangeEngine::StatusFailure);
+    EXPECT_EQ(board.requestCount("%%%%%"), 1);
+    EXPECT_EQ(board.requestCount("+++++"), 0);
+    EXPECT_EQ(board.storedText(), "kept");
+}
+
+TEST_F(EditionExchangeTest, FiveOhThreeProgramWritesItsRecordWithoutObjectTestAndReadsItBack)
+{
+    const Edition& e = Series503Edition();
+    start(e, "DUMP003V5.03.04", 16 + 848 + kWriteSentenceLength + 5, 16);
+    board.setOkAfterBlockDelayMs(-1);
+    TProjectInfo record = recordWithObject(e, "4321");
+    record.PerContactId.EventCode.assign("130");
+
+    ASSERT_EQ(writeRecord(*engine, record, e), ExchangeEngine::StatusSuccess);
+    const QByteArray frame = WriteFrame(EncodeDeviceImage(record, e), e);
+    ASSERT_EQ(frame.size(), 848);
+    EXPECT_EQ(board.lastDataBlock(), "+++++" + CodeDigestText("8062", credential) + frame + credential.sentence + "@@@@@");
+    EXPECT_EQ(board.requestCount("DUMP003\r"), 1);
+    EXPECT_EQ(board.requestCount("OBJ\r"), 0);
+    EXPECT_LT(usBeforeEchoRequest(), 1000 * 1000);
+
+    ASSERT_EQ(read(), ExchangeEngine::StatusSuccess);
+    EXPECT_EQ(engine->FirmwareText, "V5.03.04");
+    TProjectInfo back;
+    ResetProject(back, e);
+    DecodeDeviceImage(CutReadReply(engine->TransferText, e), back, e);
+    EXPECT_TRUE(back.input(2).Enabled);
+    EXPECT_EQ(back.PerContactId.EventCode.bytes(), "130");
+    EXPECT_EQ(back.TestObject.bytes(), "4321");
+
+    board.clearLog();
+    board.setStoredText("kept");
+    board.setFault(SimulatedCpuBoard::Fault::WrongDumpTag);
+    ASSERT_EQ(writeRecord(*engine, record, e), ExchangeEngine::StatusFailure);
+    EXPECT_EQ(board.requestCount("%%%%%"), 1);
+    EXPECT_EQ(board.requestCount("+++++"), 0);
+    EXPECT_EQ(board.storedText(), "kept");
 }

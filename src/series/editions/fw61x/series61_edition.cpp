@@ -3,18 +3,17 @@
 #include "core/image_codec.h"
 #include "series/editions/fw61x/exchange_61x.h"
 #include "series/editions/fw61x/series61_image_map.h"
+#include "series/series_decoder.h"
 #include "series/series_edition.h"
 #include "series/series_encoder.h"
 #include "series/series_record.h"
+#include "series/series_texts.h"
 
 namespace {
 
-// Until the series decoder is linked in, a decode leaves the record as it is.
-void decodeNotBuilt(const QByteArray&, TProjectInfo&, const Edition&) {}
-
 const DeviceImageCodec& series61Codec()
 {
-    static const DeviceImageCodec codec{&EncodeSeries61Image, &decodeNotBuilt};
+    static const DeviceImageCodec codec{&EncodeSeries61Image, &DecodeSeries61Image};
     return codec;
 }
 
@@ -27,13 +26,17 @@ Edition makeSeries61()
     e.captionTag = QStringLiteral("  v6.1x");
     e.versionLabel = QStringLiteral("Version 6.1x.04");
     e.firmwareNote = {QStringLiteral("Для версий 3470 5.10-5.19, 6.10-6.19, 7.10-7.19")};
+    e.helpContentsFile = QStringLiteral("pom510_06.chm");
+    e.whatsNewFile = QStringLiteral("his510_06.chm");
     e.imageSize = kSeries61ImageSize;
     e.projectImageSize = kSeries61ImageSize;
     e.sections = Series61Sections();
     e.defaultSectionOffset = kSeries61DefaultSectionOffset;
     e.codec = &series61Codec();
     e.resetProject = &ResetSeries61Project;
-    e.textTableSize = 537;
+    // Its own 537-slot table (no TREEAUDIO): the reference table's texts
+    // would each sit one slot off from slot 16 on.
+    UseSeriesTextTables(e, SeriesTextSet::Series61);
     e.exchange = Exchange61xProfile();
     return e;
 }
@@ -57,10 +60,20 @@ void ResetSeries61Project(TProjectInfo& p, const Edition& edition, const TLangua
     p.AudioZonesNotReady = 0; // not in this record
 }
 
-QByteArray EncodeSeries61Image(const TProjectInfo& record, const Edition& edition)
+SeriesImageVariant Series61ImageVariant()
 {
     SeriesImageVariant v;
     v.armWords = false;
     v.audioProtocolByte = true;
-    return EncodeSeriesImage(record, edition, v);
+    return v;
+}
+
+QByteArray EncodeSeries61Image(const TProjectInfo& record, const Edition& edition)
+{
+    return EncodeSeriesImage(record, edition, Series61ImageVariant());
+}
+
+void DecodeSeries61Image(const QByteArray& image, TProjectInfo& record, const Edition& edition)
+{
+    DecodeSeriesImageWithRefresh(image, record, edition, Series61ImageVariant());
 }

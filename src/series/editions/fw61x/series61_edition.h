@@ -4,6 +4,7 @@
 
 #include "core/edition.h"
 #include "core/project_info.h"
+#include "series/series_image_variant.h"
 
 #include <QByteArray>
 
@@ -13,6 +14,12 @@ const Edition& Series61Edition();
 // cycle count 5, timeout 2, DATA protocol 1 (v.110).
 void ResetSeries61Project(TProjectInfo& p, const Edition& edition, const TLanguageText* texts);
 
+// The reference image without arm words and with the DATA protocol byte.
+SeriesImageVariant Series61ImageVariant();
+
 // The 7.2x image up to the audio section; byte 844 is the DATA protocol byte
 // (AudioV110) as stored; no arm and disarm words.
 QByteArray EncodeSeries61Image(const TProjectInfo& record, const Edition& edition);
+// The 7.2x decoding of that image: the DATA protocol reads as 1 for any byte
+// but 0; the arm and disarm words keep their values.
+void DecodeSeries61Image(const QByteArray& image, TProjectInfo& record, const Edition& edition);
