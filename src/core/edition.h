@@ -104,12 +104,19 @@ struct Edition {
     QString versionTag;        // series: "7.2x" (the caption ends "]  v" + tag)
     QString processTitle;      // the application object's title; empty = applicationTitle
     QStringList firmwareNote;  // series About box: the firmware versions served
+    // series help: the HTML Help contents and what's-new files (in the
+    // program folder unless the edition says otherwise)
+    QString helpContentsFile;  // "pom720_01.chm"
+    QString whatsNewFile;      // "his720_01.chm"
     // settings (QSettings organisation / application, the registry key's path)
     QString settingsOrganization; // "KELMARONT"
     QString settingsApplication;  // "TARVELON640_347"
     // device image
     int imageSize = 0;             // bytes of the device image
     int projectImageSize = 0;      // image bytes stored in the project file
+    // The main window's write and read buffers hold the larger of the two:
+    // the device image first, the rest 0 (8.2x: 512 bytes in 900).
+    int imageBufferSize() const { return imageSize > projectImageSize ? imageSize : projectImageSize; }
     std::vector<ImageSectionInfo> sections;
     int defaultSectionOffset = 0;  // offset answered for an unknown section
     const DeviceImageCodec* codec = nullptr; // encoder/decoder of this edition's image

@@ -30,6 +30,8 @@ Edition makeSeries72()
     e.captionTag = QStringLiteral("  v7.2x");
     e.versionLabel = QStringLiteral("Version 7.2x.02");
     e.firmwareNote = {QStringLiteral("Для версий 3470 5.20-5.29, 6.20-6.29, 7.20-7.29")};
+    e.helpContentsFile = QStringLiteral("pom720_01.chm");
+    e.whatsNewFile = QStringLiteral("his720_01.chm");
     e.settingsOrganization = QStringLiteral("KELMARONT");
     e.settingsApplication = QStringLiteral("qxpro5_10");
 

@@ -181,7 +181,7 @@ void DeviceCommands::ActReadExecute()
     ExchangeEngine& engine = m_exchange->engine();
     engine.TransferText.clear();
     engine.TransferMode = ExchangeEngine::ModeRead;
-    m_project.ReadImage = QByteArray(ed.imageSize, '\0');
+    m_project.ReadImage = QByteArray(ed.imageBufferSize(), '\0');
 
     if (openPort()) {
         SetTransferDialogTexts(false);
@@ -196,7 +196,7 @@ void DeviceCommands::ActReadExecute()
                 TProjectInfo record = m_project.Info;
                 if (m_decode)
                     m_decode(image, record, ed);
-                m_project.ReadImage = image;
+                m_project.ReadImage = image + QByteArray(qMax(0, ed.imageBufferSize() - int(image.size())), '\0');
                 m_project.Info = record;
                 m_project.PrintInfo.FirmwareVersion = engine.FirmwareText;
                 if (m_tree)
