@@ -134,8 +134,12 @@ void DeviceCommands::ActWriteExecute()
     SetCodeDialogTexts();
     m_code->Edit2->setEnabled(false);
 
-    if (m_encode)
+    if (m_encode) {
         m_project.WriteImage = m_encode(m_project.Info, ed);
+        // The buffer past the device image stays 0.
+        if (m_project.WriteImage.size() < ed.imageBufferSize())
+            m_project.WriteImage.append(QByteArray(ed.imageBufferSize() - m_project.WriteImage.size(), '\0'));
+    }
     const QByteArray frame = WriteFrame(m_project.WriteImage, ed);
 
     if (!openPort())
