@@ -129,6 +129,9 @@ struct Edition {
     // device image
     int imageSize = 0;             // bytes of the device image
     int projectImageSize = 0;      // image bytes stored in the project file
+    // The main window's write and read buffers hold the larger of the two:
+    // the device image first, the rest 0 (8.2x: 512 bytes in 900).
+    int imageBufferSize() const { return imageSize > projectImageSize ? imageSize : projectImageSize; }
     std::vector<ImageSectionInfo> sections;
     int defaultSectionOffset = 0;  // offset answered for an unknown section
     const DeviceImageCodec* codec = nullptr; // encoder/decoder of this edition's image
@@ -177,13 +180,10 @@ struct Edition {
     ExchangeProfile exchange;
     // main window: the Edit and View submenus; the audio dialog (opened by a
     // double click on the status bar); whether the language switch exports
-    // the text table to the settings; the help files in the program's folder
-    // (empty: the help files the settings name) and the what's-new file.
+    // the text table to the settings (the help files are named above).
     bool editAndViewMenus = true;
     bool audioDialog = true;
     bool exportLanguageTable = true;
-    QString helpContentsFile;
-    QString helpNewsFile;
     // New and Close show the caption with the version tag (else without it);
     // the Language command captions the settings dialog as Settings does;
     // Open and Settings copy the chosen device entry into the window.

@@ -598,7 +598,11 @@ void DecodeDeviceImage(const QByteArray& image, TProjectInfo& record, const Edit
 
 void EncodeDeviceImage(Project& project)
 {
-    project.WriteImage = EncodeDeviceImage(project.Info, project.edition());
+    const Edition& e = project.edition();
+    project.WriteImage = EncodeDeviceImage(project.Info, e);
+    // The buffer past the device image stays 0.
+    if (project.WriteImage.size() < e.imageBufferSize())
+        project.WriteImage.append(QByteArray(e.imageBufferSize() - project.WriteImage.size(), '\0'));
 }
 
 void DecodeDeviceImage(Project& project)

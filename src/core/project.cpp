@@ -3,8 +3,8 @@
 Project::Project(const Edition& edition, QObject* parent)
     : QObject(parent), m_edition(&edition)
 {
-    WriteImage = QByteArray(edition.imageSize, '\0');
-    ReadImage = QByteArray(edition.imageSize, '\0');
+    WriteImage = QByteArray(edition.imageBufferSize(), '\0');
+    ReadImage = QByteArray(edition.imageBufferSize(), '\0');
     resetProject();
 }
 

@@ -26,6 +26,7 @@ public:
     quint8 CurrentNodeKind = 0;
     qint32 CurrentIndex1 = 0;
     qint32 CurrentIndex2 = 0;
+    // Both hold Edition::imageBufferSize() bytes: the device image first.
     QByteArray WriteImage;      // built by the encoder for writing and saving
     QByteArray ReadImage;       // filled by a read or a load, read by the decoder
     quint8 DualPortMode = 0;

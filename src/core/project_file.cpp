@@ -43,7 +43,7 @@ std::array<QByteArray TDopPrintInfo::*, 5> printStrings()
 // digest and five strings of the greatest length.
 qint64 maxProjectFileBytes(const Edition& e)
 {
-    qint64 n = 2 + e.fileSignature.size() + 2 + std::max(e.imageSize, e.projectImageSize) + 16;
+    qint64 n = 2 + e.fileSignature.size() + 2 + e.imageBufferSize() + 16;
     if (e.projectFilePrintInfo)
         n += 5 * (2 + qint64(kMaxProjectFileStringBytes));
     return n;
@@ -120,12 +120,15 @@ ProjectFileResult ParseProjectFile(const QByteArray& bytes, const Edition& editi
     // shorter images of their sister editions read the missing bytes as 0,
     // whatever the image held before, so that the same file always gives the
     // same result.
-    const bool lengthAccepted = edition.projectFileShorterImages ? n <= edition.imageSize
-                                                                 : n == edition.projectImageSize;
-    if (!lengthAccepted || n > edition.imageSize || !available(n + 16))
+    // The image goes into the read buffer, which is larger than the device
+    // image where the files keep more (8.2x: 512 in 900); the digest is taken
+    // over the whole buffer.
+    const int buffer = edition.imageBufferSize();
+    const bool lengthAccepted = edition.projectFileShorterImages ? n <= buffer : n == edition.projectImageSize;
+    if (!lengthAccepted || n > buffer || !available(n + 16))
         return ProjectFileResult::FalseFormat;
 
-    QByteArray img(edition.imageSize, '\0');
+    QByteArray img(buffer, '\0');
     img.replace(0, n, bytes.mid(pos, n));
     pos += n;
     const DigestWords stored{le(bytes, pos, 4), le(bytes, pos + 4, 4), le(bytes, pos + 8, 4), le(bytes, pos + 12, 4)};

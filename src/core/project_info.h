@@ -137,6 +137,9 @@ struct TProjectInfo {
     QByteArray PerSmsText2; // series: a second text the device never carries
     ClipSettings PerClip;
     std::array<PhoneRef, 3> PerDataPhones{};
+    // 8.2x: the periodic report goes as DTMF Contact ID (the "DTMF" button of
+    // the periodic report page; the "DATA" button clears it).
+    bool PerDataDtmf = false;
     ContactIdCode PerContactId;
     quint8 PerDataMode = 0;
     FixedChars<3> VoltAcEventCode;
@@ -193,6 +196,8 @@ struct TProjectInfo {
     bool CrowDataOn = false;
     bool CrowSmsOn = false;
     quint8 CrowMode = 0;
+    // 8.2x: the CROW adapter's DATA channel goes as DTMF Contact ID ("CID DTMF").
+    bool CrowCidDtmf = false;
     FixedChars<4> CrowObject;
     TAccessCode AccessCode;
     quint8 WorkMode = 0;

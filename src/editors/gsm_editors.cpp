@@ -2,6 +2,7 @@
 
 #include "core/code_page.h"
 #include "core/edition.h"
+#include "core/sms_limits.h"
 #include "core/phone_book.h"
 #include "core/project.h"
 #include "core/tree_updates.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kGsmTest = 1;
-constexpr int kGsmTextLimit = 20;
 
 } // namespace
 
@@ -167,7 +167,7 @@ void GsmEditors::EventTextChanged(const QString& text)
     QString kept = text;
     kept.remove(QLatin1Char('\r'));
     kept.remove(QLatin1Char('\n'));
-    const QByteArray stored = EncodeCodePage(kept.left(kGsmTextLimit), m_project.edition().codePage);
+    const QByteArray stored = EncodeCodePage(kept.left(SmsMemoLimit(m_project.edition(), SmsMemo::GsmEvent)), m_project.edition().codePage);
     if (m_project.Info.GsmEventText == stored)
         return;
     {
@@ -183,7 +183,7 @@ QStringList GsmEditors::RestoreTextChanged(const QStringList& lines)
     QStringList shown = lines;
     if (m_project.UpdatingFlag || !isGsmNode())
         return shown;
-    const QString text = GsmFilterText(shown, kGsmTextLimit);
+    const QString text = GsmFilterText(shown, SmsMemoLimit(m_project.edition(), SmsMemo::GsmRestore));
     edit([&](TProjectInfo& r) { r.GsmRestoreText = EncodeCodePage(text, m_project.edition().codePage); });
     return shown;
 }

@@ -1,6 +1,7 @@
 #include "editors/input_editors.h"
 
 #include "core/edition.h"
+#include "core/sms_limits.h"
 #include "core/phone_book.h"
 #include "core/project.h"
 #include "core/report_priorities.h"
@@ -269,7 +270,7 @@ QStringList InputEditors::SmsTextChanged(bool restoreText, const QStringList& li
     QStringList shown = lines;
     if (m_project.UpdatingFlag || currentInput() == 0)
         return shown;
-    const int width = m_project.edition().smsTextWidth > 0 ? m_project.edition().smsTextWidth : 20;
+    const int width = SmsMemoLimit(m_project.edition(), restoreText ? SmsMemo::InputRestore : SmsMemo::InputEvent);
     QString kept;
     for (QString& line : shown) {
         const int room = width - int(kept.size());

@@ -2,6 +2,7 @@
 
 #include "core/code_page.h"
 #include "core/edition.h"
+#include "core/sms_limits.h"
 #include "core/phone_book.h"
 #include "core/project.h"
 
@@ -137,7 +138,10 @@ QStringList OutputEditors::OutputTextChanged(OutputText which, const QStringList
     const int n = currentOutput();
     if (n == 0 || m_project.UpdatingFlag)
         return shown;
-    const int limit = which == OutputText::Control || which == OutputText::Query ? 10 : 20;
+    const int limit = SmsMemoLimit(m_project.edition(), which == OutputText::Control ? SmsMemo::OutputControl
+                                                        : which == OutputText::Query     ? SmsMemo::OutputQuery
+                                                        : which == OutputText::Enabled   ? SmsMemo::OutputEnabled
+                                                                                         : SmsMemo::OutputDisabled);
     const QString text = CutSmsText(shown, limit);
     edit([&](TProjectInfo& r) {
         OutputRecord& o = r.output(n);

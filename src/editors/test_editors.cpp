@@ -2,6 +2,7 @@
 
 #include "core/code_page.h"
 #include "core/edition.h"
+#include "core/sms_limits.h"
 #include "core/phone_book.h"
 #include "core/phone_choices.h"
 #include "core/project.h"
@@ -108,7 +109,7 @@ QStringList TestEditors::PerSmsTextChanged(const QStringList& lines)
     QStringList shown = lines;
     if (!isTest(2) || m_project.UpdatingFlag)
         return shown;
-    const QString text = GsmFilterText(shown);
+    const QString text = GsmFilterText(shown, SmsMemoLimit(m_project.edition(), SmsMemo::PeriodicText));
     edit([&](TProjectInfo& r) { r.PerSmsText = EncodeCodePage(text, m_project.edition().codePage); });
     return shown;
 }

@@ -2,11 +2,14 @@
 
 #include "core/image_packing.h"
 #include "core/tree_updates.h"
+#include "series/series_codec_rules.h"
 #include "series/series_image_map.h"
 
 #include <algorithm>
 
 namespace {
+
+quint8 zoneType(unsigned code, quint8 fallback); // below
 
 constexpr int kImageInputs = 4;   // input blocks of the image; record 5 is the arming record
 constexpr int kImageOutputs = 3;
@@ -25,52 +28,15 @@ struct Decoder {
     InputRecord& arming() const { return rec.input(kArmingRecord); }
     // A reference byte as the record keeps it: one naming no entry of the
     // book is no phone at all.
-    PhoneRef ref(unsigned b) const { return b <= unsigned(book) ? PhoneRef(b) : PhoneRef(0); }
+    PhoneRef ref(unsigned b) const { return SeriesPhoneRef(b, book); }
 };
-
-// Fills empty first places: 0, 5, 7 becomes 5, 0, 7.
-void moveForward(std::array<PhoneRef, 3>& p)
-{
-    if (p[0] == 0 && p[1] != 0) {
-        p[0] = p[1];
-        p[1] = 0;
-    } else if (p[0] == 0 && p[1] == 0 && p[2] != 0) {
-        p[0] = p[2];
-        p[2] = 0;
-    }
-}
 
 quint8 orIfClear(bool bit) { return bit ? 0 : 1; }
 
 // A CLIP block written Ev1, Ev2, Res1, Res2. Answers whether CLIP is on.
 bool decodeClip(const Decoder& d, const ImageReader& r, int at, ClipSettings& c)
 {
-    const PhoneRef ev1 = d.ref(r.byte(at)), ev2 = d.ref(r.byte(at + 1));
-    const PhoneRef res1 = d.ref(r.byte(at + 2)), res2 = d.ref(r.byte(at + 3));
-    if (ev1 == 0) {
-        c = ClipSettings{};
-        return false;
-    }
-    c.Ev1Phone = ev1;
-    c.Res1Phone = res1;
-    c.Res1On = res1 != 0;
-    c.Clip2On = ev2 != 0;
-    c.Ev2Phone = ev2;
-    c.Res2Phone = ev2 != 0 ? res2 : 0;
-    c.Res2On = ev2 != 0 && res2 != 0;
-    return true;
-}
-
-// Zone code 1, 2, 4, 8 -> zone type 0..3; another code gives the fallback.
-quint8 zoneType(unsigned code, quint8 fallback)
-{
-    switch (code) {
-    case 1: return 0;
-    case 2: return 1;
-    case 4: return 2;
-    case 8: return 3;
-    default: return fallback;
-    }
+    return SeriesDecodeClip(r.byte(at), r.byte(at + 1), r.byte(at + 2), r.byte(at + 3), d.book, c);
 }
 
 // The bytes of input block n that belong to the arming record (4 and 11).
@@ -182,17 +148,8 @@ void decodeInput(const Decoder& d, int n)
     if (decodeClip(d, r, 5, in.Clip))
         in.ReportKinds |= RkClip;
 
-    in.DataDtmf = r.bit(9, 7);
-    const PhoneRef d1 = d.ref(r.byte(9) & 0x7F), d2 = d.ref(r.byte(10) & 0x7F);
-    in.DataPhones[2] = 0;
-    if (d1 == 0 && d2 == 0) {
-        in.DataPhones[0] = 0;
-        in.DataPhones[1] = 0;
-    } else {
+    if (SeriesDecodeDataPhones(r.byte(9), r.byte(10), d.book, in))
         in.ReportKinds |= RkData;
-        in.DataPhones[0] = d1 != 0 ? d1 : d2;
-        in.DataPhones[1] = d1 != 0 ? d2 : 0;
-    }
 
     for (int k = 0; k < 3; ++k) {
         const quint8 b = r.byte(12 + k);
@@ -200,7 +157,7 @@ void decodeInput(const Decoder& d, int n)
         // modulo the book size + 1.
         in.AlarmPhones[std::size_t(k)] = arming ? d.ref(b) : PhoneRef(b % unsigned(d.book + 1));
     }
-    moveForward(in.AlarmPhones);
+    SeriesMoveForward(in.AlarmPhones);
     if (in.AlarmPhones[0] != 0)
         in.ReportKinds |= RkAlarm;
 
@@ -221,7 +178,7 @@ void decodeInput(const Decoder& d, int n)
 
     for (int k = 0; k < 3; ++k)
         in.SmsPhones[std::size_t(k)] = d.ref(r.byte(16 + k));
-    moveForward(in.SmsPhones);
+    SeriesMoveForward(in.SmsPhones);
     if (in.SmsPhones[0] != 0)
         in.ReportKinds |= RkSms;
 
@@ -254,21 +211,10 @@ void decodeOutput(const Decoder& d, int m)
     const ImageReader r = d.section(SsOutput1 + m - 1);
     TProjectInfo& rec = d.rec;
     OutputRecord& out = rec.output(m);
-    out.StartState = r.bit(0, 7) ? 0 : 1;
-    switch (r.bits(0, 5, 2)) {
-    case 0: out.OutputType = 1; break; // Bistable (and System, which the mode brings back)
-    case 3: out.OutputType = 2; break; // Flashstable
-    default: out.OutputType = 0; break; // Monostable
-    }
+    SeriesDecodeOutputMode(r.byte(0), out);
     out.SwitchTime = qint16(r.byte(2));
-    if (m == 2 && rec.WorkMode == 1) {
-        const quint8 minutes = r.byte(1), seconds = r.byte(2);
-        rec.SirenOn = minutes != 0 || seconds != 0;
-        if (rec.SirenOn) {
-            rec.SirenSeconds = seconds;
-            rec.SirenMinutes = minutes;
-        }
-    }
+    if (SeriesOutputCarriesToneWarning(rec, m))
+        SeriesDecodeToneWarning(r.byte(1), r.byte(2), rec);
 }
 
 // Control SMS, query SMS and the two answers of one output at `at`.
@@ -284,12 +230,7 @@ void decodeGsm(const Decoder& d)
 {
     const ImageReader r = d.section(SsGsm);
     TProjectInfo& rec = d.rec;
-    rec.GsmTestOn = r.bit(0, 7);
-    const unsigned level = r.bits(0, 4, 3);
-    rec.GsmSignalLevel = qint16(level >= 1 && level <= 4 ? level : 1);
-    rec.GsmRestoreMessage = r.bit(1, 7);
-    rec.GsmReactionTime = quint8(std::clamp(r.bits(1, 0, 3), 1u, 6u));
-    rec.GsmLockoutTime = quint8(std::clamp(r.bits(1, 3, 4), 1u, 12u));
+    SeriesDecodeGsmHead(r.byte(0), r.byte(1), rec);
     rec.GsmReportKinds = 0;
     if (decodeClip(d, r, 2, rec.GsmClip))
         rec.GsmReportKinds |= RkClip;
@@ -377,13 +318,7 @@ void decodePower(const Decoder& d)
     const ImageReader r = d.section(SsPower);
     TProjectInfo& rec = d.rec;
     const unsigned limit = unsigned(d.book) + 1;
-    rec.VoltAcTestOn = r.bit(0, 7);
-    rec.VoltDcTestOn = r.bit(0, 6);
-    rec.VoltAcDataRestoreOff = r.bit(0, 5);
-    rec.VoltDcDataRestoreOff = r.bit(0, 4);
-    rec.VoltAcSmsRestoreOff = r.bit(0, 3);
-    rec.VoltDcSmsRestoreOff = r.bit(0, 2);
-    rec.VoltReportKinds = quint8((r.bit(0, 1) ? RkData : 0) | (r.bit(0, 0) ? RkSms : 0));
+    SeriesDecodePowerFlags(r.byte(0), rec);
     rec.VoltDataPhones[0] = PhoneRef(r.byte(1) % limit);
     rec.VoltDataPhones[1] = PhoneRef(r.byte(2) % limit);
     rec.VoltSmsPhones[0] = PhoneRef(r.byte(3) % limit);
@@ -425,12 +360,7 @@ SeriesDecodeRefresh DecodeSeriesImageWithRefresh(const QByteArray& image, TProje
         decodeInput(d, n);
     for (int m = 1; m <= kImageOutputs; ++m)
         decodeOutput(d, m);
-    if (record.WorkMode == 1) {
-        record.output(1).OutputType = 3;
-        record.output(2).OutputType = 3;
-    } else if (record.InputAsOutput != 0) {
-        record.output(2).OutputType = 3;
-    }
+    SeriesApplySystemMode(record);
     decodeOutputTexts(d.section(SsOutput3Texts), 0, record.output(3));
     decodeGsm(d);
     decodePeriodic(d);
@@ -508,4 +438,174 @@ void ApplySeriesDecodeRefresh(const SeriesDecodeRefresh& refresh, TreeUpdates* t
         tree->UpdateInputNodes(n, refresh.inputMasks[std::size_t(n - 1)]);
     for (const SeriesDecodeRefresh::OutputNode& o : refresh.outputNodes)
         tree->SetNodeDisabledByIndex(o.output, o.mode);
+}
+
+// ---- rules shared with the sister layouts ----
+
+namespace {
+
+// Zone code 1, 2, 4, 8 -> zone type 0..3; another code gives the fallback.
+quint8 zoneType(unsigned code, quint8 fallback)
+{
+    switch (code) {
+    case 1: return 0;
+    case 2: return 1;
+    case 4: return 2;
+    case 8: return 3;
+    default: return fallback;
+    }
+}
+
+} // namespace
+
+void SeriesMoveForward(std::array<PhoneRef, 3>& p)
+{
+    if (p[0] == 0 && p[1] != 0) {
+        p[0] = p[1];
+        p[1] = 0;
+    } else if (p[0] == 0 && p[1] == 0 && p[2] != 0) {
+        p[0] = p[2];
+        p[2] = 0;
+    }
+}
+
+bool SeriesDecodeClip(quint8 ev1Byte, quint8 ev2Byte, quint8 res1Byte, quint8 res2Byte, int book, ClipSettings& c)
+{
+    const PhoneRef ev1 = SeriesPhoneRef(ev1Byte, book), ev2 = SeriesPhoneRef(ev2Byte, book);
+    const PhoneRef res1 = SeriesPhoneRef(res1Byte, book), res2 = SeriesPhoneRef(res2Byte, book);
+    if (ev1 == 0) {
+        c = ClipSettings{};
+        return false;
+    }
+    c.Ev1Phone = ev1;
+    c.Res1Phone = res1;
+    c.Res1On = res1 != 0;
+    c.Clip2On = ev2 != 0;
+    c.Ev2Phone = ev2;
+    c.Res2Phone = ev2 != 0 ? res2 : 0;
+    c.Res2On = ev2 != 0 && res2 != 0;
+    return true;
+}
+
+void SeriesDecodeInputFlags(quint8 b0, TProjectInfo& rec, int n)
+{
+    InputRecord& in = rec.input(n);
+    InputRecord& a = rec.input(kArmingRecord);
+    const auto bit = [b0](int k) { return ((b0 >> k) & 1) != 0; };
+    in.Enabled = bit(7);
+    if (n == 1) {
+        rec.WorkMode = bit(0) ? 1 : 0;
+        a.SignalType = bit(6) ? 1 : 0; // arming method
+        if (!bit(1))
+            in.UsedAsOutput = false;
+        else if (rec.WorkMode == 1)
+            in.UsedAsOutput = true;
+    }
+    const unsigned signal = (b0 >> 3) & 7u;
+    in.SignalType = quint8(signal <= 4 ? signal : 0);
+    if (rec.WorkMode != 0) {
+        if (n == 1)
+            a.UsedAsOutput = bit(2); // "Confirm"
+        else
+            in.UsedAsOutput = bit(2);
+    } else if (bit(2)) {
+        rec.InputAsOutput = quint8(n);
+    }
+}
+
+void SeriesDecodeInputOptions(quint8 b15, TProjectInfo& rec, int n)
+{
+    InputRecord& in = rec.input(n);
+    InputRecord& a = rec.input(kArmingRecord);
+    in.DataRestoreBlocked = (b15 & 0x80) != 0;
+    in.ClipMode = orIfClear(b15 & 0x04);  // report AND/OR
+    in.AlarmMode = orIfClear(b15 & 0x02);
+    in.RestoreReportBlocked = (b15 & 0x01) == 0; // series: 1 = send the restore SMS
+    if (n == 1) {
+        a.DataMode = orIfClear(b15 & 0x40);
+        a.AlarmMode = orIfClear(b15 & 0x20);
+        a.RestoreReportBlocked = (b15 & 0x10) == 0;
+        a.CyrillicSms = (b15 & 0x08) ? 1 : 0;
+    }
+}
+
+void SeriesDecodeInputZones(quint8 b19, TProjectInfo& rec, int n)
+{
+    switch (n) {
+    case 1:
+        rec.InputTime = quint8((b19 >> 4) + 1);
+        rec.OutputTime = quint8((b19 & 0x0F) + 1);
+        break;
+    case 2:
+        rec.input(1).ZoneType = zoneType(b19 >> 4, 2);
+        rec.input(2).ZoneType = zoneType(b19 & 0x0F, 0);
+        break;
+    default: rec.input(n).ZoneType = zoneType(b19, n == 3 ? 2 : 1); break;
+    }
+}
+
+bool SeriesDecodeDataPhones(quint8 b1, quint8 b2, int book, InputRecord& in)
+{
+    in.DataDtmf = (b1 & 0x80) != 0;
+    const PhoneRef d1 = SeriesPhoneRef(b1 & 0x7F, book), d2 = SeriesPhoneRef(b2 & 0x7F, book);
+    in.DataPhones[2] = 0;
+    if (d1 == 0 && d2 == 0) {
+        in.DataPhones[0] = 0;
+        in.DataPhones[1] = 0;
+        return false;
+    }
+    in.DataPhones[0] = d1 != 0 ? d1 : d2;
+    in.DataPhones[1] = d1 != 0 ? d2 : 0;
+    return true;
+}
+
+void SeriesDecodeOutputMode(quint8 b0, OutputRecord& out)
+{
+    out.StartState = (b0 & 0x80) ? 0 : 1;
+    switch ((b0 >> 5) & 3) {
+    case 0: out.OutputType = 1; break; // Bistable (and System, which the mode brings back)
+    case 3: out.OutputType = 2; break; // Flashstable
+    default: out.OutputType = 0; break; // Monostable
+    }
+}
+
+void SeriesDecodeToneWarning(quint8 minutes, quint8 seconds, TProjectInfo& rec)
+{
+    rec.SirenOn = minutes != 0 || seconds != 0;
+    if (rec.SirenOn) {
+        rec.SirenSeconds = seconds;
+        rec.SirenMinutes = minutes;
+    }
+}
+
+void SeriesApplySystemMode(TProjectInfo& record)
+{
+    if (record.WorkMode == 1) {
+        record.output(1).OutputType = 3;
+        record.output(2).OutputType = 3;
+    } else if (record.InputAsOutput != 0) {
+        record.output(2).OutputType = 3;
+    }
+}
+
+void SeriesDecodeGsmHead(quint8 b0, quint8 b1, TProjectInfo& rec)
+{
+    rec.GsmTestOn = (b0 & 0x80) != 0;
+    const unsigned level = (b0 >> 4) & 7u;
+    rec.GsmSignalLevel = qint16(level >= 1 && level <= 4 ? level : 1);
+    rec.GsmRestoreMessage = (b1 & 0x80) != 0;
+    rec.GsmReactionTime = quint8(std::clamp(unsigned(b1) & 7u, 1u, 6u));
+    rec.GsmLockoutTime = quint8(std::clamp((unsigned(b1) >> 3) & 15u, 1u, 12u));
+}
+
+void SeriesDecodePowerFlags(quint8 b, TProjectInfo& rec)
+{
+    const auto bit = [b](int k) { return ((b >> k) & 1) != 0; };
+    rec.VoltAcTestOn = bit(7);
+    rec.VoltDcTestOn = bit(6);
+    rec.VoltAcDataRestoreOff = bit(5);
+    rec.VoltDcDataRestoreOff = bit(4);
+    rec.VoltAcSmsRestoreOff = bit(3);
+    rec.VoltDcSmsRestoreOff = bit(2);
+    rec.VoltReportKinds = quint8((bit(1) ? RkData : 0) | (bit(0) ? RkSms : 0));
 }

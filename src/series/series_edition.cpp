@@ -59,8 +59,6 @@ Edition makeSeries72()
     e.editAndViewMenus = false;
     e.audioDialog = false;
     e.exportLanguageTable = false;
-    e.helpContentsFile = QStringLiteral("pom720_01.chm");
-    e.helpNewsFile = QStringLiteral("his720_01.chm");
     e.versionCaptionAfterReset = true;
     e.languageCommandCaptionsDialog = true;
     e.deviceEntryInWindow = false;

@@ -3,49 +3,16 @@
 #include "core/image_codec.h"
 #include "core/image_packing.h"
 #include "series/series_image_map.h"
+#include "series/series_codec_rules.h"
 #include "series/series_record.h"
 
 namespace {
 
+quint8 zoneCode(quint8 zoneType); // below
+
 bool has(quint8 kinds, ReportKind k) { return (kinds & k) != 0; }
 // The image keeps the AND case of an AND/OR byte (1 = OR) as a set bit.
 bool andBit(quint8 andOr) { return andOr != 1; }
-
-// Zone type 0..3 as the device's zone code; 0 for anything else.
-quint8 zoneCode(quint8 zoneType)
-{
-    return zoneType <= 3 ? quint8(1u << zoneType) : 0;
-}
-
-// Output mode as the two mode bits: Monostable 1, Bistable 0, Flashstable 3,
-// System 0 (the decoder brings System back from the working mode).
-unsigned outputModeCode(quint8 mode)
-{
-    switch (mode) {
-    case 0: return 1;
-    case 2: return 3;
-    default: return 0;
-    }
-}
-
-// A DATA phone byte: the DTMF flag in bit 7, the reference in bits 6..0.
-quint8 dataPhoneByte(bool dtmf, PhoneRef phone)
-{
-    return quint8((dtmf ? 0x80 : 0) | (phone & 0x7F));
-}
-
-// A CLIP block in the order Ev1, Ev2, Res1, Res2; a place whose switch is off
-// stays 0.
-void encodeClip(ImageWriter& w, int at, const ClipSettings& c)
-{
-    w.setByte(at, c.Ev1Phone);
-    if (c.Clip2On)
-        w.setByte(at + 1, c.Ev2Phone);
-    if (c.Res1On)
-        w.setByte(at + 2, c.Res1Phone);
-    if (c.Clip2On && c.Res2On)
-        w.setByte(at + 3, c.Res2Phone);
-}
 
 // Byte 4 and byte 11 of input block n carry two fields of the arming record.
 void encodeArmingPair(ImageWriter& w, const InputRecord& arm, int n)
@@ -67,8 +34,8 @@ void encodeArmingPair(ImageWriter& w, const InputRecord& arm, int n)
         break;
     case 3:
         if (has(arm.ReportKinds, RkData)) {
-            b4 = dataPhoneByte(arm.DataDtmf, arm.DataPhones[0]);
-            b11 = dataPhoneByte(arm.DataDtmf, arm.DataPhones[1]);
+            b4 = SeriesDataPhoneByte(arm.DataDtmf, arm.DataPhones[0]);
+            b11 = SeriesDataPhoneByte(arm.DataDtmf, arm.DataPhones[1]);
         }
         break;
     case 4:
@@ -124,10 +91,10 @@ void encodeInput(QByteArray& img, const TProjectInfo& rec, const Edition& e, int
             w.setBit(11, 7, andBit(in.AlarmMode));
     }
     if (has(in.ReportKinds, RkClip))
-        encodeClip(w, 5, in.Clip);
+        SeriesEncodeClip(w, 5, in.Clip);
     if (has(in.ReportKinds, RkData)) {
-        w.setByte(9, dataPhoneByte(in.DataDtmf, in.DataPhones[0]));
-        w.setByte(10, dataPhoneByte(in.DataDtmf, in.DataPhones[1]));
+        w.setByte(9, SeriesDataPhoneByte(in.DataDtmf, in.DataPhones[0]));
+        w.setByte(10, SeriesDataPhoneByte(in.DataDtmf, in.DataPhones[1]));
     }
     if (has(in.ReportKinds, RkAlarm))
         for (int k = 0; k < 3; ++k)
@@ -170,9 +137,8 @@ void encodeOutput(QByteArray& img, const TProjectInfo& rec, const Edition& e, in
 {
     ImageWriter w(img, e.sectionOffset(SsOutput1 + m - 1));
     const OutputRecord& out = rec.output(m);
-    w.setBit(0, 7, out.StartState == 0);
-    w.setBits(0, 5, 2, outputModeCode(out.OutputType));
-    if (m == 2 && rec.WorkMode == 1) {
+    w.setByte(0, SeriesOutputModeByte(out));
+    if (SeriesOutputCarriesToneWarning(rec, m)) {
         // In control-panel mode output 2 is the siren: its tone warning.
         if (rec.SirenOn) {
             w.setByte(1, rec.SirenMinutes);
@@ -208,7 +174,7 @@ void encodeGsm(QByteArray& img, const TProjectInfo& rec, const Edition& e)
     w.setByte(1, quint8(rec.GsmReactionTime + 8 * rec.GsmLockoutTime + (restore ? 128 : 0)));
 
     if (clip)
-        encodeClip(w, 2, rec.GsmClip);
+        SeriesEncodeClip(w, 2, rec.GsmClip);
     if (sms) {
         w.setByte(6, rec.GsmSmsPhones[0]);
         w.setByte(7, rec.GsmSmsPhones[1]);
@@ -319,4 +285,103 @@ QByteArray EncodeSeriesImage(const TProjectInfo& rec, const Edition& e, const Se
         w.setText(kSeriesSmsWidth, kSeriesSmsWidth, arm.RestoreText);
     }
     return img;
+}
+
+// ---- rules shared with the sister layouts ----
+
+namespace {
+
+// Zone type 0..3 as the device's zone code; 0 for anything else.
+quint8 zoneCode(quint8 zoneType)
+{
+    return zoneType <= 3 ? quint8(1u << zoneType) : 0;
+}
+
+// Output mode as the two mode bits: Monostable 1, Bistable 0, Flashstable 3,
+// System 0 (the decoder brings System back from the working mode).
+unsigned outputModeCode(quint8 mode)
+{
+    switch (mode) {
+    case 0: return 1;
+    case 2: return 3;
+    default: return 0;
+    }
+}
+
+
+} // namespace
+
+quint8 SeriesInputFlagsByte(const TProjectInfo& rec, int n)
+{
+    QByteArray b(1, '\0');
+    ImageWriter w(b, 0);
+    const InputRecord& in = rec.input(n);
+    const InputRecord& arm = rec.input(kArmingRecord);
+    const bool panelMode = rec.WorkMode == 1;
+    w.setBit(0, 7, in.Enabled);
+    w.setBits(0, 3, 3, in.SignalType >= 1 && in.SignalType <= 4 ? in.SignalType : 0);
+    if (panelMode)
+        w.setBit(0, 2, n == 1 ? arm.UsedAsOutput : in.UsedAsOutput);
+    else
+        w.setBit(0, 2, rec.InputAsOutput == n);
+    if (n == 1) {
+        w.setBit(0, 6, arm.SignalType != 0);
+        w.setBit(0, 1, in.UsedAsOutput);
+        w.setBit(0, 0, panelMode);
+    }
+    return quint8(b[0]);
+}
+
+quint8 SeriesInputOptionsByte(const TProjectInfo& rec, int n)
+{
+    QByteArray b(1, '\0');
+    ImageWriter w(b, 0);
+    const InputRecord& in = rec.input(n);
+    const InputRecord& arm = rec.input(kArmingRecord);
+    w.setBit(0, 7, in.DataRestoreBlocked);
+    if (n == 1) {
+        w.setBit(0, 6, andBit(arm.DataMode));
+        w.setBit(0, 5, andBit(arm.AlarmMode));
+        w.setBit(0, 4, !arm.RestoreReportBlocked); // restore SMS not sent
+        w.setBit(0, 3, arm.CyrillicSms == 1);
+    }
+    w.setBit(0, 2, andBit(in.ClipMode));
+    w.setBit(0, 1, andBit(in.AlarmMode));
+    w.setBit(0, 0, !in.RestoreReportBlocked);
+    return quint8(b[0]);
+}
+
+quint8 SeriesInputZoneByte(const TProjectInfo& rec, int n)
+{
+    switch (n) {
+    case 1: return timesByte(rec.InputTime, rec.OutputTime);
+    case 2: return quint8(16 * zoneCode(rec.input(1).ZoneType) + zoneCode(rec.input(2).ZoneType));
+    default: return zoneCode(rec.input(n).ZoneType);
+    }
+}
+
+quint8 SeriesDataPhoneByte(bool dtmf, PhoneRef phone)
+{
+    return quint8((dtmf ? 0x80 : 0) | (phone & 0x7F));
+}
+
+void SeriesEncodeClip(ImageWriter& w, int at, const ClipSettings& c)
+{
+    w.setByte(at, c.Ev1Phone);
+    if (c.Clip2On)
+        w.setByte(at + 1, c.Ev2Phone);
+    if (c.Res1On)
+        w.setByte(at + 2, c.Res1Phone);
+    if (c.Clip2On && c.Res2On)
+        w.setByte(at + 3, c.Res2Phone);
+}
+
+quint8 SeriesOutputModeByte(const OutputRecord& out)
+{
+    return quint8((out.StartState == 0 ? 0x80 : 0) | (outputModeCode(out.OutputType) << 5));
+}
+
+bool SeriesOutputCarriesToneWarning(const TProjectInfo& rec, int m)
+{
+    return m == 2 && rec.WorkMode == 1;
 }

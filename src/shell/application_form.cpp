@@ -462,7 +462,7 @@ void TApplicationForm::buildMenus()
     QMenu* help = submenu("TBSubmenuItem4", QStringLiteral("Help"));
     help->addAction(action(QStringLiteral("ActContents")));
     help->addAction(action(QStringLiteral("ActHelp")));
-    if (!m_edition.helpNewsFile.isEmpty()) {
+    if (!m_edition.whatsNewFile.isEmpty()) {
         QAction* news = help->addAction(QStringLiteral("Что нового"));
         news->setObjectName(QStringLiteral("TBItem3"));
         connect(news, &QAction::triggered, this, &TApplicationForm::TBItem3Click);
@@ -1214,8 +1214,8 @@ bool TApplicationForm::showEditionHelpFile(const QString& fileName)
 
 void TApplicationForm::TBItem3Click()
 {
-    if (!m_edition.helpNewsFile.isEmpty())
-        showEditionHelpFile(m_edition.helpNewsFile);
+    if (!m_edition.whatsNewFile.isEmpty())
+        showEditionHelpFile(m_edition.whatsNewFile);
 }
 
 QString TApplicationForm::helpNotOpenedText(const QString& file, const QString& settingName) const

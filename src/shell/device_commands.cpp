@@ -159,8 +159,12 @@ void DeviceCommands::ActWriteExecute()
     SetCodeDialogTexts();
     m_code->Edit2->setEnabled(false);
 
-    if (m_encode)
+    if (m_encode) {
         m_project.WriteImage = m_encode(m_project.Info, ed);
+        // The buffer past the device image stays 0.
+        if (m_project.WriteImage.size() < ed.imageBufferSize())
+            m_project.WriteImage.append(QByteArray(ed.imageBufferSize() - m_project.WriteImage.size(), '\0'));
+    }
     const QByteArray frame = WriteFrame(m_project.WriteImage, ed);
 
     if (!openPort())
@@ -224,7 +228,7 @@ void DeviceCommands::ActReadExecute()
     ExchangeEngine& engine = m_exchange->engine();
     engine.TransferText.clear();
     engine.TransferMode = ExchangeEngine::ModeRead;
-    m_project.ReadImage = QByteArray(ed.imageSize, '\0');
+    m_project.ReadImage = QByteArray(ed.imageBufferSize(), '\0');
 
     if (openPort()) {
         SetTransferDialogTexts(false);
@@ -239,7 +243,7 @@ void DeviceCommands::ActReadExecute()
                 TProjectInfo record = m_project.Info;
                 if (m_decode)
                     m_decode(image, record, ed);
-                m_project.ReadImage = image;
+                m_project.ReadImage = image + QByteArray(qMax(0, ed.imageBufferSize() - int(image.size())), '\0');
                 m_project.Info = record;
                 m_project.PrintInfo.FirmwareVersion = engine.FirmwareText;
                 refreshReportNodes();

@@ -1,4 +1,6 @@
 #include "tree/input_page_widgets.h"
+
+#include "core/sms_limits.h"
 #include "tree/page_widget_kit.h"
 
 #include "components/edit_let_ch.h"
@@ -515,7 +517,7 @@ bool SmsTextPage::eventFilter(QObject* watched, QEvent* event)
         if (!text.isEmpty() && text.at(0).isPrint()) {
             auto* memo = static_cast<QPlainTextEdit*>(watched);
             const int chars = int(MemoLines(memo).join(QString()).size());
-            const int width = edition().smsTextWidth > 0 ? edition().smsTextWidth : 20;
+            const int width = SmsMemoLimit(edition(), watched == m_memo1 ? SmsMemo::InputEvent : SmsMemo::InputRestore);
             if (!InputEditors::SmsKeyAllowed(chars - int(memo->textCursor().selectedText().size()), text.at(0), width))
                 return true;
         }

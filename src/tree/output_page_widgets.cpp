@@ -1,4 +1,6 @@
 #include "tree/output_page_widgets.h"
+
+#include "core/sms_limits.h"
 #include "tree/page_widget_kit.h"
 
 #include "components/edit_let_ch.h"
@@ -291,7 +293,7 @@ bool OutSmsPage::eventFilter(QObject* watched, QEvent* event)
             auto* memo = static_cast<QPlainTextEdit*>(watched);
             const int chars = int(MemoLines(memo).join(QString()).size())
                 - int(memo->textCursor().selectedText().size());
-            const bool allowed = m_answer ? InputEditors::SmsKeyAllowed(chars, text.at(0), 20)
+            const bool allowed = m_answer ? InputEditors::SmsKeyAllowed(chars, text.at(0), SmsMemoLimit(project().edition(), SmsMemo::OutputEnabled))
                                           : InputEditors::ControlTextKeyAllowed(chars, text.at(0), 10);
             if (!allowed)
                 return true;

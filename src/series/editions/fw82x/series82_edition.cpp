@@ -1,0 +1,71 @@
+#include "series/editions/fw82x/series82_edition.h"
+
+#include "core/image_codec.h"
+#include "series/editions/fw82x/exchange_82x.h"
+#include "series/editions/fw82x/series82_codec.h"
+#include "series/editions/fw82x/series82_image_map.h"
+#include "series/series_edition.h"
+#include "series/series_record.h"
+#include "series/series_texts.h"
+
+namespace {
+
+const DeviceImageCodec& series82Codec()
+{
+    static const DeviceImageCodec codec{&EncodeSeries82Image, &DecodeSeries82Image};
+    return codec;
+}
+
+Edition makeSeries82()
+{
+    // The reference edition with the 8.2x constants.
+    Edition e = Series72Edition();
+    e.id = QStringLiteral("8.2x");
+    e.versionTag = QStringLiteral("8.2x");
+    e.captionTag = QStringLiteral("  v8.2x");
+    e.versionLabel = QStringLiteral("Version 8.2x.04");
+    e.firmwareNote = {QStringLiteral("Данная версия программы работает"),
+                      QStringLiteral("с передатчиками версий 8.20-8.29"),
+                      QStringLiteral("(синяя плата без большого процессора)")};
+    e.helpContentsFile = QStringLiteral("pom820_01.chm");
+    e.whatsNewFile = QStringLiteral("his820_01.chm");
+    e.settingsApplication = QStringLiteral("qxpro5_10");
+    // 512 bytes travel; buffers and project files keep 900.
+    e.imageSize = kSeries82ImageSize;
+    e.projectImageSize = kSeries82BufferSize;
+    e.sections = Series82Sections();
+    e.defaultSectionOffset = kSeries82DefaultSectionOffset;
+    e.codec = &series82Codec();
+    e.resetProject = &ResetSeries82Project;
+    e.phoneBookSize = kSeries82PhoneBookSize;
+    // the ALARM list and the single-reference re-link keep entries 1..9
+    e.phoneSingleSlotRange = 9;
+    e.smsTextWidth = kSeries82SmsWidth;
+    e.digitSet = QByteArrayLiteral("0123456789ABCD*#EF");
+    UseSeriesTextTables(e, SeriesTextSet::Series82);
+    e.exchange = Exchange82xProfile();
+    return e;
+}
+
+} // namespace
+
+const Edition& Series82Edition()
+{
+    static const Edition e = makeSeries82();
+    return e;
+}
+
+void ResetSeries82Project(TProjectInfo& p, const Edition& edition, const TLanguageText* texts)
+{
+    ResetSeriesProject(p, edition, texts);
+    for (int o = 1; o <= kMaxOutputs; ++o) {
+        OutputRecord& out = p.output(o);
+        const QByteArray n = QByteArray::number(o);
+        out.ControlText = n + "001";
+        out.QueryText = n + "002";
+        out.EnabledAnswer = "OUT" + n + " ON";
+        out.DisabledAnswer = "OUT" + n + " OFF";
+    }
+    p.PerDataDtmf = false;
+    p.CrowCidDtmf = false;
+}
