@@ -2,7 +2,9 @@
 // Small helpers every settings page uses to build its widgets: control names,
 // captions bound to the text table, memo lines and node icons.
 
+#include "core/edition.h"
 #include "core/project.h"
+#include "tree/page_dispatcher.h"
 #include "language/text_bindings.h"
 #include "tree/tree_icons.h"
 
@@ -24,6 +26,13 @@ inline void BindText(QObject* obj, const char* key, TextBindingRegistry::Transfo
 {
     TextBindingRegistry::global().bindProperty(obj, "text", TextRef::text(QString::fromLatin1(key)),
                                                std::move(transform));
+}
+
+// The key of a role-named text (condition, AND, OR, priority) in the
+// edition's table.
+inline const char* RoleKey(const PageEnvironment& env, const char* TextRoleKeys::*role)
+{
+    return env.edition ? env.edition->textRoles.*role : TextRoleKeys{}.*role;
 }
 
 inline QStringList MemoLines(const QPlainTextEdit* memo)
