@@ -139,6 +139,17 @@ struct SheetRules {
     const char* gsmNormalSignalText = "NORMAL SIGNAL LEVEL";
 };
 
+// The configuration sheet of Print Preview: what differs between editions.
+struct ReportProfile {
+    QString defaultDeviceName = QStringLiteral("TARVelon 373"); // BCAPTION without a device entry name
+    QString model = QStringLiteral("375");     // appended to the TRVMODEL caption
+    bool printsPowerSupply = true;             // PSUPPLY answered (else printed empty)
+    int inputRows = 0;                         // rows of the inputs table (0: inputCount)
+    // PHSTATUS from the reports that use the row's entry; else always the
+    // "free" text.
+    bool phoneStatusFromUse = false;
+};
+
 struct Edition {
     // identity
     QString id;                // "multilingual", "7.2x", ...
@@ -200,6 +211,8 @@ struct Edition {
     SheetRules sheets;
     // exchange
     ExchangeProfile exchange;
+    // Print Preview
+    ReportProfile report;
 
     // Inputs the sheets and input pages serve.
     int sheetInputCount() const { return sheets.sheetInputs > 0 ? sheets.sheetInputs : inputCount; }
