@@ -99,6 +99,50 @@ struct ExchangeProfile {
     QByteArray (*cutReply)(const QByteArray& reply, const struct Edition& edition) = nullptr;
 };
 
+// Keys of the texts that play the same role in every edition but are named
+// differently in the edition's table (the AND/OR condition pair, the report
+// priority caption). Code asks for a role, never for one table's key.
+struct TextRoleKeys {
+    const char* condition = "Print_ANDOR_capt";   // "Mode" / "Условие "
+    const char* condition2 = "Print_ANDOR_capt2"; // "of Work" / "Условие"
+    const char* andWord = "Print_ANDOR_AND";
+    const char* orWord = "Print_ANDOR_OR";
+    const char* priority = "Print_Priority";
+};
+
+// How the summary sheets of an edition differ from the multilingual ones.
+struct SheetRules {
+    // Inputs the sheets and input pages serve (0: inputCount). The series
+    // count their arming record as an input but show it on no sheet.
+    int sheetInputs = 0;
+    // Input sheet: the control-panel part shows zone type and swinger for
+    // every input, SetOutCBox reads "Siren" for every input in control-panel
+    // mode and InputCheck is never disabled.
+    bool controlPanelPartOnEveryInput = false;
+    // Input sheet: a CLIP kind without any phone shows a first row (the
+    // multilingual sheet a single row).
+    bool clipWithoutPhoneAsFirstRow = false;
+    // Output sheet: every section for every output, each with its own
+    // switching time (multilingual: phone and SMS tables for output 3 only,
+    // times by the working mode).
+    bool wholeOutputSheets = false;
+    // Test-block sheet: a first row for the power-supply test.
+    bool powerSupplyTestRow = false;
+    // Output type page: a fourth button for the system mode (3), captioned
+    // per output; in mode 3 it is the only button shown.
+    bool systemOutputButton = false;
+    // TestInformation's switch clears the test's report kinds (the series
+    // choose them again) instead of completing their phones.
+    bool testSwitchClearsReports = false;
+    // A test's on byte follows its report-kind boxes: checking a kind switches
+    // the test on, unchecking the last one switches it off (else the last
+    // kind cannot be unchecked).
+    bool reportKindsSwitchTest = false;
+    // The fixed texts the GSM SMS page shows and stores (event, restore).
+    const char* gsmLowSignalText = "LOW SIGNAL LEVEL   ";
+    const char* gsmNormalSignalText = "NORMAL SIGNAL LEVEL";
+};
+
 // The configuration sheet of Print Preview: what differs between editions.
 struct ReportProfile {
     QString defaultDeviceName = QStringLiteral("TARVelon 373"); // BCAPTION without a device entry name
@@ -176,6 +220,9 @@ struct Edition {
     QString builtInLanguageName;
     bool storeBuiltInLanguageName = false;
     bool chooseLanguageAdds = false;
+    TextRoleKeys textRoles;
+    // summaries
+    SheetRules sheets;
     // exchange
     ExchangeProfile exchange;
     // main window: the Edit and View submenus; the audio dialog (opened by a
@@ -192,6 +239,15 @@ struct Edition {
     bool deviceEntryInWindow = true;
     // Print Preview
     ReportProfile report;
+
+    // Inputs the sheets and input pages serve.
+    int sheetInputCount() const { return sheets.sheetInputs > 0 ? sheets.sheetInputs : inputCount; }
+    // The text of a role key in `table` (any TextTable).
+    template <class Table>
+    QString roleText(const Table& table, const char* TextRoleKeys::*role) const
+    {
+        return table.t(textRoles.*role);
+    }
 
     const ImageSectionInfo* section(int number) const
     {

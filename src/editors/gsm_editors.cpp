@@ -81,10 +81,19 @@ bool GsmEditors::ClipBoxClick(bool checked)
         return bool(m_project.Info.GsmReportKinds & RkClip);
     if (m_phoneBook)
         m_phoneBook->SetPhoneDialogTexts(true);
+    const bool switchesTest = m_project.edition().sheets.reportKindsSwitchTest;
     edit([&](TProjectInfo& r) {
         ClipSettings& clip = r.GsmClip;
         if (checked) {
             r.GsmReportKinds = RkClip;
+            clip.Clip2On = false;
+            clip.Res2On = false;
+            if (switchesTest)
+                r.GsmTestOn = true;
+        } else if (switchesTest) {
+            if (r.GsmReportKinds == RkClip)
+                r.GsmTestOn = false;
+            r.GsmReportKinds &= quint8(~RkClip);
             clip.Clip2On = false;
             clip.Res2On = false;
         } else if (r.GsmReportKinds != RkClip) {
@@ -105,11 +114,19 @@ bool GsmEditors::SmsBoxClick(bool checked)
 {
     if (m_project.UpdatingFlag)
         return bool(m_project.Info.GsmReportKinds & RkSms);
+    const bool switchesTest = m_project.edition().sheets.reportKindsSwitchTest;
     edit([&](TProjectInfo& r) {
-        if (checked)
+        if (checked) {
             r.GsmReportKinds = RkSms;
-        else if (r.GsmReportKinds != RkSms)
+            if (switchesTest)
+                r.GsmTestOn = true;
+        } else if (switchesTest) {
+            if (r.GsmReportKinds == RkSms)
+                r.GsmTestOn = false;
             r.GsmReportKinds &= quint8(~RkSms);
+        } else if (r.GsmReportKinds != RkSms) {
+            r.GsmReportKinds &= quint8(~RkSms);
+        }
         if (!(r.GsmReportKinds & RkSms))
             return;
         // A reference to an empty entry or outside the book names no phone.

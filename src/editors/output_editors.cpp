@@ -201,16 +201,26 @@ bool OutputEditors::VoltReportKindClick(quint8 kind, bool checked)
     if (m_project.UpdatingFlag)
         return checked;
     bool state = checked;
+    const bool switchesTest = m_project.edition().sheets.reportKindsSwitchTest;
     edit([&](TProjectInfo& r) {
+        auto& refs = kind == RkData ? r.VoltDataPhones : r.VoltSmsPhones;
         if (checked) {
             r.VoltReportKinds |= kind;
+            if (switchesTest)
+                r.VoltDcTestOn = true;
+        } else if (switchesTest) {
+            // unchecking the last kind switches both tests off
+            if (r.VoltReportKinds == kind)
+                r.VoltAcTestOn = r.VoltDcTestOn = false;
+            r.VoltReportKinds &= quint8(~kind);
+            refs[0] = refs[1] = 0;
         } else if (r.VoltReportKinds == kind) {
             state = true; // the last kind stays chosen
         } else {
             r.VoltReportKinds &= quint8(~kind);
         }
         if (state)
-            completeVoltPhones(kind == RkData ? r.VoltDataPhones : r.VoltSmsPhones, false);
+            completeVoltPhones(refs, false);
     });
     if (m_hooks.updateVoltageReportNodes)
         m_hooks.updateVoltageReportNodes();

@@ -143,6 +143,20 @@ void TestEditors::TestCheckClick(bool checked)
     if (m_project.UpdatingFlag || !(isTest(1) || isTest(2)))
         return;
     const bool gsm = isTest(1);
+    if (m_project.edition().sheets.testSwitchClearsReports) {
+        edit([&](TProjectInfo& r) {
+            (gsm ? r.GsmTestOn : r.PerTestOn) = checked;
+            (gsm ? r.GsmReportKinds : r.PerReportKinds) = 0;
+        });
+        const auto& update = gsm ? m_hooks.updateGsmReportNodes : m_hooks.updatePeriodicReportNodes;
+        if (update)
+            update();
+        if (m_hooks.showSelectedNodePage)
+            m_hooks.showSelectedNodePage();
+        if (m_hooks.repaintTree)
+            m_hooks.repaintTree();
+        return;
+    }
     // The input switch completes its phones by the same rules.
     InputEditors phones(m_project, m_phoneBook);
     edit([&](TProjectInfo& r) {
@@ -178,10 +192,19 @@ bool TestEditors::PerClipKindClick(bool checked)
     if (m_project.UpdatingFlag)
         return checked;
     bool endsChecked = checked;
+    const bool switchesTest = m_project.edition().sheets.reportKindsSwitchTest;
     edit([&](TProjectInfo& r) {
         ClipSettings& clip = r.PerClip;
         if (checked) {
             r.PerReportKinds = RkClip;
+            clip.Clip2On = false;
+            clip.Res2On = false;
+            if (switchesTest)
+                r.PerTestOn = true;
+        } else if (switchesTest) {
+            if (r.PerReportKinds == RkClip)
+                r.PerTestOn = false;
+            r.PerReportKinds &= quint8(~RkClip);
             clip.Clip2On = false;
             clip.Res2On = false;
         } else if (r.PerReportKinds == RkClip) {
@@ -211,13 +234,31 @@ bool TestEditors::PerDataKindClick(bool checked)
     if (m_project.UpdatingFlag)
         return checked;
     bool endsChecked = checked;
+    const bool switchesTest = m_project.edition().sheets.reportKindsSwitchTest;
     edit([&](TProjectInfo& r) {
-        if (checked)
+        if (checked) {
             r.PerReportKinds = RkData;
-        else if (r.PerReportKinds == RkData)
-            endsChecked = true;
-        else
+            if (switchesTest) {
+                r.PerTestOn = true;
+                // the first DATA phone: the first used entry, or a new one
+                if (r.PerDataPhones[0] == 0) {
+                    if (const int e = firstUsed()) {
+                        r.PerDataPhones[0] = PhoneRef(e);
+                    } else {
+                        createEntry(1);
+                        r.PerDataPhones[0] = 1;
+                    }
+                }
+            }
+        } else if (switchesTest) {
+            if (r.PerReportKinds == RkData)
+                r.PerTestOn = false;
             r.PerReportKinds &= quint8(~RkData);
+        } else if (r.PerReportKinds == RkData) {
+            endsChecked = true;
+        } else {
+            r.PerReportKinds &= quint8(~RkData);
+        }
     });
     afterKindClick();
     return endsChecked;

@@ -22,6 +22,7 @@ struct TestEditorHooks {
     std::function<void()> repaintTree;
     std::function<void()> showSelectedNodePage;
     std::function<void()> updatePeriodicReportNodes;
+    std::function<void()> updateGsmReportNodes;
     // Selects, focuses and shows the phone-book node.
     std::function<void()> selectPhoneBookNode;
 };
@@ -43,8 +44,10 @@ public:
 
     // TestCheckClick (TestInformation page): switches the shown test (index
     // 1 GSM monitor, 2 periodic) on or off; switching on completes the phones
-    // of its report kinds, creating entries where the book has none. Then
-    // the page is shown again and the tree repainted.
+    // of its report kinds, creating entries where the book has none (in an
+    // edition whose switch clears the kinds: no kind is left chosen and the
+    // report nodes follow). Then the page is shown again and the tree
+    // repainted.
     void TestCheckClick(bool checked);
 
     // TestComboBox1..3Change: field 0 days, 1 hours, 2 tens of minutes.

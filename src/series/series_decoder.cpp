@@ -279,6 +279,12 @@ void decodePeriodic(const Decoder& d)
         clip.Ev2Phone = 0;
         clip.Clip2On = false;
     }
+    // With the periodic test reporting by CLIP, bit 7 of the GSM section's
+    // byte 1 carries its restore call (the encoder writes it from there).
+    if (rec.PerReportKinds & RkClip) {
+        clip.Res1On = d.section(SsGsm).bit(1, 7);
+        clip.Res2On = false;
+    }
 
     const PhoneRef d1 = d.ref(r.byte(6)), d2 = d.ref(r.byte(7));
     if (d1 == 0 && d2 == 0) {

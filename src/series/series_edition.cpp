@@ -8,6 +8,7 @@
 #include "series/series_project_file.h"
 #include "series/series_record.h"
 #include "series/series_settings.h"
+#include "series/series_sheets.h"
 #include "series/series_texts.h"
 
 namespace {
@@ -47,6 +48,7 @@ Edition makeSeries72()
     e.phoneBookSize = 40;
     e.inputCount = 5; // inputs 1..4 and the arming record
     e.outputCount = 3;
+    ApplySeriesSheetRules(e);
     e.smsTextWidth = 20;
     e.digitSet = QByteArrayLiteral("0123456789ABCD*#");
     e.textTableSize = 538;

@@ -408,9 +408,9 @@ CrowPage::CrowPage(const PageEnvironment& env, QWidget* parent)
     m_modeLabel = Named(new QLabel(m_modePanel), "CRAndOrMLabel");
     m_and = Named(new QRadioButton(m_modePanel), "CRRadioButtonAND");
     m_or = Named(new QRadioButton(m_modePanel), "CRRadioButtonOR");
-    BindText(m_modeLabel, "Print_ANDOR_capt");
-    BindText(m_and, "Print_ANDOR_AND");
-    BindText(m_or, "Print_ANDOR_OR");
+    BindText(m_modeLabel, RoleKey(env, &TextRoleKeys::condition));
+    BindText(m_and, RoleKey(env, &TextRoleKeys::andWord));
+    BindText(m_or, RoleKey(env, &TextRoleKeys::orWord));
     mp->addWidget(m_modeLabel);
     mp->addWidget(m_and);
     mp->addWidget(m_or);
@@ -711,16 +711,31 @@ void CommentPage::showCommentPage(const PageContext& ctx)
 
 void RegisterDevicePages(PageRegistry& registry)
 {
-    registry.addPage<InfoPage>(QStringLiteral("Info"));
-    registry.addFiller<InfoPage>(NodeKind::Info, &InfoPage::showInfoPage);
+    RegisterInfoPage(registry);
     registry.addPage<CPanelModePage>(QStringLiteral("CPanel_Mode"));
     registry.addFiller<CPanelModePage>(NodeKind::WorkMode, &CPanelModePage::showCPanelModePage);
     registry.addPage<PinPage>(QStringLiteral("Pin"));
     registry.addFiller<PinPage>(NodeKind::Pin, &PinPage::showPinPage);
-    registry.addPage<SmsCentrePage>(QStringLiteral("SMSCentre"));
-    registry.addFiller<SmsCentrePage>(NodeKind::SmsCentre, &SmsCentrePage::showSMSCentrePage);
+    RegisterSmsCentrePage(registry);
     registry.addPage<CrowPage>(QStringLiteral("CROW Adapter"));
     registry.addFiller<CrowPage>(NodeKind::Crow, &CrowPage::showCrowPage);
+    RegisterPrintInfoPages(registry);
+}
+
+void RegisterInfoPage(PageRegistry& registry)
+{
+    registry.addPage<InfoPage>(QStringLiteral("Info"));
+    registry.addFiller<InfoPage>(NodeKind::Info, &InfoPage::showInfoPage);
+}
+
+void RegisterSmsCentrePage(PageRegistry& registry)
+{
+    registry.addPage<SmsCentrePage>(QStringLiteral("SMSCentre"));
+    registry.addFiller<SmsCentrePage>(NodeKind::SmsCentre, &SmsCentrePage::showSMSCentrePage);
+}
+
+void RegisterPrintInfoPages(PageRegistry& registry)
+{
     registry.addPage<PrintInfoSheetPage>(QStringLiteral("PrintInfo_Rep"));
     registry.addFiller<PrintInfoSheetPage>(NodeKind::PrintInfo, &PrintInfoSheetPage::showPrintInfoPage);
 

@@ -27,6 +27,11 @@ class TExtensionList;
 
 // Registers the device pages and the fillers of their node kinds.
 void RegisterDevicePages(PageRegistry& registry);
+// Its parts an edition may take alone: "Info"; "SMSCentre"; "PrintInfo_Rep"
+// with the six print-information edit pages.
+void RegisterInfoPage(PageRegistry& registry);
+void RegisterSmsCentrePage(PageRegistry& registry);
+void RegisterPrintInfoPages(PageRegistry& registry);
 
 // An up-down attached to a number edit: its arrows move a position within a
 // range; the edit shows the position.

@@ -77,9 +77,9 @@ CrowPageState BuildCrowPage(TProjectInfo& record, const TLanguageText& texts, co
     s.fieldCaptions = {texts.t("REP_CIDVAL1"), texts.t("REP_CIDVAL2"), texts.t("REP_CIDVAL3"),
                        texts.t("REP_CIDVAL4")};
     s.title = texts.t("CAPTIONPAGECROWSET");
-    s.modeCaption = texts.t("Print_ANDOR_capt");
-    s.andCaption = texts.t("Print_ANDOR_AND");
-    s.orCaption = texts.t("Print_ANDOR_OR");
+    s.modeCaption = edition.roleText(texts, &TextRoleKeys::condition);
+    s.andCaption = edition.roleText(texts, &TextRoleKeys::andWord);
+    s.orCaption = edition.roleText(texts, &TextRoleKeys::orWord);
     const QString phone = texts.t("SMS_REP_PHON");
     s.phoneCaptions = {phone + QStringLiteral(" #1"), phone + QStringLiteral(" #2"), phone + QStringLiteral(" #3")};
     s.orChecked = record.CrowMode != 0;

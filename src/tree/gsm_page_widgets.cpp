@@ -182,7 +182,7 @@ GsmReportsPage::GsmReportsPage(const PageEnvironment& env, QWidget* parent)
     auto* bl = new QVBoxLayout(bevel);
     m_priorityCaption = Named(new QLabel(bevel), "Label94");
     m_priorityCaption->setAlignment(Qt::AlignHCenter);
-    BindText(m_priorityCaption, "Print_Priority");
+    BindText(m_priorityCaption, RoleKey(env, &TextRoleKeys::priority));
     bl->addWidget(m_priorityCaption);
     grid->addWidget(m_reportCaption, 0, 1);
     grid->addWidget(bevel, 0, 3);
@@ -211,11 +211,11 @@ GsmReportsPage::GsmReportsPage(const PageEnvironment& env, QWidget* parent)
     auto* modePanel = Named(new QWidget(this), "Panel101");
     auto* ml = new QHBoxLayout(modePanel);
     m_modeCaption = Named(new QLabel(modePanel), "Label92");
-    BindText(m_modeCaption, "Print_ANDOR_capt");
+    BindText(m_modeCaption, RoleKey(env, &TextRoleKeys::condition));
     m_or = Named(new QRadioButton(modePanel), "RButtonOrGSM");
     m_and = Named(new QRadioButton(modePanel), "RButtonANDGSM");
-    BindText(m_or, "Print_ANDOR_OR");
-    BindText(m_and, "Print_ANDOR_AND");
+    BindText(m_or, RoleKey(env, &TextRoleKeys::orWord));
+    BindText(m_and, RoleKey(env, &TextRoleKeys::andWord));
     // The mode buttons are neither loaded nor edited here.
     m_or->setEnabled(false);
     m_and->setEnabled(false);
@@ -252,7 +252,7 @@ GsmReportsPage::GsmReportsPage(const PageEnvironment& env, QWidget* parent)
 
 void GsmReportsPage::showGSMReportsPage(const PageContext& ctx)
 {
-    const GsmReportsPageState s = BuildGsmReportsPage(ctx.project().Info, ctx.texts());
+    const GsmReportsPageState s = BuildGsmReportsPage(ctx.project().Info, ctx.texts(), ctx.edition());
     m_title->setText(s.title);
     m_reportCaption->setText(s.reportCaption);
     m_priorityCaption->setText(s.priorityCaption);

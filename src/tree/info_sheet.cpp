@@ -35,7 +35,7 @@ QString SwitchTimeText(qint16 t)
 
 int InfoInputCount(const Edition& edition)
 {
-    return std::clamp(edition.inputCount, 0, std::min(4, kMaxInputs));
+    return std::clamp(edition.sheetInputCount(), 0, kMaxInputs);
 }
 
 int InfoOutputCount(const Edition& edition)
@@ -397,8 +397,9 @@ QStringList InfoCrowLines(const TProjectInfo& record, const TLanguageText& texts
     l << user + QStringLiteral(" #3 : /sn") + phone(record.CrowPhones[2], record.CrowPhone3On);
     if (record.CrowPhone2On || record.CrowPhone3On) {
         l << QStringLiteral("/d5");
-        l << QStringLiteral("/sb  ") + T("Print_ANDOR_capt") + T("Print_ANDOR_capt2") + QStringLiteral(" : ")
-                + T(record.CrowMode != 0 ? "Print_ANDOR_OR" : "Print_ANDOR_AND");
+        l << QStringLiteral("/sb  ") + edition.roleText(texts, &TextRoleKeys::condition)
+                + edition.roleText(texts, &TextRoleKeys::condition2) + QStringLiteral(" : ")
+                + edition.roleText(texts, record.CrowMode != 0 ? &TextRoleKeys::orWord : &TextRoleKeys::andWord);
     }
     l << QStringLiteral("/d9/i3/n5/p9/ic/i0/n2/p0/ie/pb");
     l << QStringLiteral("/cn/i1/n5/p0/ic/i0/n2/p0/ie/pr/i+/pr/ae") + T("REP_CIDTAB1") + QStringLiteral("/i3/n6/p0/ix/i-/pr")

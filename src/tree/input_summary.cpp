@@ -9,18 +9,20 @@
 
 int SummaryInputCount(const Edition& edition)
 {
-    return std::clamp(edition.inputCount, 0, 4);
+    return std::clamp(edition.sheetInputCount(), 0, kMaxInputs);
 }
 
-void InputSummaryCheckBoxes(const TProjectInfo& record, const TLanguageText& texts, int n, InputSummary& out)
+void InputSummaryCheckBoxes(const TProjectInfo& record, const TLanguageText& texts, const Edition& edition, int n,
+                            InputSummary& out)
 {
     const InputRecord& in = record.input(n);
+    const bool everyInput = edition.sheets.controlPanelPartOnEveryInput;
     out.inputCheck.enabled = true;
     out.inputCheck.checked = in.Enabled;
     if (record.WorkMode == 1) {
         out.setOutCheck.enabled = true;
         out.setOutCheck.checked = in.UsedAsOutput;
-        if (n == 1) {
+        if (n == 1 && !everyInput) {
             out.setOutCheck.caption = texts.t("LIST_CAPT_ENPOSTAN");
             out.inputCheck.enabled = false;
         } else {
@@ -50,7 +52,7 @@ InputSummary ShowInputSummary(TProjectInfo& record, const TLanguageText& texts, 
     if (n < 1 || n > SummaryInputCount(edition))
         return out;
     out.valid = true;
-    InputSummaryCheckBoxes(record, texts, n, out);
+    InputSummaryCheckBoxes(record, texts, edition, n, out);
 
     InputRecord& in = record.input(n);
     QStringList& l = out.lines;
@@ -81,7 +83,9 @@ InputSummary ShowInputSummary(TProjectInfo& record, const TLanguageText& texts, 
     }
     if (in.ReportKinds & RkClip) {
         RepairClipRefs(in.Clip, record, edition);
-        l << ClipReportRows(record, edition, caption, k++, in.Clip, notPresent, ReportRowShape::Single);
+        l << ClipReportRows(record, edition, caption, k++, in.Clip, notPresent,
+                            edition.sheets.clipWithoutPhoneAsFirstRow ? ReportRowShape::First
+                                                                      : ReportRowShape::Single);
     }
     if (in.ReportKinds & RkAlarm) {
         RepairPhoneRefs(in.AlarmPhones, record, edition);
@@ -104,7 +108,7 @@ InputSummary ShowInputSummary(TProjectInfo& record, const TLanguageText& texts, 
         l << QStringLiteral("/d9");
         l << QStringLiteral("/al/sb   ") + texts.t("CP_DOPPARAM_CAPT");
         const QString zoneCaption = QStringLiteral("/al/sb      ") + texts.t("CP_DOPPARAM_WMVAL6") + QStringLiteral(":/sn  ");
-        if (n == 1) {
+        if (n == 1 && !edition.sheets.controlPanelPartOnEveryInput) {
             l << zoneCaption + EscapeMarkup(texts.t("CP_DOPPARAM_WMVAL14"));
         } else {
             static const char* const kZone[4] = {"CP_DOPPARAM_WMVAL10", "CP_DOPPARAM_WMVAL11",

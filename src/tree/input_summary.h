@@ -27,9 +27,10 @@ struct InputSummary {
 };
 
 // The states of InputCheck and SetOutCBox for input n (captions included).
-void InputSummaryCheckBoxes(const TProjectInfo& record, const TLanguageText& texts, int n, InputSummary& out);
+void InputSummaryCheckBoxes(const TProjectInfo& record, const TLanguageText& texts, const Edition& edition, int n,
+                            InputSummary& out);
 
-// Builds the sheet of input n (1..4) and repairs the input's phone references
+// Builds the sheet of input n (1..SummaryInputCount) and repairs the input's phone references
 // in `record` (references to empty entries are cleared; CLIP references of
 // switched-off calls too). Out of range n returns an invalid summary and
 // leaves the record alone.

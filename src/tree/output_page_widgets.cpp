@@ -15,6 +15,7 @@
 #include "tree/input_page_widgets.h"
 #include "tree/output_pages.h"
 
+#include <algorithm>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -132,6 +133,13 @@ OutputTypePage::OutputTypePage(const PageEnvironment& env, QWidget* parent)
         lay->addWidget(b);
         connect(b, &QRadioButton::clicked, this, [this, i] { m_editors.OutputTypeClick(quint8(i)); });
     }
+    if (env.edition && env.edition->sheets.systemOutputButton) {
+        m_system = Named(new QRadioButton(this), "RButtonType4");
+        m_system->setVisible(false);
+        m_group->addButton(m_system, 3);
+        lay->addWidget(m_system);
+        connect(m_system, &QRadioButton::clicked, this, [this] { m_editors.OutputTypeClick(3); });
+    }
     lay->addStretch(1);
 }
 
@@ -144,9 +152,20 @@ void OutputTypePage::showOutputTypePage(const PageContext& ctx)
     const int n = ctx.node.index2;
     const OutputTypePageState s = BuildOutputTypePage(ctx.project().Info, ctx.texts(), ctx.edition(), n);
     m_title->setText(s.title);
-    for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < 3; ++i) {
         m_buttons[i]->setText(s.captions[i]);
-    m_buttons[std::size_t(s.checkedButton)]->setChecked(true);
+        if (m_system)
+            m_buttons[i]->setVisible(!s.systemOnly);
+    }
+    if (m_system) {
+        if (!s.systemCaption.isEmpty())
+            m_system->setText(s.systemCaption);
+        m_system->setVisible(s.systemOnly);
+    }
+    if (s.checkedButton == 3 && m_system)
+        m_system->setChecked(true);
+    else
+        m_buttons[std::size_t(std::min(s.checkedButton, 2))]->setChecked(true);
     if (IsPageOutput(ctx.edition(), n) && ctx.env.tree)
         ctx.env.tree->SetNodeDisabledByIndex(n, s.outputType);
 }

@@ -76,6 +76,7 @@ private:
     QLabel* m_title;
     QButtonGroup* m_group;
     std::array<QRadioButton*, 3> m_buttons{};
+    QRadioButton* m_system = nullptr; // RButtonType4: editions with the system mode
 };
 
 // "OUT_TIME": the switching time in half seconds (node kind 55).

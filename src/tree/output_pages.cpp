@@ -64,7 +64,11 @@ OutputSummary ShowOutputSummary(const TProjectInfo& record, const TLanguageText&
 
     const QString timeCaption = QStringLiteral("/sb  ") + texts.t("REP_CAPOUTTIME") + QStringLiteral("/sn: ");
     const QString unit = texts.t("LIST_TIME_VAL4");
-    if (n == 1) {
+    const bool whole = edition.sheets.wholeOutputSheets;
+    if (whole) {
+        l << timeCaption + SwitchTimeText(out.SwitchTime) + u' ' + unit;
+        l << QStringLiteral("/d8");
+    } else if (n == 1) {
         if (record.WorkMode == 1) {
             l << timeCaption + QString::number(record.OutputTime) + QStringLiteral("0 ") + u' ' + unit;
             l << QStringLiteral("/d8");
@@ -79,7 +83,7 @@ OutputSummary ShowOutputSummary(const TProjectInfo& record, const TLanguageText&
         l << timeCaption + SwitchTimeText(out.SwitchTime) + u' ' + unit;
         l << QStringLiteral("/d8");
     }
-    if (n != 3)
+    if (n != 3 && !whole)
         return s;
 
     l << QStringLiteral("/sb  ") + texts.t("REP_CAPOUTCPHON");
@@ -127,9 +131,16 @@ OutputTypePageState BuildOutputTypePage(const TProjectInfo& record, const TLangu
     OutputTypePageState s;
     s.title = texts.t("LIST_CAPT_MODEOUT") + QString::number(n);
     s.captions = {texts.t("LIST_MODEOUT_VAL1"), texts.t("LIST_MODEOUT_VAL2"), texts.t("LIST_MODEOUT_VAL3")};
+    s.hasSystemButton = edition.sheets.systemOutputButton;
+    if (s.hasSystemButton && (n == 1 || n == 2))
+        s.systemCaption = texts.t(n == 1 ? "LIST_MODEOUT_VAL4" : "LIST_MODEOUT_VAL5");
     if (IsPageOutput(edition, n)) {
         s.outputType = record.output(n).OutputType;
         s.checkedButton = s.outputType <= 2 ? s.outputType : 0;
+        if (s.hasSystemButton && s.outputType == 3) {
+            s.checkedButton = 3;
+            s.systemOnly = true;
+        }
     }
     return s;
 }

@@ -42,7 +42,13 @@ OutStartPageState BuildOutStartPage(const TProjectInfo& record, const TLanguageT
 struct OutputTypePageState {
     QString title;                   // Label47
     std::array<QString, 3> captions; // RButtonType1..3
-    int checkedButton = 0;           // 0..2; System and unknown types show Monostable
+    int checkedButton = 0;           // 0..2 (3: RButtonType4); unknown types show Monostable
+    // RButtonType4, editions with the system mode: its caption for outputs 1
+    // and 2 (empty: keep the last one given), and which buttons show: in mode
+    // 3 the fourth alone, otherwise the first three.
+    bool hasSystemButton = false;
+    QString systemCaption;
+    bool systemOnly = false;
     int outputType = 0;              // for the tree: the OUT_TIME node is off for 1
     bool operator==(const OutputTypePageState&) const = default;
 };

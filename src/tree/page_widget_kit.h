@@ -3,7 +3,9 @@
 // captions bound to the text table, memo lines and node icons.
 
 #include "components/extension_list.h"
+#include "core/edition.h"
 #include "core/project.h"
+#include "tree/page_dispatcher.h"
 #include "language/text_bindings.h"
 #include "tree/tree_icons.h"
 
@@ -52,6 +54,13 @@ inline TExtensionList* DescriptionList(QWidget* parent, const char* name, const 
     if (texts && menu)
         TextBindingRegistry::global().applyTo(list, *texts, *menu);
     return list;
+}
+
+// The key of a role-named text (condition, AND, OR, priority) in the
+// edition's table.
+inline const char* RoleKey(const PageEnvironment& env, const char* TextRoleKeys::*role)
+{
+    return env.edition ? env.edition->textRoles.*role : TextRoleKeys{}.*role;
 }
 
 inline QStringList MemoLines(const QPlainTextEdit* memo)

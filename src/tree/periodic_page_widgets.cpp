@@ -271,7 +271,7 @@ PerReportsPage::PerReportsPage(const PageEnvironment& env, QWidget* parent)
     auto* bevelLayout = new QVBoxLayout(bevel);
     m_priorityCaption = Named(new QLabel(bevel), "Label100");
     m_priorityCaption->setAlignment(Qt::AlignHCenter);
-    BindText(m_priorityCaption, "Print_Priority");
+    BindText(m_priorityCaption, RoleKey(env, &TextRoleKeys::priority));
     bevelLayout->addWidget(m_priorityCaption);
     grid->addWidget(m_reportCaption, 0, 0, 1, 2);
     grid->addWidget(bevel, 0, 2);
@@ -294,9 +294,9 @@ PerReportsPage::PerReportsPage(const PageEnvironment& env, QWidget* parent)
     auto* modePanel = Named(new QWidget(this), "Panel95");
     auto* ml = new QHBoxLayout(modePanel);
     m_modeCaption = Named(new QLabel(modePanel), "Label90");
-    BindText(m_modeCaption, "Print_ANDOR_capt");
-    m_or = ModeButton(modePanel, "PerRBOrCheck", "Print_ANDOR_OR");
-    m_and = ModeButton(modePanel, "PerRBAndCheck", "Print_ANDOR_AND");
+    BindText(m_modeCaption, RoleKey(env, &TextRoleKeys::condition));
+    m_or = ModeButton(modePanel, "PerRBOrCheck", RoleKey(env, &TextRoleKeys::orWord));
+    m_and = ModeButton(modePanel, "PerRBAndCheck", RoleKey(env, &TextRoleKeys::andWord));
     ml->addWidget(m_modeCaption);
     ml->addWidget(m_or);
     ml->addWidget(m_and);
@@ -341,7 +341,7 @@ void PerReportsPage::showPerReportsPage(const PageContext& ctx)
     remember(ctx);
     // Captions follow the text table on every fill.
     TProjectInfo captionsOnly = ctx.project().Info;
-    const PerReportsPageState captions = BuildPerReportsPage(captionsOnly, ctx.texts());
+    const PerReportsPageState captions = BuildPerReportsPage(captionsOnly, ctx.texts(), ctx.edition());
     m_title->setText(captions.title);
     m_reportCaption->setText(captions.reportCaption);
     m_priorityCaption->setText(captions.priorityCaption);
@@ -350,14 +350,14 @@ void PerReportsPage::showPerReportsPage(const PageContext& ctx)
     m_and->setText(captions.andCaption);
     if (mayLoad(ctx)) {
         UpdatingGuard guard(ctx.project());
-        const PerReportsPageState s = BuildPerReportsPage(ctx.project().Info, ctx.texts());
+        const PerReportsPageState s = BuildPerReportsPage(ctx.project().Info, ctx.texts(), ctx.edition());
         showKinds();
         m_or->setChecked(s.orChecked);
         m_and->setChecked(!s.orChecked);
         if (ctx.env.tree)
             ctx.env.tree->UpdatePeriodicReportNodes();
     }
-    const bool on = ctx.project().Info.PerTestOn;
+    const bool on = ctx.project().Info.PerTestOn || ctx.edition().sheets.reportKindsSwitchTest;
     m_kinds[0]->setEnabled(false);
     m_kinds[1]->setEnabled(on);
     m_kinds[2]->setEnabled(on);
@@ -505,8 +505,8 @@ PerDataSetPage::PerDataSetPage(const PageEnvironment& env, QWidget* parent)
         });
     }
     auto* modes = new QHBoxLayout;
-    m_or = ModeButton(this, "PT_OR_RButton", "Print_ANDOR_OR");
-    m_and = ModeButton(this, "PT_AND_RButton", "Print_ANDOR_AND");
+    m_or = ModeButton(this, "PT_OR_RButton", RoleKey(env, &TextRoleKeys::orWord));
+    m_and = ModeButton(this, "PT_AND_RButton", RoleKey(env, &TextRoleKeys::andWord));
     modes->addWidget(m_or);
     modes->addWidget(m_and);
     modes->addStretch(1);

@@ -78,6 +78,14 @@ QWidget* MakeTestInformationPage(const PageEnvironment& env)
             if (env.tree)
                 env.tree->RepaintTree();
         };
+        hooks.updatePeriodicReportNodes = [&env] {
+            if (env.tree)
+                env.tree->UpdatePeriodicReportNodes();
+        };
+        hooks.updateGsmReportNodes = [&env] {
+            if (env.tree)
+                env.tree->UpdateGsmReportNodes();
+        };
         hooks.showSelectedNodePage = [page, &env] {
             if (env.tree) {
                 env.tree->ShowSelectedNodePage();

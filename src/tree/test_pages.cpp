@@ -41,11 +41,11 @@ TestTimePageState BuildTestTimePage(TProjectInfo& record, const TLanguageText& t
     s.title = CycleFormat(texts, "TREETIME");
     s.captions = {texts.t("REP_INP_TS_DPRM1"), texts.t("REP_INP_TS_DPRM2"), texts.t("REP_INP_TS_DPRM3")};
     for (int d = 0; d <= 30; ++d)
-        s.items[0] << texts[280 + d];
+        s.items[0] << texts.text(QStringLiteral("REP_PRTSDAY") + QString::number(d));
     for (int h = 0; h <= 23; ++h)
-        s.items[1] << texts[256 + h];
+        s.items[1] << texts.text(QStringLiteral("REP_PRTSHOUR") + QString::number(h));
     for (int m = 0; m <= 5; ++m)
-        s.items[2] << texts[312 + m];
+        s.items[2] << texts.text(QStringLiteral("REP_PRTSMIN") + QString::number(m));
     if (record.PerDays == 0 && record.PerHours == 0 && record.PerTenMinutes == 0)
         record.PerTenMinutes = 1;
     s.selected = {record.PerDays, record.PerHours, record.PerTenMinutes};
@@ -53,31 +53,32 @@ TestTimePageState BuildTestTimePage(TProjectInfo& record, const TLanguageText& t
     return s;
 }
 
-ReportImages PerReportImages(TProjectInfo& record)
+ReportImages PerReportImages(TProjectInfo& record, const Edition& edition)
 {
-    if (record.PerReportKinds == 0)
+    // where the kinds carry the test's on byte, no kind is a valid choice
+    if (record.PerReportKinds == 0 && !edition.sheets.reportKindsSwitchTest)
         record.PerReportKinds = RkSms;
     const quint8 k = record.PerReportKinds;
     return {bool(k & RkSms), bool(k & RkClip), bool(k & RkData)};
 }
 
-PerReportsPageState BuildPerReportsPage(TProjectInfo& record, const TLanguageText& texts)
+PerReportsPageState BuildPerReportsPage(TProjectInfo& record, const TLanguageText& texts, const Edition& edition)
 {
     PerReportsPageState s;
     s.title = texts.t("TREEREPPERTST");
     s.reportCaption = texts.t("RER_REPVAL1");
-    s.priorityCaption = texts.t("Print_Priority");
-    s.modeCaption = texts.t("Print_ANDOR_capt");
-    s.orCaption = texts.t("Print_ANDOR_OR");
-    s.andCaption = texts.t("Print_ANDOR_AND");
-    s.images = PerReportImages(record);
+    s.priorityCaption = edition.roleText(texts, &TextRoleKeys::priority);
+    s.modeCaption = edition.roleText(texts, &TextRoleKeys::condition);
+    s.orCaption = edition.roleText(texts, &TextRoleKeys::orWord);
+    s.andCaption = edition.roleText(texts, &TextRoleKeys::andWord);
+    s.images = PerReportImages(record, edition);
     const quint8 k = record.PerReportKinds;
     s.smsChecked = k & RkSms;
     s.clipChecked = k & RkClip;
     s.dataChecked = k & RkData;
     s.orChecked = record.PerDataMode == 1;
     s.smsEnabled = false;
-    s.clipEnabled = s.dataEnabled = record.PerTestOn;
+    s.clipEnabled = s.dataEnabled = record.PerTestOn || edition.sheets.reportKindsSwitchTest;
     return s;
 }
 
@@ -180,15 +181,15 @@ GsmNetTimePageState BuildGsmNetTimePage(TProjectInfo& record, const TLanguageTex
     return s;
 }
 
-GsmReportsPageState BuildGsmReportsPage(const TProjectInfo& record, const TLanguageText& texts)
+GsmReportsPageState BuildGsmReportsPage(const TProjectInfo& record, const TLanguageText& texts, const Edition& edition)
 {
     GsmReportsPageState s;
     s.title = texts.t("TREEREPGSMTST");
     s.reportCaption = texts.t("RER_REPVAL1");
-    s.priorityCaption = texts.t("Print_Priority");
-    s.modeCaption = texts.t("Print_ANDOR_capt");
-    s.orCaption = texts.t("Print_ANDOR_OR");
-    s.andCaption = texts.t("Print_ANDOR_AND");
+    s.priorityCaption = edition.roleText(texts, &TextRoleKeys::priority);
+    s.modeCaption = edition.roleText(texts, &TextRoleKeys::condition);
+    s.orCaption = edition.roleText(texts, &TextRoleKeys::orWord);
+    s.andCaption = edition.roleText(texts, &TextRoleKeys::andWord);
     const quint8 k = record.GsmReportKinds;
     s.images = {bool(k & RkSms), bool(k & RkClip), bool(k & RkData)};
     s.clipChecked = k & RkClip;
@@ -239,8 +240,8 @@ GsmSmsTextPageState BuildGsmSmsTextPage(TProjectInfo& record, const TLanguageTex
         s.restoreChecked = record.GsmRestoreMessage;
     }
     // The page shows and stores fixed texts for the GSM test.
-    s.eventText = QString::fromLatin1(kGsmLowSignalText);
-    s.restoreText = QString::fromLatin1(kGsmNormalSignalText);
+    s.eventText = QString::fromLatin1(edition.sheets.gsmLowSignalText);
+    s.restoreText = QString::fromLatin1(edition.sheets.gsmNormalSignalText);
     record.GsmEventText = EncodeCodePage(s.eventText, edition.codePage);
     record.GsmRestoreText = EncodeCodePage(s.restoreText, edition.codePage);
     return s;

@@ -7,6 +7,7 @@
 // and never set the modified flag. Pages whose filler runs only for their own
 // test (index1 equal to index2) check that in the view.
 
+#include "core/edition.h"
 #include "core/phone_choices.h"
 #include "core/project_info.h"
 
@@ -18,7 +19,8 @@
 struct Edition;
 class TLanguageText;
 
-// Fixed texts the GSM SMS page stores as the GSM event and restore texts.
+// Fixed texts the multilingual GSM SMS page stores as the GSM event and
+// restore texts (an edition names its own: Edition::sheets).
 inline constexpr char kGsmLowSignalText[] = "LOW SIGNAL LEVEL   ";
 inline constexpr char kGsmNormalSignalText[] = "NORMAL SIGNAL LEVEL";
 
@@ -57,8 +59,9 @@ struct PerReportsPageState {
     bool operator==(const PerReportsPageState&) const = default;
 };
 // Repairs a report set of 0 to SMS.
-PerReportsPageState BuildPerReportsPage(TProjectInfo& record, const TLanguageText& texts);
-ReportImages PerReportImages(TProjectInfo& record);
+PerReportsPageState BuildPerReportsPage(TProjectInfo& record, const TLanguageText& texts,
+                                        const Edition& edition = MultilingualEdition());
+ReportImages PerReportImages(TProjectInfo& record, const Edition& edition = MultilingualEdition());
 
 struct PerSmsTextPageState {
     QString eventCaption, title, phoneCaption; // Label64, RepSMSCapt, Label66
@@ -113,7 +116,8 @@ struct GsmReportsPageState {
     bool clipChecked = false, dataChecked = false, dtmfChecked = false, smsChecked = false;
     bool operator==(const GsmReportsPageState&) const = default;
 };
-GsmReportsPageState BuildGsmReportsPage(const TProjectInfo& record, const TLanguageText& texts);
+GsmReportsPageState BuildGsmReportsPage(const TProjectInfo& record, const TLanguageText& texts,
+                                        const Edition& edition = MultilingualEdition());
 
 struct GsmSmsTextPageState {
     QString eventCaption, restoreCaption;  // GSMSMSEventLabel, GSMSMSRestLabel

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kHourSlot0 = 256; // REP_PRTSHOUR0
-constexpr int kDaySlot0 = 280;  // REP_PRTSDAY0
 
 QString UserText(const QByteArray& bytes, const Edition& edition)
 {
@@ -44,12 +42,12 @@ const QString kRowFirst = QStringLiteral("/i1/n0/p0/ic/i0/n2/p0/ie/pk/pd/i+/pd/a
 
 QString DaysToText(const TLanguageText& texts, int days)
 {
-    return days >= 1 && days <= 30 ? texts[kDaySlot0 + days] : texts.t("REP_PRTSDAY0");
+    return days >= 1 && days <= 30 ? texts.text(QStringLiteral("REP_PRTSDAY") + QString::number(days)) : texts.t("REP_PRTSDAY0");
 }
 
 QString HoursToText(const TLanguageText& texts, int hours)
 {
-    return hours >= 0 && hours <= 23 ? texts[kHourSlot0 + hours] : QString();
+    return hours >= 0 && hours <= 23 ? texts.text(QStringLiteral("REP_PRTSHOUR") + QString::number(hours)) : QString();
 }
 
 QString PeriodText(const TLanguageText& texts, quint8 days, quint8 hours, quint8& tenMinutes)
@@ -261,6 +259,10 @@ QStringList ShowTestBlockSummary(TProjectInfo& record, const TLanguageText& text
     l << opening;
     l << QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pr/i+/ix/ix/pr/ae") + T("REP_TESTTABVAL1") + QStringLiteral("/i4/n1/p0/pr")
             + T("REP_TESTTABVAL2") + QStringLiteral("/i-/pr");
+    if (edition.sheets.powerSupplyTestRow)
+        l << QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pk/pr/i+/pr/al     ") + T("TREEVOLTAGETST")
+                + QStringLiteral("/pr/i4/n1/p0/ix/pr/ae/sn") + TestStateText(texts, record.VoltDcTestOn)
+                + QStringLiteral("/ix/i-/pr");
     l << QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pk/pr/i+/pr/al     ") + T("REP_TESTTABVAL3")
             + QStringLiteral("/pr/i4/n1/p0/ix/pr/ae/sn") + TestStateText(texts, G) + QStringLiteral("/ix/i-/pr");
     l << QStringLiteral("/i2/n4/p0/ic/i0/n2/p0/ie/pk/pa/i+/pa/al     ") + T("TREEPERTEST")

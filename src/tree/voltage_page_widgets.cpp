@@ -215,8 +215,8 @@ VoltageRepPage::VoltageRepPage(const PageEnvironment& env, QWidget* parent)
     m_priority = Named(new QLabel(this), "LabelVTR2");
     m_mode = Named(new QLabel(this), "LabelVTR3");
     BindText(m_report, "RER_REPVAL1");
-    BindText(m_priority, "Print_Priority");
-    BindText(m_mode, "Print_ANDOR_capt");
+    BindText(m_priority, RoleKey(env, &TextRoleKeys::priority));
+    BindText(m_mode, RoleKey(env, &TextRoleKeys::condition));
     m_priority->setAlignment(Qt::AlignHCenter);
     m_mode->setAlignment(Qt::AlignHCenter);
     grid->addWidget(m_report, 0, 0, 1, 2);
@@ -262,8 +262,8 @@ VoltageRepPage::VoltageRepPage(const PageEnvironment& env, QWidget* parent)
     auto* modeRow = new QHBoxLayout;
     m_or = Named(new QRadioButton(this), "RButtonVTR_OR");
     m_and = Named(new QRadioButton(this), "RButtonVTR_AND");
-    BindText(m_or, "Print_ANDOR_OR");
-    BindText(m_and, "Print_ANDOR_AND");
+    BindText(m_or, RoleKey(env, &TextRoleKeys::orWord));
+    BindText(m_and, RoleKey(env, &TextRoleKeys::andWord));
     m_or->setEnabled(false);
     m_and->setEnabled(false);
     modeRow->addWidget(m_mode);
@@ -303,7 +303,7 @@ void VoltageRepPage::showVoltageRepPage(const PageContext& ctx)
     TProjectInfo scratch;
     if (!loading)
         scratch = ctx.project().Info;
-    const VoltageRepPageState s = BuildVoltageRepPage(loading ? ctx.project().Info : scratch, ctx.texts());
+    const VoltageRepPageState s = BuildVoltageRepPage(loading ? ctx.project().Info : scratch, ctx.texts(), ctx.edition());
     m_title->setText(s.title);
     m_report->setText(s.reportCaption);
     m_priority->setText(s.priorityCaption);

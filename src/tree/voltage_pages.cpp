@@ -31,29 +31,29 @@ QStringList ShowVoltageTestSummary(const TProjectInfo& record, const TLanguageTe
     return l;
 }
 
-quint8 RepairVoltReportKinds(TProjectInfo& record)
+quint8 RepairVoltReportKinds(TProjectInfo& record, const Edition& edition)
 {
-    if (record.VoltReportKinds == 0)
+    if (record.VoltReportKinds == 0 && !edition.sheets.reportKindsSwitchTest)
         record.VoltReportKinds = RkData;
     return record.VoltReportKinds;
 }
 
-VoltageReportImages VoltReportImages(TProjectInfo& record)
+VoltageReportImages VoltReportImages(TProjectInfo& record, const Edition& edition)
 {
-    const quint8 k = RepairVoltReportKinds(record);
+    const quint8 k = RepairVoltReportKinds(record, edition);
     return {bool(k & RkSms), bool(k & RkClip), bool(k & RkData)};
 }
 
-VoltageRepPageState BuildVoltageRepPage(TProjectInfo& record, const TLanguageText& texts)
+VoltageRepPageState BuildVoltageRepPage(TProjectInfo& record, const TLanguageText& texts, const Edition& edition)
 {
     VoltageRepPageState s;
     s.title = texts.t("TREEVL_TST_REP");
     s.reportCaption = texts.t("RER_REPVAL1");
-    s.priorityCaption = texts.t("Print_Priority");
-    s.modeCaption = texts.t("Print_ANDOR_capt");
-    s.orCaption = texts.t("Print_ANDOR_OR");
-    s.andCaption = texts.t("Print_ANDOR_AND");
-    s.images = VoltReportImages(record);
+    s.priorityCaption = edition.roleText(texts, &TextRoleKeys::priority);
+    s.modeCaption = edition.roleText(texts, &TextRoleKeys::condition);
+    s.orCaption = edition.roleText(texts, &TextRoleKeys::orWord);
+    s.andCaption = edition.roleText(texts, &TextRoleKeys::andWord);
+    s.images = VoltReportImages(record, edition);
     s.smsChecked = record.VoltReportKinds & RkSms;
     s.dataChecked = record.VoltReportKinds & RkData;
     s.clipChecked = record.VoltReportKinds & RkClip;

@@ -5,6 +5,7 @@
 // DATA; the two phone slots of the SMS and DATA pages are promoted and
 // completed); they never set the modified flag.
 
+#include "core/edition.h"
 #include "core/phone_choices.h"
 #include "core/project_info.h"
 
@@ -20,7 +21,7 @@ class TLanguageText;
 QStringList ShowVoltageTestSummary(const TProjectInfo& record, const TLanguageText& texts);
 
 // Report set as the page shows it; 0 is stored as DATA.
-quint8 RepairVoltReportKinds(TProjectInfo& record);
+quint8 RepairVoltReportKinds(TProjectInfo& record, const Edition& edition = MultilingualEdition());
 
 struct VoltageReportImages {
     bool sms = false;  // TVoltImage3
@@ -29,7 +30,7 @@ struct VoltageReportImages {
     bool operator==(const VoltageReportImages&) const = default;
 };
 // ShowVoltReportImages: repairs a set of 0 and tells which bitmaps are normal.
-VoltageReportImages VoltReportImages(TProjectInfo& record);
+VoltageReportImages VoltReportImages(TProjectInfo& record, const Edition& edition = MultilingualEdition());
 
 struct VoltageRepPageState {
     QString title;          // VTReportCLabel
@@ -43,7 +44,8 @@ struct VoltageRepPageState {
     bool clipChecked = false; // AC_DC_CBox1 (disabled)
     bool operator==(const VoltageRepPageState&) const = default;
 };
-VoltageRepPageState BuildVoltageRepPage(TProjectInfo& record, const TLanguageText& texts);
+VoltageRepPageState BuildVoltageRepPage(TProjectInfo& record, const TLanguageText& texts,
+                                        const Edition& edition = MultilingualEdition());
 
 struct VoltageSettingsPageState {
     QString title;            // Label38

@@ -522,3 +522,42 @@ TEST(SeriesDecoder, RefreshNamesTheNodesTheImageAffects)
         ApplySeriesDecodeRefresh(refresh, nullptr); // no tree: nothing to do
     }
 }
+
+namespace {
+
+// With the periodic test reporting by CLIP, the GSM section's byte 1 bit 7 is
+// the periodic restore call: Read then Write gives the same bit, whatever the
+// record held before the read.
+TEST(SeriesDecoder, PeriodicClipRestoreBitSurvivesReadThenWrite)
+{
+    const int gsm = ed().sectionOffset(9);
+    struct Case {
+        bool perClip;
+        bool bit;
+        bool res1Before, res2Before;
+    };
+    for (const Case& c : {Case{true, true, false, false}, Case{true, false, true, true}, Case{true, true, true, true},
+                          Case{false, true, false, false}, Case{false, false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.perClip << c.bit << c.res1Before << c.res2Before);
+        TProjectInfo source = richRecord(0);
+        source.PerReportKinds = c.perClip ? quint8(RkClip) : quint8(RkData);
+        source.PerClip.Res1On = c.bit;
+        source.PerClip.Res2On = false;
+        source.GsmRestoreMessage = c.bit;
+        const QByteArray image = EncodeSeries72Image(source, ed());
+        ASSERT_EQ((quint8(image[gsm + 1]) & 0x80) != 0, c.bit);
+
+        TProjectInfo read = defaults();
+        read.PerClip.Res1On = c.res1Before;
+        read.PerClip.Res2On = c.res2Before;
+        read.PerClip.Clip2On = true;
+        DecodeSeries72Image(image, read, ed());
+        EXPECT_EQ(EncodeSeries72Image(read, ed()), image);
+        if (c.perClip) {
+            EXPECT_EQ(read.PerClip.Res1On, c.bit);
+            EXPECT_FALSE(read.PerClip.Res2On);
+        }
+    }
+}
+
+} // namespace
