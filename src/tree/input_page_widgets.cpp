@@ -175,10 +175,15 @@ SignalPage::SignalPage(const PageEnvironment& env, QWidget* parent)
     lay->addStretch(1);
 }
 
+SignalPageState SignalPage::buildSignalState(const PageContext& ctx)
+{
+    return BuildSignalPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+}
+
 void SignalPage::showSignalPage(const PageContext& ctx)
 {
     remember(ctx);
-    const SignalPageState s = BuildSignalPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    const SignalPageState s = buildSignalState(ctx);
     m_title->setText(s.title);
     for (std::size_t i = 0; i < 5; ++i)
         m_buttons[i]->setText(s.captions[i]);
@@ -256,10 +261,15 @@ TimePage::TimePage(const PageEnvironment& env, QWidget* parent) : InputPageBase(
     lay->addStretch(1);
 }
 
+TimePageState TimePage::buildTimeState(const PageContext& ctx)
+{
+    return BuildTimePage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+}
+
 void TimePage::showTimePage(const PageContext& ctx)
 {
     remember(ctx);
-    const TimePageState s = BuildTimePage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    const TimePageState s = buildTimeState(ctx);
     if (!s.valid)
         return;
     UpdatingGuard guard(ctx.project());
@@ -380,7 +390,7 @@ InReportPage::InReportPage(const PageEnvironment& env, QWidget* parent)
             connect(box, &QCheckBox::clicked, this, [this, r, c] {
                 if (project().UpdatingFlag)
                     return;
-                m_editors.PriorityBoxClick(r + 1, c + 1);
+                priorityClicked(r + 1, c + 1);
                 refill();
             });
         }
@@ -391,10 +401,16 @@ InReportPage::InReportPage(const PageEnvironment& env, QWidget* parent)
         connect(m_kinds[std::size_t(i)], &QCheckBox::clicked, this, [this, kind = kinds[i]](bool on) {
             if (project().UpdatingFlag)
                 return;
-            m_editors.ReportBoxClick(kind, on);
+            reportBoxClicked(kind, on);
             refill();
         });
     }
+    m_wayLabel = Named(new QLabel(this), "Label79");
+    m_priorityLabel = Named(new QLabel(this), "Label80");
+    m_wayLabel->hide();
+    m_priorityLabel->hide();
+    lay->insertWidget(1, m_wayLabel);
+    lay->insertWidget(2, m_priorityLabel);
     m_andOrPanel = Named(new QWidget(this), "Panel81");
     auto* pl = new QHBoxLayout(m_andOrPanel);
     m_andOrLabel = Named(new QLabel(QStringLiteral("CLIP / DATA"), m_andOrPanel), "Label78");
@@ -406,8 +422,34 @@ InReportPage::InReportPage(const PageEnvironment& env, QWidget* parent)
     pl->addStretch(1);
     lay->addWidget(m_andOrPanel);
     lay->addStretch(1);
-    connect(m_or, &QRadioButton::clicked, this, [this] { m_editors.ClipModeClick(true); });
-    connect(m_and, &QRadioButton::clicked, this, [this] { m_editors.ClipModeClick(false); });
+    m_confirm = Named(new QCheckBox(this), "Cbconf");
+    m_confirm->hide();
+    lay->insertWidget(lay->count() - 1, m_confirm);
+    connect(m_or, &QRadioButton::clicked, this, [this] { reportModeClicked(true); });
+    connect(m_and, &QRadioButton::clicked, this, [this] { reportModeClicked(false); });
+    connect(m_confirm, &QCheckBox::clicked, this, [this](bool on) {
+        if (!project().UpdatingFlag)
+            confirmClicked(on);
+    });
+}
+
+void InReportPage::reportBoxClicked(ReportBox box, bool checked)
+{
+    m_editors.ReportBoxClick(box, checked);
+}
+
+void InReportPage::reportModeClicked(bool orMode)
+{
+    m_editors.ClipModeClick(orMode);
+}
+
+void InReportPage::priorityClicked(int row, int priority)
+{
+    m_editors.PriorityBoxClick(row, priority);
+}
+
+void InReportPage::confirmClicked(bool)
+{
 }
 
 void InReportPage::showInReportPage(const PageContext& ctx)
@@ -415,11 +457,21 @@ void InReportPage::showInReportPage(const PageContext& ctx)
     remember(ctx);
     if (ctx.project().UpdatingFlag)
         return;
+    fillInReport(ctx);
+}
+
+void InReportPage::fillInReport(const PageContext& ctx)
+{
     const InReportPageState s = BuildInReportPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
     m_title->setText(s.title);
     if (!s.valid)
         return;
     UpdatingGuard guard(ctx.project());
+    showReportState(s);
+}
+
+void InReportPage::showReportState(const InReportPageState& s)
+{
     for (std::size_t i : {0u, 2u, 3u, 4u})
         m_kinds[i]->setEnabled(s.kindBoxesEnabled);
     m_or->setChecked(s.orChecked);
@@ -797,11 +849,11 @@ DopParamPage::DopParamPage(const PageEnvironment& env, QWidget* parent)
     sw->addStretch(1);
     lay->addLayout(sw);
     lay->addStretch(1);
-    connect(m_zoneButtons, &QButtonGroup::idClicked, this, [this](int id) { m_editors.ZoneTypeClick(id); });
+    connect(m_zoneButtons, &QButtonGroup::idClicked, this, [this](int id) { zoneClicked(id); });
     connect(m_swinger, &TEditLetNum::changed, this, [this](qint32 number) {
         if (project().UpdatingFlag)
             return;
-        m_editors.SwingerChanged(number);
+        swingerChanged(number);
         UpdatingGuard guard(project());
         m_swingerUpDown->setValue(std::clamp(int(number), 1, 255));
     });
@@ -812,9 +864,24 @@ DopParamPage::DopParamPage(const PageEnvironment& env, QWidget* parent)
     });
 }
 
+void DopParamPage::zoneClicked(int button)
+{
+    m_editors.ZoneTypeClick(button);
+}
+
+void DopParamPage::swingerChanged(int count)
+{
+    m_editors.SwingerChanged(count);
+}
+
 void DopParamPage::showDopParamPage(const PageContext& ctx)
 {
     remember(ctx);
+    fillDopParam(ctx);
+}
+
+void DopParamPage::fillDopParam(const PageContext& ctx)
+{
     const DopParamPageState s = BuildDopParamPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
     m_title->setText(s.title);
     m_zoneGroup->setTitle(s.groupCaption);

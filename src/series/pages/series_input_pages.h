@@ -1,0 +1,65 @@
+#pragma once
+// The input pages of the series editions: the shared input pages with the
+// series page states and handlers (arming record, delivery confirmation,
+// report-kind rule, zone-type buttons). Registered under the shared page
+// names, so the series tree layout's kind table finds them.
+
+#include "series/pages/series_input_editors.h"
+#include "tree/input_page_widgets.h"
+
+class QRadioButton;
+
+// Registers the series Signal, Time, InReport and DopParam234 pages and the
+// fillers of their node kinds (replacing the shared registrations).
+void RegisterSeriesInputPages(PageRegistry& registry);
+
+// The editors of a series page wired to the environment's tree.
+SeriesInputHooks SeriesPageHooks(const PageEnvironment& env, std::function<void()> refill);
+
+class SeriesSignalPage : public SignalPage {
+    Q_OBJECT
+public:
+    explicit SeriesSignalPage(const PageEnvironment& env, QWidget* parent = nullptr);
+
+protected:
+    SignalPageState buildSignalState(const PageContext& ctx) override;
+};
+
+class SeriesTimePage : public TimePage {
+    Q_OBJECT
+public:
+    explicit SeriesTimePage(const PageEnvironment& env, QWidget* parent = nullptr);
+
+protected:
+    TimePageState buildTimeState(const PageContext& ctx) override;
+};
+
+class SeriesInReportPage : public InReportPage {
+    Q_OBJECT
+public:
+    explicit SeriesInReportPage(const PageEnvironment& env, QWidget* parent = nullptr);
+
+protected:
+    void fillInReport(const PageContext& ctx) override;
+    void reportBoxClicked(ReportBox box, bool checked) override;
+    void reportModeClicked(bool orMode) override;
+    void priorityClicked(int row, int priority) override;
+    void confirmClicked(bool checked) override;
+
+private:
+    SeriesInputEditors m_series;
+};
+
+class SeriesDopParamPage : public DopParamPage {
+    Q_OBJECT
+public:
+    explicit SeriesDopParamPage(const PageEnvironment& env, QWidget* parent = nullptr);
+
+protected:
+    void fillDopParam(const PageContext& ctx) override;
+    void zoneClicked(int button) override;
+    void swingerChanged(int count) override;
+
+private:
+    SeriesInputEditors m_series;
+};

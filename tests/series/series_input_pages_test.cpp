@@ -1,0 +1,169 @@
+// The series input pages shown through the page dispatcher: what a
+// technician sees on the report, zone-type, signal and time pages of inputs
+// 1..4 and the arming record, and what the clicks leave in the record and in
+// the encoded 950-byte image.
+#include "core/code_page.h"
+#include "core/project.h"
+#include "core/text_table.h"
+#include "series/pages/series_input_pages.h"
+#include "series/series_edition.h"
+#include "series/series_encoder.h"
+#include "tree/page_dispatcher.h"
+#include "tree/tree_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+namespace {
+
+const Edition& ed() { return Series72Edition(); }
+
+const TreeLayout& inputLayout()
+{
+    static const TreeLayout layout = [] {
+        TreeLayout l;
+        l.pageNames = {QStringLiteral("Signal"), QStringLiteral("Time"), QStringLiteral("InReport"),
+                       QStringLiteral("DopParam234")};
+        l.kindPages = {{NodeKind::InputSignal, QStringLiteral("Signal")},
+                       {NodeKind::InputTime, QStringLiteral("Time")},
+                       {NodeKind::InputReport, QStringLiteral("InReport")},
+                       {NodeKind::InputDopParam, QStringLiteral("DopParam234")}};
+        l.initialPage = QStringLiteral("Signal");
+        return l;
+    }();
+    return layout;
+}
+
+struct Window {
+    Project project{ed()};
+    TLanguageText texts;
+    TLanguageMenu menu{ed().menuTableSize};
+    PageEnvironment env;
+    PageRegistry registry;
+    std::unique_ptr<PageDispatcher> dispatcher;
+    std::unique_ptr<QStackedWidget> stackOwner;
+
+    Window()
+    {
+        SetDefaultTexts(texts, ed());
+        project.resetProject();
+        for (int e = 1; e <= 40; ++e)
+            project.Info.phoneEntry(e, 40)->Empty = e == 3 || e == 8 ? 0 : 1;
+        env.project = &project;
+        env.texts = &texts;
+        env.menu = &menu;
+        env.edition = &ed();
+        RegisterSeriesInputPages(registry);
+        dispatcher = std::make_unique<PageDispatcher>(registry, inputLayout(), env);
+        stackOwner.reset(dispatcher->stack());
+    }
+    void show(NodeKind kind, int n) { dispatcher->ShowPageForNode(TreeNodeData{kind, n, 0}); }
+    template <class W>
+    W* control(const char* page, const char* name)
+    {
+        QWidget* p = dispatcher->page(QString::fromLatin1(page));
+        return p ? p->findChild<W*>(QString::fromLatin1(name)) : nullptr;
+    }
+    InputRecord& in(int n) { return project.Info.input(n); }
+    QByteArray image() const { return EncodeSeries72Image(project.Info, ed()); }
+};
+
+} // namespace
+
+TEST(SeriesInputPages, ReportPageOfTheArmingRecordShowsTheConfirmationBox)
+{
+    Window w;
+    w.in(5).UsedAsOutput = false;
+    w.show(NodeKind::InputReport, 5);
+    EXPECT_EQ(w.dispatcher->currentPageName(), QStringLiteral("InReport"));
+    auto* confirm = w.control<QCheckBox>("InReport", "Cbconf");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(confirm->isHidden());
+    EXPECT_EQ(confirm->text(), QStringLiteral("Подтверждение доставки отчета о постановке "));
+    EXPECT_EQ(w.control<QLabel>("InReport", "Label49")->text(),
+              QStringLiteral("Способ отправки отчета о постановке/снятии"));
+    EXPECT_EQ(w.control<QRadioButton>("InReport", "RButtonORInput")->text(), QStringLiteral("ИЛИ"));
+    EXPECT_EQ(w.control<QLabel>("InReport", "Label79")->text(), QStringLiteral("Способ отправки"));
+
+    confirm->click();
+    EXPECT_TRUE(w.in(5).UsedAsOutput);
+    EXPECT_TRUE(w.project.ModifiedFlag);
+
+    w.show(NodeKind::InputReport, 3);
+    EXPECT_TRUE(confirm->isHidden());
+}
+
+// Unchecking the last kind on the page switches the input off; the image
+// then carries neither the enabled bit nor the SMS phones.
+TEST(SeriesInputPages, UncheckingTheLastKindSwitchesTheInputOff)
+{
+    Window w;
+    InputRecord& in = w.in(2);
+    in.Enabled = true;
+    in.ReportKinds = RkSms;
+    in.SmsPhones = {8, 3, 0};
+    w.show(NodeKind::InputReport, 2);
+    auto* sms = w.control<QCheckBox>("InReport", "ReportCButton5");
+    ASSERT_NE(sms, nullptr);
+    EXPECT_TRUE(sms->isChecked());
+    EXPECT_TRUE(sms->isEnabled());
+    sms->click();
+    EXPECT_FALSE(in.Enabled);
+    EXPECT_EQ(in.ReportKinds, 0);
+    EXPECT_EQ(in.SmsPhones, (std::array<PhoneRef, 3>{0, 0, 0}));
+    EXPECT_TRUE(w.project.ModifiedFlag);
+    EXPECT_FALSE(sms->isChecked()); // the page was filled again, no SMS forced
+    const QByteArray img = w.image();
+    const int block2 = 67;
+    EXPECT_EQ(quint8(img.at(block2)) & 0x80, 0);
+    EXPECT_EQ(img.mid(block2 + 16, 3), QByteArray(3, '\0'));
+
+    // Checking ALARM brings the input back with the first used entry.
+    w.control<QCheckBox>("InReport", "ReportCButton4")->click();
+    EXPECT_TRUE(in.Enabled);
+    EXPECT_EQ(in.AlarmPhones[0], 3);
+    EXPECT_EQ(quint8(w.image().at(block2 + 12)), 3);
+}
+
+TEST(SeriesInputPages, ZoneButtonsInterlockThroughThePage)
+{
+    Window w;
+    w.project.Info.InputTime = 6;
+    w.in(1).ZoneType = 3;
+    w.in(2).ZoneType = 0;
+    w.in(3).ZoneType = 2;
+    w.in(4).ZoneType = 3;
+    w.show(NodeKind::InputDopParam, 1);
+    auto* walk = w.control<QRadioButton>("DopParam234", "RBtypez4");
+    auto* entry = w.control<QRadioButton>("DopParam234", "RBtypez1");
+    ASSERT_NE(walk, nullptr);
+    EXPECT_TRUE(walk->isChecked());
+    EXPECT_TRUE(walk->isEnabled());
+    EXPECT_FALSE(entry->isEnabled());
+    EXPECT_EQ(walk->text(), QStringLiteral("- Проходная"));
+
+    w.show(NodeKind::InputDopParam, 2);
+    w.control<QRadioButton>("DopParam234", "RBtypez3")->click(); // perimeter
+    EXPECT_EQ(w.in(2).ZoneType, 2);
+    EXPECT_EQ(w.in(1).ZoneType, 2);
+    EXPECT_EQ(w.in(4).ZoneType, 1);
+    EXPECT_TRUE(w.project.ModifiedFlag);
+
+    w.show(NodeKind::InputDopParam, 3);
+    EXPECT_FALSE(walk->isEnabled()); // no walk-through while input 2 is not entry/exit
+}
+
+TEST(SeriesInputPages, SignalAndTimePagesInControlPanelMode)
+{
+    Window w;
+    w.project.Info.WorkMode = 1;
+    w.in(1).ResponseTime = 7;
+    w.show(NodeKind::InputSignal, 1);
+    EXPECT_TRUE(w.control<QWidget>("Signal", "Panel5")->isEnabled());
+    w.show(NodeKind::InputTime, 1);
+    EXPECT_TRUE(w.control<QWidget>("Time", "Panel8")->isEnabled());
+}
