@@ -526,7 +526,7 @@ SmsTextPage::SmsTextPage(const PageEnvironment& env, QWidget* parent)
         m_combos[std::size_t(i)] = Named(new QComboBox(this), kCombos[i]);
         combos->addWidget(m_combos[std::size_t(i)]);
         connect(m_combos[std::size_t(i)], &QComboBox::currentIndexChanged, this,
-                [this, i](int item) { m_editors.SmsComboChanged(i + 1, m_choices, item); });
+                [this, i](int item) { smsComboChanged(i + 1, item); });
     }
     lay->addLayout(combos);
     lay->addStretch(1);
@@ -535,7 +535,22 @@ SmsTextPage::SmsTextPage(const PageEnvironment& env, QWidget* parent)
     m_memo2->installEventFilter(this);
     connect(m_memo1, &QPlainTextEdit::textChanged, this, [this] { memoChanged(false); });
     connect(m_memo2, &QPlainTextEdit::textChanged, this, [this] { memoChanged(true); });
-    connect(m_block, &QCheckBox::clicked, this, [this](bool on) { m_editors.SMSCBoxClick(on); });
+    connect(m_block, &QCheckBox::clicked, this, [this](bool on) { blockClicked(on); });
+}
+
+QStringList SmsTextPage::smsTextChanged(bool restore, const QStringList& lines)
+{
+    return m_editors.SmsTextChanged(restore, lines);
+}
+
+void SmsTextPage::blockClicked(bool checked)
+{
+    m_editors.SMSCBoxClick(checked);
+}
+
+void SmsTextPage::smsComboChanged(int slot, int item)
+{
+    m_editors.SmsComboChanged(slot, m_choices, item);
 }
 
 void SmsTextPage::memoChanged(bool restore)
@@ -544,7 +559,7 @@ void SmsTextPage::memoChanged(bool restore)
         return;
     QPlainTextEdit* memo = restore ? m_memo2 : m_memo1;
     const QStringList lines = MemoLines(memo);
-    const QStringList shown = m_editors.SmsTextChanged(restore, lines);
+    const QStringList shown = smsTextChanged(restore, lines);
     ShowKeptLines(project(), memo, lines, shown);
 }
 
@@ -569,20 +584,30 @@ bool SmsTextPage::eventFilter(QObject* watched, QEvent* event)
 void SmsTextPage::showSMSTextPage(const PageContext& ctx)
 {
     remember(ctx);
-    const int n = ctx.node.index1;
-    const SmsTextPageState s = BuildSmsTextPage(ctx.project().Info, ctx.texts(), ctx.edition(), n);
+    fillSmsText(ctx);
+}
+
+void SmsTextPage::fillSmsText(const PageContext& ctx)
+{
+    const SmsTextPageState s = BuildSmsTextPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    showSmsState(s);
+    if (s.valid)
+        ctx.env.DisableClipboardActions();
+}
+
+void SmsTextPage::showSmsState(const SmsTextPageState& s)
+{
     m_memo2->setVisible(s.restoreMemoVisible);
     m_eventCaption->setText(s.eventCaption);
     m_restoreCaption->setText(s.restoreCaption);
     m_phoneCaption->setText(s.phoneCaption);
-    UpdatingGuard guard(ctx.project());
+    UpdatingGuard guard(project());
     m_block->setEnabled(false);
     m_block->setChecked(false);
     if (!s.valid)
         return;
     m_block->setEnabled(s.blockEnabled);
     m_block->setChecked(s.blockChecked);
-    ctx.env.DisableClipboardActions();
     m_choices = s.choices;
     for (std::size_t i = 0; i < 3; ++i)
         FillCombo(m_combos[i], s.combos[i]);

@@ -174,8 +174,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Edition hooks: the fill and the handlers of the memos, the restore box
+    // and the phone combos.
+    virtual void fillSmsText(const PageContext& ctx);
+    virtual QStringList smsTextChanged(bool restore, const QStringList& lines);
+    virtual void blockClicked(bool checked);
+    virtual void smsComboChanged(int slot, int item);
+    // Controls from a page state (shared by the editions' fills).
+    void showSmsState(const SmsTextPageState& s);
 
-private:
     void memoChanged(bool restore);
     QLabel* m_title;
     QLabel* m_eventCaption;

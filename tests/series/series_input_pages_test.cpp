@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
 
@@ -27,10 +29,11 @@ const TreeLayout& inputLayout()
     static const TreeLayout layout = [] {
         TreeLayout l;
         l.pageNames = {QStringLiteral("Signal"), QStringLiteral("Time"), QStringLiteral("InReport"),
-                       QStringLiteral("DopParam234")};
+                       QStringLiteral("SMS_Text"), QStringLiteral("DopParam234")};
         l.kindPages = {{NodeKind::InputSignal, QStringLiteral("Signal")},
                        {NodeKind::InputTime, QStringLiteral("Time")},
                        {NodeKind::InputReport, QStringLiteral("InReport")},
+                       {NodeKind::InputSms, QStringLiteral("SMS_Text")},
                        {NodeKind::InputDopParam, QStringLiteral("DopParam234")}};
         l.initialPage = QStringLiteral("Signal");
         return l;
@@ -166,4 +169,34 @@ TEST(SeriesInputPages, SignalAndTimePagesInControlPanelMode)
     EXPECT_TRUE(w.control<QWidget>("Signal", "Panel5")->isEnabled());
     w.show(NodeKind::InputTime, 1);
     EXPECT_TRUE(w.control<QWidget>("Time", "Panel8")->isEnabled());
+}
+
+// The SMS page of the arming record: both memos, its own captions, the
+// filter of the Cyrillic switch, and the words land in the image.
+TEST(SeriesInputPages, SmsPageOfTheArmingRecord)
+{
+    Window w;
+    w.in(5).CyrillicSms = 0;
+    w.in(5).SmsPhones = {0, 0, 0};
+    w.show(NodeKind::InputSms, 5);
+    EXPECT_EQ(w.control<QLabel>("SMS_Text", "SMSTextLabel")->text(), QStringLiteral("Текст SMS о постановке/снятии"));
+    EXPECT_EQ(w.control<QLabel>("SMS_Text", "LabelRmessage")->text(), QStringLiteral("SMS снятия"));
+    EXPECT_EQ(w.control<QCheckBox>("SMS_Text", "SMSCBox")->text(), QStringLiteral("Не отправлять отчет о снятии"));
+    auto* memo2 = w.control<QPlainTextEdit>("SMS_Text", "Memo2");
+    ASSERT_NE(memo2, nullptr);
+    EXPECT_FALSE(memo2->isHidden());
+    EXPECT_EQ(w.in(5).SmsPhones[0], 3); // the mandatory phone takes the first used entry
+    EXPECT_EQ(w.control<QComboBox>("SMS_Text", "SMSComboBox1")->currentIndex(), 0);
+
+    w.project.ModifiedFlag = false;
+    memo2->setPlainText(QStringLiteral("OFF снят"));
+    EXPECT_EQ(memo2->toPlainText(), QStringLiteral("OFF "));
+    EXPECT_EQ(w.in(5).RestoreText, "OFF ");
+    EXPECT_TRUE(w.project.ModifiedFlag);
+    EXPECT_EQ(w.image().mid(865, 5), QByteArray("OFF \0", 5));
+
+    // Input 3 shows the restore memo too.
+    w.show(NodeKind::InputSms, 3);
+    EXPECT_FALSE(memo2->isHidden());
+    EXPECT_EQ(w.control<QLabel>("SMS_Text", "SMSTextLabel")->text(), QStringLiteral("Текст SMS Вход 3"));
 }

@@ -117,6 +117,39 @@ void SeriesInReportPage::confirmClicked(bool checked)
     m_series.CbconfClick(checked);
 }
 
+// ---- SMS_Text ----
+
+SeriesSmsTextPage::SeriesSmsTextPage(const PageEnvironment& env, QWidget* parent)
+    : SmsTextPage(env, parent), m_series(*env.project, *env.texts, bookOf(env))
+{
+    m_series.setHooks(SeriesPageHooks(env, [this] { refill(); }));
+}
+
+void SeriesSmsTextPage::fillSmsText(const PageContext& ctx)
+{
+    const SeriesSmsTextPageState s =
+        BuildSeriesSmsTextPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    m_block->setText(s.blockCaption);
+    showSmsState(s.page);
+    if (s.page.valid)
+        ctx.env.DisableClipboardActions();
+}
+
+QStringList SeriesSmsTextPage::smsTextChanged(bool restore, const QStringList& lines)
+{
+    return m_series.SmsTextChanged(restore, lines);
+}
+
+void SeriesSmsTextPage::blockClicked(bool checked)
+{
+    m_series.SMSCBoxClick(checked);
+}
+
+void SeriesSmsTextPage::smsComboChanged(int slot, int item)
+{
+    m_series.SmsComboChanged(slot, m_choices, item);
+}
+
 // ---- DopParam234 ----
 
 SeriesDopParamPage::SeriesDopParamPage(const PageEnvironment& env, QWidget* parent)
@@ -178,6 +211,8 @@ void RegisterSeriesInputPages(PageRegistry& r)
     r.addFiller<TimePage>(NodeKind::InputTime, &TimePage::showTimePage);
     r.addPage<SeriesInReportPage>(QStringLiteral("InReport"));
     r.addFiller<InReportPage>(NodeKind::InputReport, &InReportPage::showInReportPage);
+    r.addPage<SeriesSmsTextPage>(QStringLiteral("SMS_Text"));
+    r.addFiller<SmsTextPage>(NodeKind::InputSms, &SmsTextPage::showSMSTextPage);
     r.addPage<SeriesDopParamPage>(QStringLiteral("DopParam234"));
     r.addFiller<DopParamPage>(NodeKind::InputDopParam, &DopParamPage::showDopParamPage);
 }

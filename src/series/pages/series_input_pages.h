@@ -9,7 +9,7 @@
 
 class QRadioButton;
 
-// Registers the series Signal, Time, InReport and DopParam234 pages and the
+// Registers the series Signal, Time, InReport, SMS_Text and DopParam234 pages and the
 // fillers of their node kinds (replacing the shared registrations).
 void RegisterSeriesInputPages(PageRegistry& registry);
 
@@ -45,6 +45,21 @@ protected:
     void reportModeClicked(bool orMode) override;
     void priorityClicked(int row, int priority) override;
     void confirmClicked(bool checked) override;
+
+private:
+    SeriesInputEditors m_series;
+};
+
+class SeriesSmsTextPage : public SmsTextPage {
+    Q_OBJECT
+public:
+    explicit SeriesSmsTextPage(const PageEnvironment& env, QWidget* parent = nullptr);
+
+protected:
+    void fillSmsText(const PageContext& ctx) override;
+    QStringList smsTextChanged(bool restore, const QStringList& lines) override;
+    void blockClicked(bool checked) override;
+    void smsComboChanged(int slot, int item) override;
 
 private:
     SeriesInputEditors m_series;
