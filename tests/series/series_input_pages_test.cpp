@@ -15,7 +15,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -29,12 +32,13 @@ const TreeLayout& inputLayout()
     static const TreeLayout layout = [] {
         TreeLayout l;
         l.pageNames = {QStringLiteral("Signal"), QStringLiteral("Time"), QStringLiteral("InReport"),
-                       QStringLiteral("SMS_Text"), QStringLiteral("DopParam234")};
+                       QStringLiteral("SMS_Text"), QStringLiteral("DopParam234"), QStringLiteral("CPanel_Mode")};
         l.kindPages = {{NodeKind::InputSignal, QStringLiteral("Signal")},
                        {NodeKind::InputTime, QStringLiteral("Time")},
                        {NodeKind::InputReport, QStringLiteral("InReport")},
                        {NodeKind::InputSms, QStringLiteral("SMS_Text")},
-                       {NodeKind::InputDopParam, QStringLiteral("DopParam234")}};
+                       {NodeKind::InputDopParam, QStringLiteral("DopParam234")},
+                       {NodeKind::WorkMode, QStringLiteral("CPanel_Mode")}};
         l.initialPage = QStringLiteral("Signal");
         return l;
     }();
@@ -199,4 +203,46 @@ TEST(SeriesInputPages, SmsPageOfTheArmingRecord)
     w.show(NodeKind::InputSms, 3);
     EXPECT_FALSE(memo2->isHidden());
     EXPECT_EQ(w.control<QLabel>("SMS_Text", "SMSTextLabel")->text(), QStringLiteral("Текст SMS Вход 3"));
+}
+
+TEST(SeriesInputPages, WorkingModePage)
+{
+    Window w;
+    w.project.Info.WorkMode = 0;
+    w.project.Info.PerContactId.ObjectNo.assign("1234");
+    w.in(2).ZoneType = 0;
+    w.show(NodeKind::WorkMode, 0);
+    EXPECT_EQ(w.dispatcher->currentPageName(), QStringLiteral("CPanel_Mode"));
+    auto* group = w.control<QGroupBox>("CPanel_Mode", "CPModeGBox");
+    auto* arming = w.control<QGroupBox>("CPanel_Mode", "Gbpostan");
+    ASSERT_NE(arming, nullptr);
+    EXPECT_FALSE(arming->isHidden());
+    EXPECT_EQ(arming->title(), QStringLiteral("Способ постановки "));
+    EXPECT_TRUE(w.control<QWidget>("CPanel_Mode", "STimeCBox")->isHidden());
+    EXPECT_TRUE(group->isHidden());
+    EXPECT_EQ(w.control<QLineEdit>("CPanel_Mode", "Ecid3")->text(), QStringLiteral("3"));
+
+    // Control-panel mode through its button: the preset reaches the image.
+    w.control<QRadioButton>("CPanel_Mode", "CPModeRButton")->click();
+    EXPECT_EQ(w.project.Info.WorkMode, 1);
+    EXPECT_TRUE(w.project.ModifiedFlag);
+    EXPECT_FALSE(group->isHidden());
+    EXPECT_EQ(w.in(2).SignalType, 4);
+    EXPECT_EQ(quint8(w.image().at(0)) & 1, 1);
+
+    // Arming by the TM key.
+    w.project.ModifiedFlag = false;
+    w.control<QRadioButton>("CPanel_Mode", "Rbpost2")->click();
+    EXPECT_EQ(w.in(5).SignalType, 1);
+    EXPECT_FALSE(w.in(1).Enabled);
+    EXPECT_TRUE(w.project.ModifiedFlag);
+
+    // One typed digit replaces the one shown and reaches every record.
+    auto* ecid3 = w.control<QLineEdit>("CPanel_Mode", "Ecid3");
+    QTest::keyClick(ecid3, Qt::Key_A);
+    EXPECT_EQ(ecid3->text(), QStringLiteral("3"));
+    QTest::keyClick(ecid3, Qt::Key_7);
+    EXPECT_EQ(ecid3->text(), QStringLiteral("7"));
+    EXPECT_EQ(w.project.Info.PerContactId.ObjectNo.bytes(), "1274");
+    EXPECT_EQ(w.in(5).ContactId.ObjectNo.bytes(), "1274");
 }

@@ -7,6 +7,8 @@
 #include "series/pages/series_input_states.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -201,6 +203,119 @@ void SeriesDopParamPage::swingerChanged(int count)
     m_series.SwingerChanged(count);
 }
 
+// ---- CPanel_Mode ----
+
+SeriesWorkModePage::SeriesWorkModePage(const PageEnvironment& env, QWidget* parent)
+    : CPanelModePage(env, parent), m_series(*env.project, *env.texts, bookOf(env))
+{
+    m_series.setHooks(SeriesPageHooks(env, [this] { fillCPanelMode(PageContext{m_env, TreeNodeData{}}); }));
+    m_sirenCheck->hide();
+    m_siren->setTitle(QString());
+    m_sirenLabel->show();
+    m_armingGroup->show();
+    m_objectPanel->show();
+    m_inTime->setMinNumber(0);
+    m_inUpDown->setRange(0, 16);
+    for (QLineEdit* e : m_objectDigits)
+        e->installEventFilter(this);
+}
+
+bool SeriesWorkModePage::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && event->type() == QEvent::KeyPress
+        && std::find(m_objectDigits.begin(), m_objectDigits.end(), edit) != m_objectDigits.end()) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!text.isEmpty() && text.at(0).isPrint()) {
+            if (!SeriesInputEditors::ObjectDigitKeyAllowed(text.at(0)))
+                return true;
+            edit->clear(); // a digit replaces the one shown
+        }
+    }
+    return CPanelModePage::eventFilter(watched, event);
+}
+
+void SeriesWorkModePage::fillCPanelMode(const PageContext& ctx)
+{
+    const WorkModePageState s = BuildWorkModePage(ctx.project().Info, ctx.texts(), ctx.edition());
+    m_title->setText(s.title);
+    m_ownMode->setText(s.ownCaption);
+    m_panelMode->setText(s.panelCaption);
+    m_group->setTitle(s.groupCaption);
+    m_timeIn->setText(s.entryCaption);
+    m_timeOut->setText(s.exitCaption);
+    m_ti10->setText(s.tenSeconds);
+    m_to10->setText(s.tenSeconds);
+    m_sirenLabel->setText(s.sirenCaption);
+    m_labelMin->setText(s.minutesCaption);
+    m_labelSec->setText(s.secondsCaption);
+    m_armingGroup->setTitle(s.armingCaption);
+    m_armByInput1->setText(s.armingInput1);
+    m_armByKey->setText(s.armingKey);
+    m_objectLabel->setText(ctx.texts().t("REP_CIDVAL1"));
+    if (ctx.project().UpdatingFlag)
+        return;
+    UpdatingGuard guard(ctx.project());
+    m_ownMode->setChecked(!s.panelMode);
+    m_panelMode->setChecked(s.panelMode);
+    m_group->setVisible(s.panelMode);
+    m_inUpDown->setPosition(s.entryTime);
+    m_inTime->SetNumber(s.entryTime);
+    m_inUpDown->setEnabled(s.entryTimeEnabled);
+    m_outUpDown->setPosition(s.exitTime);
+    m_outTime->SetNumber(s.exitTime);
+    m_sirenPanel->setEnabled(true);
+    setSirenColours(s.toneWarningLive);
+    m_minUpDown->setPosition(s.minutes);
+    m_minutes->SetNumber(s.minutes);
+    m_secUpDown->setPosition(s.seconds);
+    m_seconds->SetNumber(s.seconds);
+    for (std::size_t k = 0; k < 4; ++k)
+        m_objectDigits[k]->setText(s.objectDigits[k]);
+    m_armByKey->setChecked(s.armingByKey);
+    m_armByInput1->setChecked(!s.armingByKey);
+}
+
+void SeriesWorkModePage::modeClicked(bool controlPanel)
+{
+    if (controlPanel)
+        m_series.ControlPanelModeClick();
+    else
+        m_series.OwnModeClick();
+    fillCPanelMode(PageContext{m_env, TreeNodeData{NodeKind::WorkMode, 0, 0}});
+}
+
+void SeriesWorkModePage::entryTimeChanged(int tens)
+{
+    m_series.EntryTimeChanged(tens);
+}
+
+void SeriesWorkModePage::exitTimeChanged(int tens)
+{
+    m_series.ExitTimeChanged(tens);
+}
+
+SirenTime SeriesWorkModePage::minutesChanged(int minutes)
+{
+    const int seconds = m_series.MinutesChanged(minutes);
+    return SirenTime{project().Info.SirenMinutes, seconds};
+}
+
+SirenTime SeriesWorkModePage::secondsChanged(int seconds)
+{
+    return SirenTime{project().Info.SirenMinutes, m_series.SecondsChanged(seconds)};
+}
+
+void SeriesWorkModePage::armingMethodClicked(bool byKey)
+{
+    m_series.ArmingMethodClick(byKey);
+}
+
+int SeriesWorkModePage::objectDigitChanged(int digit, const QString& text)
+{
+    return m_series.ObjectDigitChanged(digit, text);
+}
+
 // ---- registration ----
 
 void RegisterSeriesInputPages(PageRegistry& r)
@@ -213,6 +328,8 @@ void RegisterSeriesInputPages(PageRegistry& r)
     r.addFiller<InReportPage>(NodeKind::InputReport, &InReportPage::showInReportPage);
     r.addPage<SeriesSmsTextPage>(QStringLiteral("SMS_Text"));
     r.addFiller<SmsTextPage>(NodeKind::InputSms, &SmsTextPage::showSMSTextPage);
+    r.addPage<SeriesWorkModePage>(QStringLiteral("CPanel_Mode"));
+    r.addFiller<CPanelModePage>(NodeKind::WorkMode, &CPanelModePage::showCPanelModePage);
     r.addPage<SeriesDopParamPage>(QStringLiteral("DopParam234"));
     r.addFiller<DopParamPage>(NodeKind::InputDopParam, &DopParamPage::showDopParamPage);
 }

@@ -5,11 +5,13 @@
 // names, so the series tree layout's kind table finds them.
 
 #include "series/pages/series_input_editors.h"
+#include "tree/device_page_widgets.h"
 #include "tree/input_page_widgets.h"
 
 class QRadioButton;
 
-// Registers the series Signal, Time, InReport, SMS_Text and DopParam234 pages and the
+// Registers the series Signal, Time, InReport, SMS_Text, DopParam234 and
+// CPanel_Mode pages and the
 // fillers of their node kinds (replacing the shared registrations).
 void RegisterSeriesInputPages(PageRegistry& registry);
 
@@ -74,6 +76,29 @@ protected:
     void fillDopParam(const PageContext& ctx) override;
     void zoneClicked(int button) override;
     void swingerChanged(int count) override;
+
+private:
+    SeriesInputEditors m_series;
+};
+
+// The working-mode page: no siren group and no tone-warning box (the flag
+// only colours the fields), the siren label, the arming method and the
+// object number; the entry time 0..16, shown 0 while input 2 is walk-through.
+class SeriesWorkModePage : public CPanelModePage {
+    Q_OBJECT
+public:
+    explicit SeriesWorkModePage(const PageEnvironment& env, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void fillCPanelMode(const PageContext& ctx) override;
+    void modeClicked(bool controlPanel) override;
+    void entryTimeChanged(int tens) override;
+    void exitTimeChanged(int tens) override;
+    SirenTime minutesChanged(int minutes) override;
+    SirenTime secondsChanged(int seconds) override;
+    void armingMethodClicked(bool byKey) override;
+    int objectDigitChanged(int digit, const QString& text) override;
 
 private:
     SeriesInputEditors m_series;
