@@ -635,7 +635,7 @@ AlarmSetPage::AlarmSetPage(const PageEnvironment& env, QWidget* parent)
         connect(m_combos[std::size_t(i)], &QComboBox::currentIndexChanged, this, [this, i](int item) {
             if (project().UpdatingFlag)
                 return;
-            const bool on = m_editors.AlarmComboChanged(i + 1, m_choices, item);
+            const bool on = alarmComboChanged(i + 1, item);
             if (i > 0)
                 EnableAlarmModeControls(on);
         });
@@ -653,8 +653,8 @@ AlarmSetPage::AlarmSetPage(const PageEnvironment& env, QWidget* parent)
     lay->addWidget(m_modePanel);
     lay->addStretch(1);
     m_combos[0]->installEventFilter(this);
-    connect(m_or, &QRadioButton::clicked, this, [this] { m_editors.AlarmModeClick(true); });
-    connect(m_and, &QRadioButton::clicked, this, [this] { m_editors.AlarmModeClick(false); });
+    connect(m_or, &QRadioButton::clicked, this, [this] { alarmModeClicked(true); });
+    connect(m_and, &QRadioButton::clicked, this, [this] { alarmModeClicked(false); });
 }
 
 void AlarmSetPage::EnableAlarmModeControls(bool on)
@@ -669,10 +669,25 @@ bool AlarmSetPage::eventFilter(QObject* watched, QEvent* event)
     return InputPageBase::eventFilter(watched, event);
 }
 
+AlarmSetPageState AlarmSetPage::buildAlarmState(const PageContext& ctx)
+{
+    return BuildAlarmSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+}
+
+bool AlarmSetPage::alarmComboChanged(int slot, int item)
+{
+    return m_editors.AlarmComboChanged(slot, m_choices, item);
+}
+
+void AlarmSetPage::alarmModeClicked(bool orMode)
+{
+    m_editors.AlarmModeClick(orMode);
+}
+
 void AlarmSetPage::showALARMSetPage(const PageContext& ctx)
 {
     remember(ctx);
-    const AlarmSetPageState s = BuildAlarmSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    const AlarmSetPageState s = buildAlarmState(ctx);
     if (!s.valid)
         return;
     UpdatingGuard guard(ctx.project());
@@ -706,16 +721,26 @@ ClipSetPage::ClipSetPage(const PageEnvironment& env, QWidget* parent)
     m_clip2 = Named(new QCheckBox(QStringLiteral("CLIP2"), this), "CheckBox1");
     lay->addWidget(m_clip2);
     connect(m_clip2, &QCheckBox::clicked, this, [this](bool on) {
-        m_editors.Clip2Click(on);
+        clip2Clicked(on);
         if (m_env.phoneBook)
             m_env.phoneBook->repaintGrids();
     });
 }
 
+ClipSetPageState ClipSetPage::buildClipState(const PageContext& ctx)
+{
+    return BuildClipSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+}
+
+void ClipSetPage::clip2Clicked(bool checked)
+{
+    m_editors.Clip2Click(checked);
+}
+
 void ClipSetPage::showClipPageHeader(const PageContext& ctx)
 {
     remember(ctx);
-    const ClipSetPageState s = BuildClipSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    const ClipSetPageState s = buildClipState(ctx);
     m_title->setText(s.title);
     m_header->setText(s.header);
     UpdatingGuard guard(ctx.project());
@@ -747,9 +772,9 @@ DataSetPage::DataSetPage(const PageEnvironment& env, QWidget* parent)
     }
     m_combos[2]->setEnabled(false); // the third DATA phone is shown, not edited
     connect(m_combos[0], &QComboBox::currentIndexChanged, this,
-            [this](int item) { m_editors.DataComboChanged(1, m_choices, item); });
+            [this](int item) { dataComboChanged(1, item); });
     connect(m_combos[1], &QComboBox::currentIndexChanged, this,
-            [this](int item) { m_editors.DataComboChanged(2, m_choices, item); });
+            [this](int item) { dataComboChanged(2, item); });
     m_combos[0]->installEventFilter(this);
     lay->addLayout(phones);
 
@@ -784,7 +809,7 @@ DataSetPage::DataSetPage(const PageEnvironment& env, QWidget* parent)
             m_contactId[std::size_t(i)] = e;
             row->addWidget(e);
             connect(e, &TEditLetCh::changed, this, [this, i](const QString& text) {
-                const int next = m_editors.ContactIdChanged(i, text);
+                const int next = contactIdChanged(i, text);
                 if (next >= 0 && next < 12)
                     m_contactId[std::size_t(next)]->setFocus();
             });
@@ -797,7 +822,7 @@ DataSetPage::DataSetPage(const PageEnvironment& env, QWidget* parent)
     Bind(m_block, "REP_CIDVAL5");
     lay->addWidget(m_block);
     lay->addStretch(1);
-    connect(m_block, &QCheckBox::clicked, this, [this](bool on) { m_editors.InpDATACBoxClick(on); });
+    connect(m_block, &QCheckBox::clicked, this, [this](bool on) { dataBlockClicked(on); });
 }
 
 void DataSetPage::EnableDataModeControls(bool on)
@@ -812,10 +837,30 @@ bool DataSetPage::eventFilter(QObject* watched, QEvent* event)
     return InputPageBase::eventFilter(watched, event);
 }
 
+DataSetPageState DataSetPage::buildDataState(const PageContext& ctx)
+{
+    return BuildDataSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+}
+
+void DataSetPage::dataComboChanged(int slot, int item)
+{
+    m_editors.DataComboChanged(slot, m_choices, item);
+}
+
+int DataSetPage::contactIdChanged(int index, const QString& text)
+{
+    return m_editors.ContactIdChanged(index, text);
+}
+
+void DataSetPage::dataBlockClicked(bool checked)
+{
+    m_editors.InpDATACBoxClick(checked);
+}
+
 void DataSetPage::showDATASetPage(const PageContext& ctx)
 {
     remember(ctx);
-    const DataSetPageState s = BuildDataSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    const DataSetPageState s = buildDataState(ctx);
     for (std::size_t i = 0; i < 4; ++i)
         m_fieldCaptions[i]->setText(s.fieldCaptions[i]);
     m_block->setText(s.blockCaption);

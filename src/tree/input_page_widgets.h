@@ -205,8 +205,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Edition hooks: the page state and the handlers.
+    virtual AlarmSetPageState buildAlarmState(const PageContext& ctx);
+    virtual bool alarmComboChanged(int slot, int item); // AND/OR live afterwards
+    virtual void alarmModeClicked(bool orMode);
 
-private:
     QLabel* m_title;
     QLabel* m_phoneCaption;
     std::array<QComboBox*, 3> m_combos{};
@@ -226,7 +229,11 @@ public:
     // Where the CLIP phone grid goes.
     QWidget* gridHost() const { return m_gridHost; }
 
-private:
+protected:
+    // Edition hooks: the page state and the CLIP2 box.
+    virtual ClipSetPageState buildClipState(const PageContext& ctx);
+    virtual void clip2Clicked(bool checked);
+
     QLabel* m_title;
     QLabel* m_header;
     QCheckBox* m_clip2;
@@ -243,8 +250,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Edition hooks: the page state and the handlers.
+    virtual DataSetPageState buildDataState(const PageContext& ctx);
+    virtual void dataComboChanged(int slot, int item);
+    virtual int contactIdChanged(int index, const QString& text);
+    virtual void dataBlockClicked(bool checked);
 
-private:
     QLabel* m_title;
     std::array<QLabel*, 4> m_fieldCaptions{};
     std::array<QLabel*, 3> m_phoneCaptions{};

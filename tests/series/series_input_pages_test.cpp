@@ -32,13 +32,17 @@ const TreeLayout& inputLayout()
     static const TreeLayout layout = [] {
         TreeLayout l;
         l.pageNames = {QStringLiteral("Signal"), QStringLiteral("Time"), QStringLiteral("InReport"),
-                       QStringLiteral("SMS_Text"), QStringLiteral("DopParam234"), QStringLiteral("CPanel_Mode")};
+                       QStringLiteral("SMS_Text"), QStringLiteral("DopParam234"), QStringLiteral("CPanel_Mode"),
+                       QStringLiteral("ALARM_Set"), QStringLiteral("CLIP_Set"), QStringLiteral("DATA_Set")};
         l.kindPages = {{NodeKind::InputSignal, QStringLiteral("Signal")},
                        {NodeKind::InputTime, QStringLiteral("Time")},
                        {NodeKind::InputReport, QStringLiteral("InReport")},
                        {NodeKind::InputSms, QStringLiteral("SMS_Text")},
                        {NodeKind::InputDopParam, QStringLiteral("DopParam234")},
-                       {NodeKind::WorkMode, QStringLiteral("CPanel_Mode")}};
+                       {NodeKind::WorkMode, QStringLiteral("CPanel_Mode")},
+                       {NodeKind::InputAlarm, QStringLiteral("ALARM_Set")},
+                       {NodeKind::InputClip, QStringLiteral("CLIP_Set")},
+                       {NodeKind::InputData, QStringLiteral("DATA_Set")}};
         l.initialPage = QStringLiteral("Signal");
         return l;
     }();
@@ -245,4 +249,34 @@ TEST(SeriesInputPages, WorkingModePage)
     EXPECT_EQ(ecid3->text(), QStringLiteral("7"));
     EXPECT_EQ(w.project.Info.PerContactId.ObjectNo.bytes(), "1274");
     EXPECT_EQ(w.in(5).ContactId.ObjectNo.bytes(), "1274");
+}
+
+// The arming record's ALARM, CLIP and DATA pages: their titles, and the
+// combos and Contact ID edits write input record 5.
+TEST(SeriesInputPages, AlarmClipAndDataPagesOfTheArmingRecord)
+{
+    Window w;
+    w.in(5).AlarmPhones = {3, 0, 0};
+    w.in(5).DataPhones = {3, 0, 0};
+    w.show(NodeKind::InputAlarm, 5);
+    EXPECT_EQ(w.control<QLabel>("ALARM_Set", "ALARMOutLabel")->text(), QStringLiteral("ALARM о постановке"));
+    auto* alarm2 = w.control<QComboBox>("ALARM_Set", "ALARMComboBox2");
+    ASSERT_NE(alarm2, nullptr);
+    ASSERT_EQ(alarm2->count(), 3); // "нет", entries 3 and 8
+    w.project.ModifiedFlag = false;
+    alarm2->setCurrentIndex(2);
+    EXPECT_EQ(w.in(5).AlarmPhones[1], 8);
+    EXPECT_TRUE(w.project.ModifiedFlag);
+
+    w.show(NodeKind::InputClip, 5);
+    EXPECT_EQ(w.control<QLabel>("CLIP_Set", "Label51")->text(), QStringLiteral("CLIP о постановке/снятии"));
+
+    w.show(NodeKind::InputData, 5);
+    EXPECT_EQ(w.control<QLabel>("DATA_Set", "DATAOutLabel")->text(), QStringLiteral("DATA о постановке/снятии"));
+    EXPECT_FALSE(w.control<QCheckBox>("DATA_Set", "InpDATACBox")->isEnabled());
+    auto* data2 = w.control<QComboBox>("DATA_Set", "DATAComboBox2");
+    data2->setCurrentIndex(1);
+    EXPECT_EQ(w.in(5).DataPhones[1], 3);
+    w.show(NodeKind::InputData, 2);
+    EXPECT_TRUE(w.control<QCheckBox>("DATA_Set", "InpDATACBox")->isEnabled());
 }

@@ -152,6 +152,90 @@ void SeriesSmsTextPage::smsComboChanged(int slot, int item)
     m_series.SmsComboChanged(slot, m_choices, item);
 }
 
+// ---- ALARM_Set, CLIP_Set, DATA_Set ----
+
+SeriesAlarmSetPage::SeriesAlarmSetPage(const PageEnvironment& env, QWidget* parent)
+    : AlarmSetPage(env, parent), m_series(*env.project, *env.texts, bookOf(env))
+{
+    m_series.setHooks(SeriesPageHooks(env, [this] { refill(); }));
+}
+
+AlarmSetPageState SeriesAlarmSetPage::buildAlarmState(const PageContext& ctx)
+{
+    const SeriesAlarmSetPageState s =
+        BuildSeriesAlarmSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    m_modeLabel->setText(s.conditionCaption);
+    m_or->setText(s.orCaption);
+    m_and->setText(s.andCaption);
+    return s.page;
+}
+
+bool SeriesAlarmSetPage::alarmComboChanged(int slot, int item)
+{
+    return m_series.AlarmComboChanged(slot, m_choices, item);
+}
+
+void SeriesAlarmSetPage::alarmModeClicked(bool orMode)
+{
+    m_series.AlarmModeClick(orMode);
+}
+
+SeriesClipSetPage::SeriesClipSetPage(const PageEnvironment& env, QWidget* parent)
+    : ClipSetPage(env, parent), m_series(*env.project, *env.texts, bookOf(env))
+{
+    SeriesInputHooks h = SeriesPageHooks(env, [this] { refill(); });
+    h.repaintClipGrid = [this] {
+        if (m_env.phoneBook)
+            m_env.phoneBook->repaintGrids();
+    };
+    m_series.setHooks(h);
+}
+
+ClipSetPageState SeriesClipSetPage::buildClipState(const PageContext& ctx)
+{
+    ClipSetPageState s = BuildClipSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    s.title = SeriesClipPageTitle(ctx.texts(), ctx.edition(), ctx.node.index1);
+    s.clip2Checked = IsSeriesReportPage(ctx.node.index1) && ctx.project().Info.input(ctx.node.index1).Clip.Clip2On;
+    return s;
+}
+
+void SeriesClipSetPage::clip2Clicked(bool checked)
+{
+    m_series.Clip2Click(checked);
+}
+
+SeriesDataSetPage::SeriesDataSetPage(const PageEnvironment& env, QWidget* parent)
+    : DataSetPage(env, parent), m_series(*env.project, *env.texts, bookOf(env))
+{
+    m_series.setHooks(SeriesPageHooks(env, [this] { refill(); }));
+}
+
+DataSetPageState SeriesDataSetPage::buildDataState(const PageContext& ctx)
+{
+    const SeriesDataSetPageState s =
+        BuildSeriesDataSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    m_modeLabel->setText(s.conditionCaption);
+    m_or->setText(s.orCaption);
+    m_and->setText(s.andCaption);
+    m_block->setEnabled(s.blockEnabled);
+    return s.page;
+}
+
+void SeriesDataSetPage::dataComboChanged(int slot, int item)
+{
+    m_series.DataComboChanged(slot, m_choices, item);
+}
+
+int SeriesDataSetPage::contactIdChanged(int index, const QString& text)
+{
+    return m_series.ContactIdChanged(index, text);
+}
+
+void SeriesDataSetPage::dataBlockClicked(bool checked)
+{
+    m_series.InpDATACBoxClick(checked);
+}
+
 // ---- DopParam234 ----
 
 SeriesDopParamPage::SeriesDopParamPage(const PageEnvironment& env, QWidget* parent)
@@ -328,6 +412,12 @@ void RegisterSeriesInputPages(PageRegistry& r)
     r.addFiller<InReportPage>(NodeKind::InputReport, &InReportPage::showInReportPage);
     r.addPage<SeriesSmsTextPage>(QStringLiteral("SMS_Text"));
     r.addFiller<SmsTextPage>(NodeKind::InputSms, &SmsTextPage::showSMSTextPage);
+    r.addPage<SeriesAlarmSetPage>(QStringLiteral("ALARM_Set"));
+    r.addFiller<AlarmSetPage>(NodeKind::InputAlarm, &AlarmSetPage::showALARMSetPage);
+    r.addPage<SeriesClipSetPage>(QStringLiteral("CLIP_Set"));
+    r.addFiller<ClipSetPage>(NodeKind::InputClip, &ClipSetPage::showClipPageHeader);
+    r.addPage<SeriesDataSetPage>(QStringLiteral("DATA_Set"));
+    r.addFiller<DataSetPage>(NodeKind::InputData, &DataSetPage::showDATASetPage);
     r.addPage<SeriesWorkModePage>(QStringLiteral("CPanel_Mode"));
     r.addFiller<CPanelModePage>(NodeKind::WorkMode, &CPanelModePage::showCPanelModePage);
     r.addPage<SeriesDopParamPage>(QStringLiteral("DopParam234"));

@@ -10,8 +10,8 @@
 
 class QRadioButton;
 
-// Registers the series Signal, Time, InReport, SMS_Text, DopParam234 and
-// CPanel_Mode pages and the
+// Registers the series Signal, Time, InReport, SMS_Text, ALARM_Set,
+// CLIP_Set, DATA_Set, DopParam234 and CPanel_Mode pages and the
 // fillers of their node kinds (replacing the shared registrations).
 void RegisterSeriesInputPages(PageRegistry& registry);
 
@@ -62,6 +62,48 @@ protected:
     QStringList smsTextChanged(bool restore, const QStringList& lines) override;
     void blockClicked(bool checked) override;
     void smsComboChanged(int slot, int item) override;
+
+private:
+    SeriesInputEditors m_series;
+};
+
+class SeriesAlarmSetPage : public AlarmSetPage {
+    Q_OBJECT
+public:
+    explicit SeriesAlarmSetPage(const PageEnvironment& env, QWidget* parent = nullptr);
+
+protected:
+    AlarmSetPageState buildAlarmState(const PageContext& ctx) override;
+    bool alarmComboChanged(int slot, int item) override;
+    void alarmModeClicked(bool orMode) override;
+
+private:
+    SeriesInputEditors m_series;
+};
+
+class SeriesClipSetPage : public ClipSetPage {
+    Q_OBJECT
+public:
+    explicit SeriesClipSetPage(const PageEnvironment& env, QWidget* parent = nullptr);
+
+protected:
+    ClipSetPageState buildClipState(const PageContext& ctx) override;
+    void clip2Clicked(bool checked) override;
+
+private:
+    SeriesInputEditors m_series;
+};
+
+class SeriesDataSetPage : public DataSetPage {
+    Q_OBJECT
+public:
+    explicit SeriesDataSetPage(const PageEnvironment& env, QWidget* parent = nullptr);
+
+protected:
+    DataSetPageState buildDataState(const PageContext& ctx) override;
+    void dataComboChanged(int slot, int item) override;
+    int contactIdChanged(int index, const QString& text) override;
+    void dataBlockClicked(bool checked) override;
 
 private:
     SeriesInputEditors m_series;
