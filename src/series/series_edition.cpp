@@ -49,6 +49,7 @@ Edition makeSeries72()
     e.phoneSingleSlotRange = 9;
     e.relinkCrowPhone = false;
     e.phoneBookInputs = 4;
+    e.phoneUseAlarmFirst = true;
     e.inputCount = 5; // inputs 1..4 and the arming record
     e.outputCount = 3;
     e.smsTextWidth = 20;

@@ -2,6 +2,7 @@
 // parameters (single references over entries 1..9, inputs 1..4, no CROW
 // re-link) on the five-input series record.
 #include "core/phone_book.h"
+#include "core/phone_grids.h"
 #include "core/text_table.h"
 #include "series/series_edition.h"
 #include "support/fake_phone_services.h"
@@ -134,4 +135,24 @@ TEST(SeriesPhoneBook, CrowPhoneIsNotRelinked)
     PhoneBook multilingual(ml, MultilingualEdition(), mlTexts);
     multilingual.RelinkCrowPhone();
     EXPECT_EQ(ml.CrowPhones[0], 3);
+}
+
+// The "Use" strip of the phone-book grid: ALARM first in the series, over
+// inputs 1..4 only (a phone of the arming record alone shows nothing).
+TEST(SeriesPhoneBook, UseStripOrderAndInputs)
+{
+    SeriesBook f({4, 6});
+    f.info.input(2).ReportKinds = RkAlarm | RkSms | RkClip | RkData;
+    f.info.input(2).AlarmPhones[0] = 4;
+    f.info.input(2).SmsPhones[0] = 4;
+    f.info.input(2).Clip.Ev1Phone = 4;
+    f.info.input(2).DataPhones[0] = 4;
+    const PhoneUse use = PhoneUseFlags(f.info, f.ed, 4);
+    EXPECT_EQ(PhoneUseStrip(use, f.ed), (std::vector<quint8>{RkAlarm, RkSms, RkClip, RkData}));
+    EXPECT_EQ(PhoneUseStrip(use, MultilingualEdition()), (std::vector<quint8>{RkSms, RkAlarm, RkClip, RkData}));
+
+    f.info.input(5).ReportKinds = RkAlarm | RkSms;
+    f.info.input(5).AlarmPhones[0] = 6;
+    f.info.input(5).SmsPhones[0] = 6;
+    EXPECT_EQ(PhoneUseFlags(f.info, f.ed, 6).count(), 0);
 }
