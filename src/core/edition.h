@@ -95,6 +95,17 @@ struct ExchangeProfile {
     QByteArray (*cutReply)(const QByteArray& reply, const struct Edition& edition) = nullptr;
 };
 
+// The configuration sheet of Print Preview: what differs between editions.
+struct ReportProfile {
+    QString defaultDeviceName = QStringLiteral("TARVelon 373"); // BCAPTION without a device entry name
+    QString model = QStringLiteral("375");     // appended to the TRVMODEL caption
+    bool printsPowerSupply = true;             // PSUPPLY answered (else printed empty)
+    int inputRows = 0;                         // rows of the inputs table (0: inputCount)
+    // PHSTATUS from the reports that use the row's entry; else always the
+    // "free" text.
+    bool phoneStatusFromUse = false;
+};
+
 struct Edition {
     // identity
     QString id;                // "multilingual", "7.2x", ...
@@ -156,6 +167,8 @@ struct Edition {
     bool chooseLanguageAdds = false;
     // exchange
     ExchangeProfile exchange;
+    // Print Preview
+    ReportProfile report;
 
     const ImageSectionInfo* section(int number) const
     {

@@ -2,6 +2,7 @@
 
 #include "core/code_page.h"
 #include "core/edition.h"
+#include "core/phone_grids.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ QString blankOr(const QByteArray& value, const QString& fallback, const Edition&
 int enabledInputs(const ReportContext& ctx, int below = -1)
 {
     int n = 0;
-    const int count = qMin(ctx.edition->inputCount, kMaxInputs);
+    const int count = BaseReportInputRows(*ctx.edition);
     for (int i = 1; i <= count; ++i)
         if ((below < 0 || i < below) && ctx.info->input(i).Enabled)
             ++n;
@@ -30,7 +31,22 @@ bool inputExists(const ReportContext& ctx, int n)
 
 int BaseReportInputRows(const Edition& edition)
 {
-    return qMin(edition.inputCount, kMaxInputs);
+    const int rows = edition.report.inputRows > 0 ? edition.report.inputRows : edition.inputCount;
+    return qBound(0, rows, qMin(edition.inputCount, kMaxInputs));
+}
+
+QString PhoneStatusText(int mask, const QString& freeText)
+{
+    switch (mask) {
+    case 1: return QStringLiteral("CLIP");
+    case 2: return QStringLiteral("SMS");
+    case 3: return QStringLiteral("CLIP & SMS");
+    case 4: return QStringLiteral("ALARM");
+    case 5: return QStringLiteral("CLIP & ALARM");
+    case 6: return QStringLiteral("SMS & ALARM");
+    case 7: return QStringLiteral("CLIP & SMS & ALARM");
+    default: return freeText;
+    }
 }
 
 QString HalfSecondsText(int halfSeconds)
@@ -56,6 +72,8 @@ QString BaseReportValue(const QString& rawName, const ReportContext& ctx)
     if (name == u"SIMREGNVAL")
         return blankOr(pi.SimRegNo, line54, e);
     if (name == u"PSUPPLY") {
+        if (!e.report.printsPowerSupply)
+            return QString();
         QString kind;
         switch (pi.PowerSupply.Kind) {
         case 0: kind = t.t("REP_BASE_PWSUPPLY1"); break;
@@ -76,11 +94,11 @@ QString BaseReportValue(const QString& rawName, const ReportContext& ctx)
         return t.t("REP_BASE_FVERSION")
                + (pi.FirmwareVersion.isEmpty() ? QString(11, u'_') : DecodeCodePage(pi.FirmwareVersion, e.codePage));
     if (name == u"BCAPTION")
-        return t.t("REP_BASE_CAPTION") + (ctx.deviceName.isEmpty() ? QStringLiteral("TARVelon 373") : ctx.deviceName);
+        return t.t("REP_BASE_CAPTION") + (ctx.deviceName.isEmpty() ? e.report.defaultDeviceName : ctx.deviceName);
     if (name == u"PINCODE")
         return DecodeCodePage(r.SimPin.bytes(), e.codePage);
     if (name == u"TRVMODEL")
-        return t.t("REP_BASE_CAPTION2") + QStringLiteral("375");
+        return t.t("REP_BASE_CAPTION2") + e.report.model;
     if (name == u"SERIAL")
         return t.t("REP_SERIAL_CONST") + DecodeCodePage(pi.SerialNo, e.codePage);
     if (name == u"COMMENT")
@@ -122,8 +140,15 @@ QString BaseReportValue(const QString& rawName, const ReportContext& ctx)
         return t.t("TREESMSCENTRE");
     if (name == u"SMSCENTPH")
         return r.SmsCentre.isEmpty() ? t.t("PRINF_Z_PHONENUM") : DecodeCodePage(r.SmsCentre, e.codePage);
-    if (name == u"PHSTATUS")
-        return t.t("REP_BASE_ZSTAT_P");
+    if (name == u"PHSTATUS") {
+        if (!e.report.phoneStatusFromUse)
+            return t.t("REP_BASE_ZSTAT_P");
+        // The kinds that report to the row's entry, as the phone-book grid
+        // shows them; DATA has no status of its own.
+        const PhoneUse use = PhoneUseFlags(r, e, ctx.phoneRow + 1);
+        const int mask = (use.clip ? 1 : 0) | (use.sms ? 2 : 0) | (use.alarm ? 4 : 0);
+        return PhoneStatusText(mask, t.t("REP_BASE_ZSTAT_P"));
+    }
     return QString();
 }
 

@@ -25,6 +25,10 @@ struct ReportContext {
 int BaseReportInputRows(const Edition& edition); // one per input
 inline constexpr int kBaseReportPhoneRows = 9;   // phone entries 1..9
 
+// PHSTATUS text of a use mask (CLIP 1, SMS 2, ALARM 4); `freeText` for 0
+// and for masks of 8 or more.
+QString PhoneStatusText(int mask, const QString& freeText);
+
 // Value of a base-report variable (name compared after upper-casing);
 // an unknown name gives the empty text.
 QString BaseReportValue(const QString& name, const ReportContext& ctx);

@@ -59,6 +59,15 @@ Edition makeSeries72()
     e.codePage = QByteArrayLiteral("windows-1251");
     UseSeriesTextTables(e, SeriesTextSet::Series72);
     e.exchange = SeriesExchangeProfile();
+    // The configuration sheet: inputs 1..4, no power-supply line, the phone
+    // table's status column from the reports that use each entry.
+    e.report.defaultDeviceName = QStringLiteral("TARVelon 3470");
+    e.report.model = QStringLiteral("3470");
+    e.report.printsPowerSupply = false;
+    e.report.inputRows = 4;
+    e.report.phoneStatusFromUse = true;
+    // The phone book and its grid look at inputs 1..4, not at the arming record.
+    e.phoneBookInputs = 4;
     return e;
 }
 
