@@ -203,6 +203,9 @@ struct Edition {
     int phoneSingleSlotRange = 0;
     bool relinkCrowPhone = true;
     int phoneBookInputs = 0;
+    // The phone-book grid's "Use" strip draws ALARM before SMS (series); else
+    // SMS, ALARM, CLIP, DATA.
+    bool phoneUseAlarmFirst = false;
     int inputCount = 0;
     int outputCount = 0;
     int smsTextWidth = 0;          // characters of an input SMS text

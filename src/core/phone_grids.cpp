@@ -38,6 +38,25 @@ PhoneUse PhoneUseFlags(const TProjectInfo& info, const Edition& edition, int k)
     return u;
 }
 
+std::vector<quint8> PhoneUseStrip(const PhoneUse& use, const Edition& edition)
+{
+    std::vector<quint8> strip;
+    auto add = [&](bool on, quint8 kind) {
+        if (on)
+            strip.push_back(kind);
+    };
+    if (edition.phoneUseAlarmFirst) {
+        add(use.alarm, RkAlarm);
+        add(use.sms, RkSms);
+    } else {
+        add(use.sms, RkSms);
+        add(use.alarm, RkAlarm);
+    }
+    add(use.clip, RkClip);
+    add(use.data, RkData);
+    return strip;
+}
+
 bool ClipColumnOff(const ClipSettings& c, ClipGridKind kind, int column)
 {
     if (kind == ClipGridKind::PeriodicClip)

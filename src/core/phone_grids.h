@@ -1,4 +1,6 @@
 #pragma once
+
+#include <vector>
 // What the four phone grids show and do, without widgets: the "Use" flags of
 // the phone-book grid, the cells of the three CLIP grids, the cell actions
 // with their swap rules, the header double-clicks and the position bar.
@@ -29,6 +31,9 @@ struct PhoneUse {
     bool operator==(const PhoneUse&) const = default;
 };
 PhoneUse PhoneUseFlags(const TProjectInfo& info, const Edition& edition, int entry);
+// The set flags as report-kind bits (RkSms, RkAlarm, RkClip, RkData) in the
+// order the edition draws them.
+std::vector<quint8> PhoneUseStrip(const PhoneUse& use, const Edition& edition);
 
 // A receiver column drawn grey (switched off).
 bool ClipColumnOff(const ClipSettings& clip, ClipGridKind kind, int column);

@@ -185,13 +185,11 @@ void PhoneGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
             const int w = 21 * n - 5;
             int x = r.left() + (r.width() - w) / 2;
             const int y = r.top() + (r.height() - 16) / 2;
-            const std::array<std::pair<bool, PhoneUseIcon>, 4> marks{{{use.sms, PhoneUseIcon::Sms},
-                                                                       {use.alarm, PhoneUseIcon::Alarm},
-                                                                       {use.clip, PhoneUseIcon::Clip},
-                                                                       {use.data, PhoneUseIcon::Data}}};
-            for (const auto& [on, which] : marks) {
-                if (!on)
-                    continue;
+            for (const quint8 kind : PhoneUseStrip(use, model->project().edition())) {
+                const PhoneUseIcon which = kind == RkSms     ? PhoneUseIcon::Sms
+                                           : kind == RkAlarm ? PhoneUseIcon::Alarm
+                                           : kind == RkClip  ? PhoneUseIcon::Clip
+                                                             : PhoneUseIcon::Data;
                 p->drawPixmap(x, y, PhoneUseMark(which, selected));
                 x += 21;
             }

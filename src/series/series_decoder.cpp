@@ -40,30 +40,25 @@ bool decodeClip(const Decoder& d, const ImageReader& r, int at, ClipSettings& c)
 }
 
 // The bytes of input block n that belong to the arming record (4 and 11).
+// A zero byte clears its field and the switch that goes with it, so that a
+// Read never leaves the previous project's arming phones in place.
 void decodeArmingBytes(const Decoder& d, const ImageReader& r, int n)
 {
     InputRecord& a = d.arming();
     const quint8 b4 = r.byte(4), b11 = r.byte(11);
     switch (n) {
     case 1:
-        if (const PhoneRef p = d.ref(b4)) {
+        a.Clip.Ev1Phone = d.ref(b4);
+        if (a.Clip.Ev1Phone != 0)
             a.ReportKinds |= RkClip;
-            a.Clip.Ev1Phone = p;
-        }
-        if (const PhoneRef p = d.ref(b11)) {
-            a.Clip.Clip2On = true;
-            a.Clip.Ev2Phone = p;
-        }
+        a.Clip.Ev2Phone = d.ref(b11);
+        a.Clip.Clip2On = a.Clip.Ev2Phone != 0;
         break;
     case 2:
-        if (const PhoneRef p = d.ref(b4)) {
-            a.Clip.Res1On = true;
-            a.Clip.Res1Phone = p;
-        }
-        if (const PhoneRef p = d.ref(b11)) {
-            a.Clip.Res2On = true;
-            a.Clip.Res2Phone = p;
-        }
+        a.Clip.Res1Phone = d.ref(b4);
+        a.Clip.Res1On = a.Clip.Res1Phone != 0;
+        a.Clip.Res2Phone = d.ref(b11);
+        a.Clip.Res2On = a.Clip.Res2Phone != 0;
         break;
     case 3:
         a.DataDtmf = (b4 & 0x80) != 0;
@@ -73,12 +68,10 @@ void decodeArmingBytes(const Decoder& d, const ImageReader& r, int n)
         a.DataPhones[1] = d.ref(b11 & 0x7F);
         break;
     case 4:
-        if (const PhoneRef p = d.ref(b4)) {
+        a.AlarmPhones[0] = d.ref(b4);
+        if (a.AlarmPhones[0] != 0)
             a.ReportKinds |= RkAlarm;
-            a.AlarmPhones[0] = p;
-        }
-        if (const PhoneRef p = d.ref(b11))
-            a.AlarmPhones[1] = p;
+        a.AlarmPhones[1] = d.ref(b11);
         break;
     default: break;
     }
@@ -311,10 +304,9 @@ void decodeArmingPhones(const Decoder& d)
     const ImageReader r = d.section(SsArmingPhones);
     InputRecord& a = d.arming();
     a.AlarmPhones[2] = d.ref(r.byte(0));
-    if (const PhoneRef p = d.ref(r.byte(1))) {
+    a.SmsPhones[0] = d.ref(r.byte(1));
+    if (a.SmsPhones[0] != 0)
         a.ReportKinds |= RkSms;
-        a.SmsPhones[0] = p;
-    }
     a.SmsPhones[1] = d.ref(r.byte(2));
     a.SmsPhones[2] = d.ref(r.byte(3));
 }

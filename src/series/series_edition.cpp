@@ -46,6 +46,13 @@ Edition makeSeries72()
     ApplySeriesProjectFileFormat(e);
     ApplySeriesSettingsDialog(e);
     e.phoneBookSize = 40;
+    // The phone book re-links inputs 1..4 only (the arming record keeps its
+    // references), single references move among entries 1..9, and the CROW
+    // adapter's phone stays where it is.
+    e.phoneSingleSlotRange = 9;
+    e.relinkCrowPhone = false;
+    e.phoneBookInputs = 4;
+    e.phoneUseAlarmFirst = true;
     e.inputCount = 5; // inputs 1..4 and the arming record
     e.outputCount = 3;
     ApplySeriesSheetRules(e);

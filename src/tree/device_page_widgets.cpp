@@ -205,34 +205,77 @@ CPanelModePage::CPanelModePage(const PageEnvironment& env, QWidget* parent)
     attach(m_minutes, m_minUpDown);
     attach(m_seconds, m_secUpDown);
 
+    // Series controls, hidden unless an edition shows them.
+    m_sirenLabel = Named(new QLabel(m_group), "Label42");
+    m_sirenLabel->hide();
+    grid->addWidget(m_sirenLabel, 3, 0);
+    m_armingGroup = Named(new QGroupBox(this), "Gbpostan");
+    auto* al = new QVBoxLayout(m_armingGroup);
+    m_armByInput1 = Named(new QRadioButton(m_armingGroup), "Rbpost1");
+    m_armByKey = Named(new QRadioButton(m_armingGroup), "Rbpost2");
+    al->addWidget(m_armByInput1);
+    al->addWidget(m_armByKey);
+    m_armingGroup->hide();
+    lay->insertWidget(lay->count() - 1, m_armingGroup);
+    m_objectPanel = Named(new QWidget(this), "PanelObject");
+    auto* ol = new QHBoxLayout(m_objectPanel);
+    m_objectLabel = Named(new QLabel(m_objectPanel), "LabelObject");
+    ol->addWidget(m_objectLabel);
+    for (int k = 0; k < 4; ++k) {
+        const QByteArray name = "Ecid" + QByteArray::number(k + 1);
+        auto* e = Named(new QLineEdit(m_objectPanel), name.constData());
+        e->setMaxLength(1);
+        e->setFixedWidth(24);
+        m_objectDigits[std::size_t(k)] = e;
+        ol->addWidget(e);
+        connect(e, &QLineEdit::textEdited, this, [this, k](const QString& text) {
+            if (project().UpdatingFlag)
+                return;
+            const int next = objectDigitChanged(k + 1, text);
+            if (next >= 1 && next <= 4)
+                m_objectDigits[std::size_t(next - 1)]->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    ol->addStretch(1);
+    m_objectPanel->hide();
+    lay->insertWidget(lay->count() - 1, m_objectPanel);
+    connect(m_armByInput1, &QRadioButton::clicked, this, [this] {
+        if (!project().UpdatingFlag)
+            armingMethodClicked(false);
+    });
+    connect(m_armByKey, &QRadioButton::clicked, this, [this] {
+        if (!project().UpdatingFlag)
+            armingMethodClicked(true);
+    });
+
     connect(m_ownMode, &QRadioButton::clicked, this, [this] {
         if (project().UpdatingFlag)
             return;
-        m_editors.TRVModeRButtonClick();
+        modeClicked(false);
         m_group->setVisible(false);
     });
     connect(m_panelMode, &QRadioButton::clicked, this, [this] {
         if (project().UpdatingFlag)
             return;
-        m_editors.CPModeRButtonClick();
+        modeClicked(true);
         m_group->setVisible(true);
     });
     connect(m_inTime, &TEditLetNum::changed, this, [this](qint32 n) {
         if (project().UpdatingFlag)
             return;
-        m_editors.ENUmInTimeChanged(n);
+        entryTimeChanged(n);
         m_inUpDown->setPosition(n);
     });
     connect(m_outTime, &TEditLetNum::changed, this, [this](qint32 n) {
         if (project().UpdatingFlag)
             return;
-        m_editors.ENUmOutTimeChanged(n);
+        exitTimeChanged(n);
         m_outUpDown->setPosition(n);
     });
     connect(m_minutes, &TEditLetNum::changed, this, [this](qint32 n) {
         if (project().UpdatingFlag)
             return;
-        const SirenTime t = m_editors.EditMinCPChanged(n);
+        const SirenTime t = minutesChanged(n);
         UpdatingGuard guard(project());
         m_minUpDown->setPosition(t.minutes);
         m_secUpDown->setPosition(t.seconds);
@@ -241,7 +284,7 @@ CPanelModePage::CPanelModePage(const PageEnvironment& env, QWidget* parent)
     connect(m_seconds, &TEditLetNum::changed, this, [this](qint32 n) {
         if (project().UpdatingFlag)
             return;
-        const SirenTime t = m_editors.EditSecCPChanged(n);
+        const SirenTime t = secondsChanged(n);
         UpdatingGuard guard(project());
         m_secUpDown->setPosition(t.seconds);
         if (t.seconds != n)
@@ -269,7 +312,49 @@ void CPanelModePage::setSirenColours(bool on)
         SetGreyText(w, !on);
 }
 
+void CPanelModePage::modeClicked(bool controlPanel)
+{
+    if (controlPanel)
+        m_editors.CPModeRButtonClick();
+    else
+        m_editors.TRVModeRButtonClick();
+}
+
+void CPanelModePage::entryTimeChanged(int tens)
+{
+    m_editors.ENUmInTimeChanged(tens);
+}
+
+void CPanelModePage::exitTimeChanged(int tens)
+{
+    m_editors.ENUmOutTimeChanged(tens);
+}
+
+SirenTime CPanelModePage::minutesChanged(int minutes)
+{
+    return m_editors.EditMinCPChanged(minutes);
+}
+
+SirenTime CPanelModePage::secondsChanged(int seconds)
+{
+    return m_editors.EditSecCPChanged(seconds);
+}
+
+void CPanelModePage::armingMethodClicked(bool)
+{
+}
+
+int CPanelModePage::objectDigitChanged(int, const QString&)
+{
+    return 0;
+}
+
 void CPanelModePage::showCPanelModePage(const PageContext& ctx)
+{
+    fillCPanelMode(ctx);
+}
+
+void CPanelModePage::fillCPanelMode(const PageContext& ctx)
 {
     const CPanelModePageState s = BuildCPanelModePage(ctx.project().Info, ctx.texts(), ctx.menu());
     const CPanelModeCaptions& c = s.captions;

@@ -73,10 +73,30 @@ public:
     explicit CPanelModePage(const PageEnvironment& env, QWidget* parent = nullptr);
     void showCPanelModePage(const PageContext& ctx);
 
-private:
+protected:
+    // Edition hooks: the fill and the handlers. The siren label Label42, the
+    // arming-method group Gbpostan (Rbpost1, Rbpost2) and the object number
+    // edits Ecid1..Ecid4 are hidden unless an edition shows them.
+    virtual void fillCPanelMode(const PageContext& ctx);
+    virtual void modeClicked(bool controlPanel);
+    virtual void entryTimeChanged(int tens);
+    virtual void exitTimeChanged(int tens);
+    virtual SirenTime minutesChanged(int minutes);
+    virtual SirenTime secondsChanged(int seconds);
+    virtual void armingMethodClicked(bool byKey);
+    // Returns the edit (1..4) that takes the focus, 0 for none.
+    virtual int objectDigitChanged(int digit, const QString& text);
+
     void setSirenColours(bool on);
     void attach(TEditLetNum* edit, DeviceUpDown* upDown);
 
+    QLabel* m_sirenLabel;          // Label42
+    QGroupBox* m_armingGroup;      // Gbpostan
+    QRadioButton* m_armByInput1;   // Rbpost1
+    QRadioButton* m_armByKey;      // Rbpost2
+    QWidget* m_objectPanel;
+    QLabel* m_objectLabel;
+    std::array<QLineEdit*, 4> m_objectDigits{}; // Ecid1..Ecid4
     QLabel* m_title;
     QRadioButton* m_ownMode;
     QRadioButton* m_panelMode;

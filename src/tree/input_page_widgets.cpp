@@ -182,10 +182,15 @@ SignalPage::SignalPage(const PageEnvironment& env, QWidget* parent)
     lay->addWidget(DescriptionList(this, "ListBox1", "LIST_DESCR_SIGNAL", env.texts, env.menu));
 }
 
+SignalPageState SignalPage::buildSignalState(const PageContext& ctx)
+{
+    return BuildSignalPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+}
+
 void SignalPage::showSignalPage(const PageContext& ctx)
 {
     remember(ctx);
-    const SignalPageState s = BuildSignalPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    const SignalPageState s = buildSignalState(ctx);
     m_title->setText(s.title);
     for (std::size_t i = 0; i < 5; ++i)
         m_buttons[i]->setText(s.captions[i]);
@@ -266,10 +271,15 @@ TimePage::TimePage(const PageEnvironment& env, QWidget* parent) : InputPageBase(
     lay->addWidget(DescriptionList(this, "ListBox2", "LIST_DESCR_TIME", env.texts, env.menu));
 }
 
+TimePageState TimePage::buildTimeState(const PageContext& ctx)
+{
+    return BuildTimePage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+}
+
 void TimePage::showTimePage(const PageContext& ctx)
 {
     remember(ctx);
-    const TimePageState s = BuildTimePage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    const TimePageState s = buildTimeState(ctx);
     if (!s.valid)
         return;
     UpdatingGuard guard(ctx.project());
@@ -390,7 +400,7 @@ InReportPage::InReportPage(const PageEnvironment& env, QWidget* parent)
             connect(box, &QCheckBox::clicked, this, [this, r, c] {
                 if (project().UpdatingFlag)
                     return;
-                m_editors.PriorityBoxClick(r + 1, c + 1);
+                priorityClicked(r + 1, c + 1);
                 refill();
             });
         }
@@ -401,10 +411,16 @@ InReportPage::InReportPage(const PageEnvironment& env, QWidget* parent)
         connect(m_kinds[std::size_t(i)], &QCheckBox::clicked, this, [this, kind = kinds[i]](bool on) {
             if (project().UpdatingFlag)
                 return;
-            m_editors.ReportBoxClick(kind, on);
+            reportBoxClicked(kind, on);
             refill();
         });
     }
+    m_wayLabel = Named(new QLabel(this), "Label79");
+    m_priorityLabel = Named(new QLabel(this), "Label80");
+    m_wayLabel->hide();
+    m_priorityLabel->hide();
+    lay->insertWidget(1, m_wayLabel);
+    lay->insertWidget(2, m_priorityLabel);
     m_andOrPanel = Named(new QWidget(this), "Panel81");
     auto* pl = new QHBoxLayout(m_andOrPanel);
     m_andOrLabel = Named(new QLabel(QStringLiteral("CLIP / DATA"), m_andOrPanel), "Label78");
@@ -416,8 +432,34 @@ InReportPage::InReportPage(const PageEnvironment& env, QWidget* parent)
     pl->addStretch(1);
     lay->addWidget(m_andOrPanel);
     lay->addStretch(1);
-    connect(m_or, &QRadioButton::clicked, this, [this] { m_editors.ClipModeClick(true); });
-    connect(m_and, &QRadioButton::clicked, this, [this] { m_editors.ClipModeClick(false); });
+    m_confirm = Named(new QCheckBox(this), "Cbconf");
+    m_confirm->hide();
+    lay->insertWidget(lay->count() - 1, m_confirm);
+    connect(m_or, &QRadioButton::clicked, this, [this] { reportModeClicked(true); });
+    connect(m_and, &QRadioButton::clicked, this, [this] { reportModeClicked(false); });
+    connect(m_confirm, &QCheckBox::clicked, this, [this](bool on) {
+        if (!project().UpdatingFlag)
+            confirmClicked(on);
+    });
+}
+
+void InReportPage::reportBoxClicked(ReportBox box, bool checked)
+{
+    m_editors.ReportBoxClick(box, checked);
+}
+
+void InReportPage::reportModeClicked(bool orMode)
+{
+    m_editors.ClipModeClick(orMode);
+}
+
+void InReportPage::priorityClicked(int row, int priority)
+{
+    m_editors.PriorityBoxClick(row, priority);
+}
+
+void InReportPage::confirmClicked(bool)
+{
 }
 
 void InReportPage::showInReportPage(const PageContext& ctx)
@@ -425,11 +467,21 @@ void InReportPage::showInReportPage(const PageContext& ctx)
     remember(ctx);
     if (ctx.project().UpdatingFlag)
         return;
+    fillInReport(ctx);
+}
+
+void InReportPage::fillInReport(const PageContext& ctx)
+{
     const InReportPageState s = BuildInReportPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
     m_title->setText(s.title);
     if (!s.valid)
         return;
     UpdatingGuard guard(ctx.project());
+    showReportState(s);
+}
+
+void InReportPage::showReportState(const InReportPageState& s)
+{
     for (std::size_t i : {0u, 2u, 3u, 4u})
         m_kinds[i]->setEnabled(s.kindBoxesEnabled);
     m_or->setChecked(s.orChecked);
@@ -484,7 +536,7 @@ SmsTextPage::SmsTextPage(const PageEnvironment& env, QWidget* parent)
         m_combos[std::size_t(i)] = Named(new QComboBox(this), kCombos[i]);
         combos->addWidget(m_combos[std::size_t(i)]);
         connect(m_combos[std::size_t(i)], &QComboBox::currentIndexChanged, this,
-                [this, i](int item) { m_editors.SmsComboChanged(i + 1, m_choices, item); });
+                [this, i](int item) { smsComboChanged(i + 1, item); });
     }
     lay->addLayout(combos);
     lay->addStretch(1);
@@ -494,7 +546,22 @@ SmsTextPage::SmsTextPage(const PageEnvironment& env, QWidget* parent)
     m_memo2->installEventFilter(this);
     connect(m_memo1, &QPlainTextEdit::textChanged, this, [this] { memoChanged(false); });
     connect(m_memo2, &QPlainTextEdit::textChanged, this, [this] { memoChanged(true); });
-    connect(m_block, &QCheckBox::clicked, this, [this](bool on) { m_editors.SMSCBoxClick(on); });
+    connect(m_block, &QCheckBox::clicked, this, [this](bool on) { blockClicked(on); });
+}
+
+QStringList SmsTextPage::smsTextChanged(bool restore, const QStringList& lines)
+{
+    return m_editors.SmsTextChanged(restore, lines);
+}
+
+void SmsTextPage::blockClicked(bool checked)
+{
+    m_editors.SMSCBoxClick(checked);
+}
+
+void SmsTextPage::smsComboChanged(int slot, int item)
+{
+    m_editors.SmsComboChanged(slot, m_choices, item);
 }
 
 void SmsTextPage::memoChanged(bool restore)
@@ -503,7 +570,7 @@ void SmsTextPage::memoChanged(bool restore)
         return;
     QPlainTextEdit* memo = restore ? m_memo2 : m_memo1;
     const QStringList lines = MemoLines(memo);
-    const QStringList shown = m_editors.SmsTextChanged(restore, lines);
+    const QStringList shown = smsTextChanged(restore, lines);
     ShowKeptLines(project(), memo, lines, shown);
 }
 
@@ -528,20 +595,30 @@ bool SmsTextPage::eventFilter(QObject* watched, QEvent* event)
 void SmsTextPage::showSMSTextPage(const PageContext& ctx)
 {
     remember(ctx);
-    const int n = ctx.node.index1;
-    const SmsTextPageState s = BuildSmsTextPage(ctx.project().Info, ctx.texts(), ctx.edition(), n);
+    fillSmsText(ctx);
+}
+
+void SmsTextPage::fillSmsText(const PageContext& ctx)
+{
+    const SmsTextPageState s = BuildSmsTextPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    showSmsState(s);
+    if (s.valid)
+        ctx.env.DisableClipboardActions();
+}
+
+void SmsTextPage::showSmsState(const SmsTextPageState& s)
+{
     m_memo2->setVisible(s.restoreMemoVisible);
     m_eventCaption->setText(s.eventCaption);
     m_restoreCaption->setText(s.restoreCaption);
     m_phoneCaption->setText(s.phoneCaption);
-    UpdatingGuard guard(ctx.project());
+    UpdatingGuard guard(project());
     m_block->setEnabled(false);
     m_block->setChecked(false);
     if (!s.valid)
         return;
     m_block->setEnabled(s.blockEnabled);
     m_block->setChecked(s.blockChecked);
-    ctx.env.DisableClipboardActions();
     m_choices = s.choices;
     for (std::size_t i = 0; i < 3; ++i)
         FillCombo(m_combos[i], s.combos[i]);
@@ -569,7 +646,7 @@ AlarmSetPage::AlarmSetPage(const PageEnvironment& env, QWidget* parent)
         connect(m_combos[std::size_t(i)], &QComboBox::currentIndexChanged, this, [this, i](int item) {
             if (project().UpdatingFlag)
                 return;
-            const bool on = m_editors.AlarmComboChanged(i + 1, m_choices, item);
+            const bool on = alarmComboChanged(i + 1, item);
             if (i > 0)
                 EnableAlarmModeControls(on);
         });
@@ -587,8 +664,8 @@ AlarmSetPage::AlarmSetPage(const PageEnvironment& env, QWidget* parent)
     lay->addWidget(m_modePanel);
     lay->addStretch(1);
     m_combos[0]->installEventFilter(this);
-    connect(m_or, &QRadioButton::clicked, this, [this] { m_editors.AlarmModeClick(true); });
-    connect(m_and, &QRadioButton::clicked, this, [this] { m_editors.AlarmModeClick(false); });
+    connect(m_or, &QRadioButton::clicked, this, [this] { alarmModeClicked(true); });
+    connect(m_and, &QRadioButton::clicked, this, [this] { alarmModeClicked(false); });
 }
 
 void AlarmSetPage::EnableAlarmModeControls(bool on)
@@ -603,10 +680,25 @@ bool AlarmSetPage::eventFilter(QObject* watched, QEvent* event)
     return InputPageBase::eventFilter(watched, event);
 }
 
+AlarmSetPageState AlarmSetPage::buildAlarmState(const PageContext& ctx)
+{
+    return BuildAlarmSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+}
+
+bool AlarmSetPage::alarmComboChanged(int slot, int item)
+{
+    return m_editors.AlarmComboChanged(slot, m_choices, item);
+}
+
+void AlarmSetPage::alarmModeClicked(bool orMode)
+{
+    m_editors.AlarmModeClick(orMode);
+}
+
 void AlarmSetPage::showALARMSetPage(const PageContext& ctx)
 {
     remember(ctx);
-    const AlarmSetPageState s = BuildAlarmSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    const AlarmSetPageState s = buildAlarmState(ctx);
     if (!s.valid)
         return;
     UpdatingGuard guard(ctx.project());
@@ -643,16 +735,26 @@ ClipSetPage::ClipSetPage(const PageEnvironment& env, QWidget* parent)
     lay->addWidget(m_clip2);
     lay->addStretch(1);
     connect(m_clip2, &QCheckBox::clicked, this, [this](bool on) {
-        m_editors.Clip2Click(on);
+        clip2Clicked(on);
         if (m_env.phoneBook)
             m_env.phoneBook->repaintGrids();
     });
 }
 
+ClipSetPageState ClipSetPage::buildClipState(const PageContext& ctx)
+{
+    return BuildClipSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+}
+
+void ClipSetPage::clip2Clicked(bool checked)
+{
+    m_editors.Clip2Click(checked);
+}
+
 void ClipSetPage::showClipPageHeader(const PageContext& ctx)
 {
     remember(ctx);
-    const ClipSetPageState s = BuildClipSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    const ClipSetPageState s = buildClipState(ctx);
     m_title->setText(s.title);
     m_header->setText(s.header);
     UpdatingGuard guard(ctx.project());
@@ -686,9 +788,9 @@ DataSetPage::DataSetPage(const PageEnvironment& env, QWidget* parent)
     }
     m_combos[2]->setEnabled(false); // the third DATA phone is shown, not edited
     connect(m_combos[0], &QComboBox::currentIndexChanged, this,
-            [this](int item) { m_editors.DataComboChanged(1, m_choices, item); });
+            [this](int item) { dataComboChanged(1, item); });
     connect(m_combos[1], &QComboBox::currentIndexChanged, this,
-            [this](int item) { m_editors.DataComboChanged(2, m_choices, item); });
+            [this](int item) { dataComboChanged(2, item); });
     m_combos[0]->installEventFilter(this);
     lay->addLayout(phones);
 
@@ -723,7 +825,7 @@ DataSetPage::DataSetPage(const PageEnvironment& env, QWidget* parent)
             m_contactId[std::size_t(i)] = e;
             row->addWidget(e);
             connect(e, &TEditLetCh::changed, this, [this, i](const QString& text) {
-                const int next = m_editors.ContactIdChanged(i, text);
+                const int next = contactIdChanged(i, text);
                 if (next >= 0 && next < 12)
                     m_contactId[std::size_t(next)]->setFocus();
             });
@@ -736,7 +838,7 @@ DataSetPage::DataSetPage(const PageEnvironment& env, QWidget* parent)
     Bind(m_block, "REP_CIDVAL5");
     lay->addWidget(m_block);
     lay->addStretch(1);
-    connect(m_block, &QCheckBox::clicked, this, [this](bool on) { m_editors.InpDATACBoxClick(on); });
+    connect(m_block, &QCheckBox::clicked, this, [this](bool on) { dataBlockClicked(on); });
 }
 
 void DataSetPage::EnableDataModeControls(bool on)
@@ -751,10 +853,30 @@ bool DataSetPage::eventFilter(QObject* watched, QEvent* event)
     return InputPageBase::eventFilter(watched, event);
 }
 
+DataSetPageState DataSetPage::buildDataState(const PageContext& ctx)
+{
+    return BuildDataSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+}
+
+void DataSetPage::dataComboChanged(int slot, int item)
+{
+    m_editors.DataComboChanged(slot, m_choices, item);
+}
+
+int DataSetPage::contactIdChanged(int index, const QString& text)
+{
+    return m_editors.ContactIdChanged(index, text);
+}
+
+void DataSetPage::dataBlockClicked(bool checked)
+{
+    m_editors.InpDATACBoxClick(checked);
+}
+
 void DataSetPage::showDATASetPage(const PageContext& ctx)
 {
     remember(ctx);
-    const DataSetPageState s = BuildDataSetPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
+    const DataSetPageState s = buildDataState(ctx);
     for (std::size_t i = 0; i < 4; ++i)
         m_fieldCaptions[i]->setText(s.fieldCaptions[i]);
     m_block->setText(s.blockCaption);
@@ -813,11 +935,11 @@ DopParamPage::DopParamPage(const PageEnvironment& env, QWidget* parent)
     sw->addStretch(1);
     lay->addLayout(sw);
     lay->addStretch(1);
-    connect(m_zoneButtons, &QButtonGroup::idClicked, this, [this](int id) { m_editors.ZoneTypeClick(id); });
+    connect(m_zoneButtons, &QButtonGroup::idClicked, this, [this](int id) { zoneClicked(id); });
     connect(m_swinger, &TEditLetNum::changed, this, [this](qint32 number) {
         if (project().UpdatingFlag)
             return;
-        m_editors.SwingerChanged(number);
+        swingerChanged(number);
         UpdatingGuard guard(project());
         m_swingerUpDown->setValue(std::clamp(int(number), 1, 255));
     });
@@ -828,9 +950,24 @@ DopParamPage::DopParamPage(const PageEnvironment& env, QWidget* parent)
     });
 }
 
+void DopParamPage::zoneClicked(int button)
+{
+    m_editors.ZoneTypeClick(button);
+}
+
+void DopParamPage::swingerChanged(int count)
+{
+    m_editors.SwingerChanged(count);
+}
+
 void DopParamPage::showDopParamPage(const PageContext& ctx)
 {
     remember(ctx);
+    fillDopParam(ctx);
+}
+
+void DopParamPage::fillDopParam(const PageContext& ctx)
+{
     const DopParamPageState s = BuildDopParamPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
     m_title->setText(s.title);
     m_zoneGroup->setTitle(s.groupCaption);

@@ -7,6 +7,7 @@
 
 #include "core/phone_choices.h"
 #include "editors/input_editors.h"
+#include "tree/input_pages.h"
 #include "tree/page_dispatcher.h"
 
 #include <QSpinBox>
@@ -85,6 +86,10 @@ public:
     void showSignalPage(const PageContext& ctx);
     void refill() override { showSignalPage(context()); }
 
+protected:
+    // The page state of an edition (the series keeps Panel5 live).
+    virtual SignalPageState buildSignalState(const PageContext& ctx);
+
 private:
     QWidget* m_panel;
     QLabel* m_title;
@@ -98,6 +103,9 @@ public:
     explicit TimePage(const PageEnvironment& env, QWidget* parent = nullptr);
     void showTimePage(const PageContext& ctx);
     void refill() override { showTimePage(context()); }
+
+protected:
+    virtual TimePageState buildTimeState(const PageContext& ctx);
 
 private:
     QWidget* m_panel;
@@ -132,8 +140,22 @@ public:
     void showInReportPage(const PageContext& ctx);
     void refill() override { showInReportPage(context()); }
 
-private:
+protected:
+    // Edition hooks: the fill after the loader's checks and the handlers of
+    // the boxes. The delivery confirmation box Cbconf and the captions
+    // Label79/Label80 are hidden unless an edition shows them.
+    virtual void fillInReport(const PageContext& ctx);
+    virtual void reportBoxClicked(ReportBox box, bool checked);
+    virtual void reportModeClicked(bool orMode);
+    virtual void priorityClicked(int row, int priority);
+    virtual void confirmClicked(bool checked);
+    // Controls from a page state (shared by the editions' fills).
+    void showReportState(const InReportPageState& s);
+
     QLabel* m_title;
+    QLabel* m_wayLabel;      // Label79
+    QLabel* m_priorityLabel; // Label80
+    QCheckBox* m_confirm;    // Cbconf
     std::array<QCheckBox*, 5> m_kinds{}; // ReportCButton1..5
     std::array<QLabel*, 4> m_images{};   // RepImage1..4
     QWidget* m_andOrPanel;
@@ -152,8 +174,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Edition hooks: the fill and the handlers of the memos, the restore box
+    // and the phone combos.
+    virtual void fillSmsText(const PageContext& ctx);
+    virtual QStringList smsTextChanged(bool restore, const QStringList& lines);
+    virtual void blockClicked(bool checked);
+    virtual void smsComboChanged(int slot, int item);
+    // Controls from a page state (shared by the editions' fills).
+    void showSmsState(const SmsTextPageState& s);
 
-private:
     void memoChanged(bool restore);
     QLabel* m_title;
     QLabel* m_eventCaption;
@@ -176,8 +205,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Edition hooks: the page state and the handlers.
+    virtual AlarmSetPageState buildAlarmState(const PageContext& ctx);
+    virtual bool alarmComboChanged(int slot, int item); // AND/OR live afterwards
+    virtual void alarmModeClicked(bool orMode);
 
-private:
     QLabel* m_title;
     QLabel* m_phoneCaption;
     std::array<QComboBox*, 3> m_combos{};
@@ -197,7 +229,11 @@ public:
     // Where the CLIP phone grid goes.
     QWidget* gridHost() const { return m_gridHost; }
 
-private:
+protected:
+    // Edition hooks: the page state and the CLIP2 box.
+    virtual ClipSetPageState buildClipState(const PageContext& ctx);
+    virtual void clip2Clicked(bool checked);
+
     QLabel* m_title;
     QLabel* m_header;
     QCheckBox* m_clip2;
@@ -214,8 +250,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Edition hooks: the page state and the handlers.
+    virtual DataSetPageState buildDataState(const PageContext& ctx);
+    virtual void dataComboChanged(int slot, int item);
+    virtual int contactIdChanged(int index, const QString& text);
+    virtual void dataBlockClicked(bool checked);
 
-private:
     QLabel* m_title;
     std::array<QLabel*, 4> m_fieldCaptions{};
     std::array<QLabel*, 3> m_phoneCaptions{};
@@ -236,7 +276,13 @@ public:
     void showDopParamPage(const PageContext& ctx);
     void refill() override { showDopParamPage(context()); }
 
-private:
+protected:
+    // Edition hooks: the fill and the handlers of the zone buttons and the
+    // swinger count.
+    virtual void fillDopParam(const PageContext& ctx);
+    virtual void zoneClicked(int button);
+    virtual void swingerChanged(int count);
+
     QLabel* m_title;
     QGroupBox* m_zoneGroup;
     QButtonGroup* m_zoneButtons;

@@ -561,3 +561,37 @@ TEST(SeriesDecoder, PeriodicClipRestoreBitSurvivesReadThenWrite)
 }
 
 } // namespace
+
+// Reading device B after project A: the arming record's phones and CLIP
+// switches come from B's image alone, whatever A left in the record, and the
+// record encodes back to B's image.
+TEST(SeriesDecoder, ArmingRecordFieldsClearedByZeroBytes)
+{
+    TProjectInfo b = defaults();
+    for (int k = 1; k <= 3; ++k) {
+        b.phoneEntry(k, 40)->Empty = 0;
+        b.phoneEntry(k, 40)->Number = "12" + QByteArray::number(k);
+    }
+    // B arms with CLIP on entry 2 only (no restore call, no second pair), no
+    // ALARM and no SMS.
+    b.input(5).ReportKinds = RkClip;
+    b.input(5).Clip = ClipSettings{2, 0, false, 0, 0, false, false};
+    b.input(5).AlarmPhones = {0, 0, 0};
+    b.input(5).SmsPhones = {0, 0, 0};
+    const QByteArray imageB = EncodeSeries72Image(b, ed());
+
+    TProjectInfo fresh = defaults();
+    DecodeSeries72Image(imageB, fresh, ed());
+    TProjectInfo dirty = richRecord(1); // project A: every arming phone set
+    DecodeSeries72Image(imageB, dirty, ed());
+
+    const InputRecord& a = dirty.input(5);
+    EXPECT_EQ(a.Clip, (ClipSettings{2, 0, false, 0, 0, false, false}));
+    EXPECT_EQ(a.AlarmPhones, (std::array<PhoneRef, 3>{0, 0, 0}));
+    EXPECT_EQ(a.SmsPhones, (std::array<PhoneRef, 3>{0, 0, 0}));
+    EXPECT_EQ(a.DataPhones[0], 0);
+    EXPECT_EQ(a.ReportKinds, RkClip);
+    EXPECT_EQ(a.Clip, fresh.input(5).Clip);
+    EXPECT_EQ(a.AlarmPhones, fresh.input(5).AlarmPhones);
+    EXPECT_EQ(EncodeSeries72Image(dirty, ed()), imageB);
+}

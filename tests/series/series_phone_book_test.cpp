@@ -1,0 +1,158 @@
+// The 7.2x phone book: the shared service run with the series edition's
+// parameters (single references over entries 1..9, inputs 1..4, no CROW
+// re-link) on the five-input series record.
+#include "core/phone_book.h"
+#include "core/phone_grids.h"
+#include "core/text_table.h"
+#include "series/series_edition.h"
+#include "support/fake_phone_services.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+struct SeriesBook {
+    const Edition& ed = Series72Edition();
+    TProjectInfo info;
+    TLanguageText texts;
+    FakePhoneDialog dialog;
+    FakePhoneClipboard clipboard;
+    PhoneBook book{info, ed, texts, &dialog, &clipboard};
+
+    explicit SeriesBook(std::initializer_list<int> used)
+    {
+        SetDefaultTexts(texts, ed);
+        ResetProject(info, ed);
+        for (auto& in : info.Inputs) {
+            in.SmsPhones = in.AlarmPhones = in.DataPhones = {0, 0, 0};
+            in.Clip = ClipSettings{};
+        }
+        for (auto& o : info.Outputs)
+            o.ControlPhones = o.AnswerPhones = {0, 0, 0};
+        info.GsmSmsPhones = info.GsmDataPhones = info.PerSmsPhones = info.PerDataPhones = info.CrowPhones = {0, 0, 0};
+        info.GsmClip = info.PerClip = ClipSettings{};
+        for (int n : used) {
+            info.phoneEntry(n, 40)->Empty = 0;
+            info.phoneEntry(n, 40)->Number = "8900" + QByteArray::number(n);
+        }
+    }
+};
+
+} // namespace
+
+// Single references (output control and answer phones, the periodic test's
+// first phones) move only among entries 1..9 in the series.
+TEST(SeriesPhoneBook, DeleteMovesSingleReferencesWithinEntriesOneToNine)
+{
+    struct Case {
+        std::vector<int> used;
+        int deleted;
+        int expected;
+    } cases[] = {
+        {{2, 5, 7}, 5, 2},   // largest used entry below
+        {{5, 7}, 5, 7},      // none below: smallest used
+        {{5, 12, 20}, 5, 0}, // entries above 9 never take a single reference
+        {{5, 9, 10}, 5, 9},
+        {{1, 5}, 5, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deleted);
+        SeriesBook f({});
+        for (int n : c.used) {
+            f.info.phoneEntry(n, 40)->Empty = 0;
+            f.info.phoneEntry(n, 40)->Number = "1" + QByteArray::number(n);
+        }
+        for (auto& o : f.info.Outputs)
+            o.ControlPhones[0] = o.AnswerPhones[0] = PhoneRef(c.deleted);
+        f.info.PerSmsPhones[0] = f.info.PerDataPhones[0] = PhoneRef(c.deleted);
+        f.book.ActPhDeleteExecute(c.deleted);
+        for (int m = 1; m <= 3; ++m) {
+            EXPECT_EQ(f.info.output(m).ControlPhones[0], c.expected) << "output " << m;
+            EXPECT_EQ(f.info.output(m).AnswerPhones[0], c.expected) << "output " << m;
+        }
+        EXPECT_EQ(f.info.PerSmsPhones[0], c.expected);
+        EXPECT_EQ(f.info.PerDataPhones[0], c.expected);
+        // The placeholder text of the series table and the reset name.
+        EXPECT_EQ(f.info.phoneEntry(c.deleted, 40)->Empty, 1);
+        EXPECT_EQ(f.info.phoneEntry(c.deleted, 40)->Name, "NAME" + QByteArray::number(c.deleted));
+        EXPECT_EQ(PhoneDisplayText(f.info, f.ed, f.texts, c.deleted),
+                  QStringLiteral("Телефон %1 - нет").arg(c.deleted));
+    }
+}
+
+// Three-reference groups of inputs 1..4 move over the whole book.
+TEST(SeriesPhoneBook, InputGroupsOfInputsOneToFourMoveOverTheWholeBook)
+{
+    SeriesBook f({12, 20, 30});
+    for (int n = 1; n <= 4; ++n) {
+        f.info.input(n).SmsPhones = {30, 12, 0};
+        f.info.input(n).AlarmPhones = {30, 0, 0};
+        f.info.input(n).Clip = ClipSettings{30, 0, false, 0, 0, false, false};
+    }
+    f.book.ActPhDeleteExecute(30);
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(f.info.input(n).SmsPhones, (std::array<PhoneRef, 3>{20, 12, 0}));
+        EXPECT_EQ(f.info.input(n).AlarmPhones[0], 20);
+        // A lone event call has no other phone of its block to fall back on.
+        EXPECT_EQ(f.info.input(n).Clip.Ev1Phone, 0);
+    }
+}
+
+// A new number goes to the still-empty first SMS phones of inputs 1..4 and to
+// the outputs' phones; the arming record is not given defaults.
+TEST(SeriesPhoneBook, DefaultsReachInputsOneToFourOnly)
+{
+    SeriesBook f({});
+    f.dialog.answers = {QStringLiteral("+79001234567")};
+    f.book.EditPhoneNumber(14, true);
+    EXPECT_EQ(f.info.phoneEntry(14, 40)->Empty, 0);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(f.info.input(n).SmsPhones[0], 14) << n;
+    EXPECT_EQ(f.info.input(5).SmsPhones[0], 0);
+    for (int m = 1; m <= 3; ++m) {
+        EXPECT_EQ(f.info.output(m).ControlPhones[0], 14);
+        EXPECT_EQ(f.info.output(m).AnswerPhones[0], 14);
+    }
+}
+
+// The series keeps the CROW adapter's phone where it is; the multilingual
+// book moves it.
+TEST(SeriesPhoneBook, CrowPhoneIsNotRelinked)
+{
+    SeriesBook f({3, 6});
+    f.info.CrowPhones[0] = 6;
+    f.info.phoneEntry(6, 40)->Empty = 1;
+    f.book.RelinkCrowPhone();
+    EXPECT_EQ(f.info.CrowPhones[0], 6);
+
+    TProjectInfo ml = f.info;
+    TLanguageText mlTexts;
+    SetDefaultTexts(mlTexts, MultilingualEdition());
+    PhoneBook multilingual(ml, MultilingualEdition(), mlTexts);
+    multilingual.RelinkCrowPhone();
+    EXPECT_EQ(ml.CrowPhones[0], 3);
+}
+
+// The "Use" strip of the phone-book grid: ALARM first in the series, over
+// inputs 1..4 only (a phone of the arming record alone shows nothing).
+TEST(SeriesPhoneBook, UseStripOrderAndInputs)
+{
+    SeriesBook f({4, 6});
+    f.info.input(2).ReportKinds = RkAlarm | RkSms | RkClip | RkData;
+    f.info.input(2).AlarmPhones[0] = 4;
+    f.info.input(2).SmsPhones[0] = 4;
+    f.info.input(2).Clip.Ev1Phone = 4;
+    f.info.input(2).DataPhones[0] = 4;
+    const PhoneUse use = PhoneUseFlags(f.info, f.ed, 4);
+    EXPECT_EQ(PhoneUseStrip(use, f.ed), (std::vector<quint8>{RkAlarm, RkSms, RkClip, RkData}));
+    EXPECT_EQ(PhoneUseStrip(use, MultilingualEdition()), (std::vector<quint8>{RkSms, RkAlarm, RkClip, RkData}));
+
+    f.info.input(5).ReportKinds = RkAlarm | RkSms;
+    f.info.input(5).AlarmPhones[0] = 6;
+    f.info.input(5).SmsPhones[0] = 6;
+    EXPECT_EQ(PhoneUseFlags(f.info, f.ed, 6).count(), 0);
+}
