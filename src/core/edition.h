@@ -233,6 +233,7 @@ struct Edition {
     // the text table to the settings (the help files are named above).
     bool editAndViewMenus = true;
     bool audioDialog = true;
+    bool audioDataProtocol = false; // the audio dialog also sets the DATA protocol
     bool exportLanguageTable = true;
     // New and Close show the caption with the version tag (else without it);
     // the Language command captions the settings dialog as Settings does;

@@ -1,5 +1,7 @@
 #include "series/series_pages.h"
 
+#include "series/pages/series_input_pages.h"
+#include "series/pages/series_output_pages.h"
 #include "series/series_tree_layout.h"
 #include "tree/page_dispatcher.h"
 
@@ -27,7 +29,7 @@ void RegisterSeriesPages(PageRegistry& registry)
         registry.addPage(name, &makeNeutralPage);
     registry.addPage(kNeutralPageName, &makeNeutralPage);
 
-    // Page families of the series (each registers its pages and fillers):
-    //   RegisterSeriesInputPages(registry);
-    //   RegisterSeriesOutputPages(registry);
+    // Page families of the series (each registers its pages and fillers).
+    RegisterSeriesOutputPages(registry);
+    RegisterSeriesInputPages(registry);
 }

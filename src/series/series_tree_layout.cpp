@@ -1,5 +1,7 @@
 #include "series/series_tree_layout.h"
 
+#include <algorithm>
+
 #include "core/edition.h"
 #include "series/series_edition.h"
 #include "series/series_texts.h"
@@ -32,14 +34,13 @@ KindPage row(NodeKind kind, const QString& page, FocusStep step = FocusStep::Non
     return KindPage{kind, page, step, focusControl, showBeforeFill};
 }
 
-TreeLayout makeSeries72()
+TreeLayout makeSeries72(const Edition* edition = &Series72Edition())
 {
     TreeLayout l;
     l.nodes = Series72TreeNodes();
     l.pageNames = SeriesPageNames();
     l.kindPages = SeriesKindPages();
     l.initialPage = QStringLiteral("SMSCentre");
-    const Edition* edition = &Series72Edition();
     l.caption = [edition](const TreeNodeData& d, const TLanguageText& texts, const TProjectInfo& r) {
         return SeriesNodeCaption(d, texts, r, *edition);
     };
@@ -266,6 +267,15 @@ quint8 SeriesKindCode(NodeKind kind)
 const TreeLayout& Series72TreeLayout()
 {
     static const TreeLayout l = makeSeries72();
+    return l;
+}
+
+TreeLayout SeriesTreeLayoutFor(const Edition& edition, const std::function<bool(const TreeNodeSpec&)>& drop)
+{
+    TreeLayout l = makeSeries72(&edition);
+    if (drop)
+        l.nodes.erase(std::remove_if(l.nodes.begin(), l.nodes.end(), drop), l.nodes.end());
+    l.armingRecord = edition.inputCount > 4;
     return l;
 }
 

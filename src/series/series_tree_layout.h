@@ -5,6 +5,7 @@
 
 #include "tree/tree_layout.h"
 
+#include <functional>
 #include <optional>
 
 struct Edition;
@@ -14,6 +15,9 @@ const TreeLayout& Series72TreeLayout();
 // Registers the series layouts under their editions' ids (idempotent); the
 // series page registration runs it too.
 void RegisterSeriesTreeLayouts();
+// The reference tree for a sister edition, captioned with that edition's
+// texts and record sizes, less the nodes `drop` names.
+TreeLayout SeriesTreeLayoutFor(const Edition& edition, const std::function<bool(const TreeNodeSpec&)>& drop);
 
 // --- the series rules, for the sister editions' layouts ---
 

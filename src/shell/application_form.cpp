@@ -227,7 +227,8 @@ void TApplicationForm::CreateDialogs()
     if (!m_inVoltLib)
         m_inVoltLib = new TInVoltLib(this);
     if (!m_audioForm && m_edition.audioDialog)
-        m_audioForm = new TAudioForm(this);
+        m_audioForm = new TAudioForm(this, m_edition.audioDataProtocol ? TAudioForm::Values::WithDataProtocol
+                                                                      : TAudioForm::Values::Four);
 }
 
 void TApplicationForm::FormDestroy()

@@ -513,13 +513,17 @@ TEST(SeriesDispatcher, UnknownKindLeavesThePageAndEveryPageIsASeriesPage)
     // page names are found whatever their letter case
     EXPECT_EQ(t.dispatcher()->page("ZAPROS"), t.dispatcher()->page("zapros"));
     EXPECT_TRUE(t.dispatcher()->setCurrentPage("Audioset"));
-    // until the page families are in, every page is the series neutral page,
-    // never a multilingual one
+    // every page name has a series page: one of the page families or, where
+    // none is built yet, the series neutral page; never a placeholder
     QStackedWidget* stack = t.dispatcher()->stack();
     ASSERT_EQ(stack->count(), SeriesPageNames().size() + 1);
     for (int i = 0; i < stack->count(); ++i)
-        EXPECT_TRUE(stack->widget(i)->property(kSeriesNeutralPageProperty).toBool())
+        EXPECT_FALSE(stack->widget(i)->property("placeholder").toBool())
             << stack->widget(i)->objectName().toStdString();
+    for (const char* neutral : {"zapros", "audioset"})
+        EXPECT_TRUE(t.dispatcher()->page(QString::fromLatin1(neutral))->property(kSeriesNeutralPageProperty).toBool())
+            << neutral;
+    EXPECT_FALSE(t.dispatcher()->page(QStringLiteral("InReport"))->property(kSeriesNeutralPageProperty).toBool());
     EXPECT_EQ(SeriesPageNames().indexOf("SMSCentre"), 10);
 }
 

@@ -20,10 +20,12 @@
 #include "support/exchange_fixture.h"
 #include "support/simulated_cpu_board.h"
 #include "tree/navigation_tree.h"
+#include "tree/page_dispatcher.h"
 #include "tree/tree_layout.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -31,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -475,4 +478,40 @@ TEST_F(SeriesWindowLinkTest, ReadTakesTheDeviceRecordAndAWrongTagChangesNothing)
     EXPECT_EQ(w().project().PrintInfo.FirmwareVersion, QByteArray("7.25.02-3470"));
     EXPECT_FALSE(w().project().ModifiedFlag);
     EXPECT_FALSE(w().deviceCommands()->CommPortCPU().isOpen());
+}
+
+// The 7.2x window carries the series tree and the series pages: selecting an
+// input node shows the series page with Russian captions, never a
+// multilingual page, and a page not built yet is the neutral one.
+TEST_F(SeriesWindowTest, WindowShowsTheSeriesTreeAndItsPages)
+{
+    SeriesShell shell;
+    NavigationTree* tree = shell.window->navigationTree();
+    ASSERT_NE(tree, nullptr);
+    NavigationTreeModel* model = tree->treeModel();
+    ASSERT_EQ(model->nodeCount(), 93);
+    const auto find = [&](NodeKind kind, int index1) {
+        for (int i = 0; i < model->nodeCount(); ++i)
+            if (model->node(i).kind == kind && model->node(i).index1 == index1)
+                return i;
+        return -1;
+    };
+    const int report = find(NodeKind::InputReport, 1);
+    ASSERT_GE(report, 0);
+    tree->selectNode(report);
+    QApplication::processEvents();
+    PageDispatcher* pages = tree->dispatcher();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->currentPageName().compare(QStringLiteral("InReport"), Qt::CaseInsensitive), 0);
+    QWidget* page = pages->page(pages->currentPageName());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->property("placeholder").toBool());
+    bool cyrillic = false;
+    for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(page) && b->text().contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))))
+            cyrillic = true;
+    for (QLabel* l : page->findChildren<QLabel*>())
+        if (l->isVisibleTo(page) && l->text().contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))))
+            cyrillic = true;
+    EXPECT_TRUE(cyrillic);
 }

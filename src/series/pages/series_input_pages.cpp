@@ -33,6 +33,18 @@ SeriesInputHooks SeriesPageHooks(const PageEnvironment& env, std::function<void(
         if (e->tree)
             e->tree->UpdateInputNodes(n, kinds);
     };
+    h.findTreeNodeAndEnable = [e](int index1, int kind, bool flag) {
+        if (e->tree)
+            e->tree->FindTreeNodeAndEnable(index1, NodeKind(kind), flag);
+    };
+    h.updateArmingNodes = [e](bool armingByInput1) {
+        if (e->tree)
+            e->tree->UpdateArmingNodes(armingByInput1);
+    };
+    h.expandTreeForMode = [e](bool controlPanelMode) {
+        if (e->tree)
+            e->tree->ExpandTreeForMode(controlPanelMode);
+    };
     h.updateModeNodes = [e](bool on) {
         if (e->tree)
             e->tree->UpdateModeNodes(on);

@@ -42,6 +42,9 @@ Edition makeSeries503()
     e.phoneSingleSlotRange = 9;
     UseSeriesTextTables(e, SeriesTextSet::Series503);
     e.exchange = Exchange503Profile();
+    // the audio settings are a dialog on the status bar's double click
+    e.audioDialog = true;
+    e.audioDataProtocol = true;
     return e;
 }
 

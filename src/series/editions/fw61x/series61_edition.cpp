@@ -38,6 +38,9 @@ Edition makeSeries61()
     // would each sit one slot off from slot 16 on.
     UseSeriesTextTables(e, SeriesTextSet::Series61);
     e.exchange = Exchange61xProfile();
+    // the audio settings are a dialog on the status bar's double click
+    e.audioDialog = true;
+    e.audioDataProtocol = true;
     return e;
 }
 
