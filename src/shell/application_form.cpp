@@ -137,7 +137,7 @@ TApplicationForm::TApplicationForm(const Edition& edition, const QStringList& ar
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TApplicationForm::onFocusWindowChanged);
     connect(qApp, &QApplication::focusChanged, this, &TApplicationForm::onFocusChanged);
 
-    setMinimumWidth(kMinimumWidth);
+    setMinimumSize(kMinimumWidth, kNormalHeight);
     resize(712, kNormalHeight);
     FormCreate(arguments);
 }
@@ -740,11 +740,24 @@ void TApplicationForm::onLanguageLoaded()
 
 // --- window size and closing -------------------------------------------------
 
+int TApplicationForm::FormCanResize(int newWidth) const
+{
+    // A window as wide as the screen (within nine pixels) is as high as the
+    // screen; any other width gives the normal height. The width is free.
+    if (const QScreen* s = screen()) {
+        const QSize screenSize = s->geometry().size();
+        if (newWidth > screenSize.width() - 10 && newWidth < screenSize.width() + 10)
+            return screenSize.height();
+    }
+    return kNormalHeight;
+}
+
 void TApplicationForm::applyHeight()
 {
+    // A maximised or full-screen window is sized by the window manager.
     if (m_adjustingHeight || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
-    const int wanted = qMax(kNormalHeight, minimumSizeHint().height());
+    const int wanted = FormCanResize(width());
     if (height() != wanted) {
         m_adjustingHeight = true;
         resize(width(), wanted);

@@ -160,6 +160,10 @@ public:
     // The toolbar dock's context menu: the five panel commands.
     QMenu* createPopupMenu() override;
 
+    // The height the window takes for a new width: the screen's height when
+    // the width is the screen's within nine pixels, else the normal 480.
+    int FormCanResize(int newWidth) const;
+
     // Hooks for the dialogs and commands that other parts of the program
     // provide (about box, audio dialog, read / write / code, printing).
     void setCommandHandler(const QString& actionName, std::function<void()> handler);

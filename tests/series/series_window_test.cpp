@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -514,4 +515,56 @@ TEST_F(SeriesWindowTest, WindowShowsTheSeriesTreeAndItsPages)
         if (l->isVisibleTo(page) && l->text().contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))))
             cyrillic = true;
     EXPECT_TRUE(cyrillic);
+}
+
+TEST_F(SeriesWindowTest, HeightFollowsTheWidthAgainstTheScreen)
+{
+    SeriesShell shell;
+    TApplicationForm& w = *shell.window;
+    w.show();
+    QApplication::processEvents();
+    ASSERT_NE(w.screen(), nullptr);
+    const QSize screen = w.screen()->geometry().size();
+    ASSERT_GT(screen.width(), 700); // room for a width below the screen's that is not near it
+    EXPECT_EQ(w.minimumSize(), QSize(660, 480));
+
+    const auto resizeTo = [&](int width) {
+        w.resize(width, 300);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    };
+    const struct {
+        int width;
+        int expectedWidth;
+        int height;
+    } cases[] = {
+        {screen.width(), screen.width(), screen.height()},
+        {screen.width() - 9, screen.width() - 9, screen.height()},
+        {screen.width() + 9, screen.width() + 9, screen.height()},
+        {screen.width() - 10, screen.width() - 10, 480},
+        {screen.width() + 10, screen.width() + 10, 480},
+        {700, 700, 480},
+        {500, 660, 480}, // never narrower than the minimum
+    };
+    for (const auto& c : cases) {
+        resizeTo(c.width);
+        EXPECT_EQ(w.width(), c.expectedWidth) << c.width;
+        EXPECT_EQ(w.height(), c.height) << c.width;
+        EXPECT_EQ(w.FormCanResize(c.expectedWidth), c.height) << c.width;
+    }
+
+    // Back from screen height to the normal one, and a toolbar hidden or
+    // shown keeps the window's height.
+    resizeTo(screen.width());
+    ASSERT_EQ(w.height(), screen.height());
+    resizeTo(720);
+    EXPECT_EQ(w.height(), 480);
+    QAction* panel = w.action("ActPanelEdit");
+    ASSERT_NE(panel, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        panel->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(w.height(), 480) << panel->isChecked();
+        EXPECT_EQ(w.width(), 720);
+    }
 }
