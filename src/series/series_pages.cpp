@@ -1,6 +1,7 @@
 #include "series/series_pages.h"
 
 #include "series/pages/series_input_pages.h"
+#include "series/pages/series_only_pages.h"
 #include "series/pages/series_output_pages.h"
 #include "series/series_tree_layout.h"
 #include "tree/page_dispatcher.h"
@@ -32,4 +33,5 @@ void RegisterSeriesPages(PageRegistry& registry)
     // Page families of the series (each registers its pages and fillers).
     RegisterSeriesOutputPages(registry);
     RegisterSeriesInputPages(registry);
+    RegisterSeriesOnlyPages(registry);
 }

@@ -520,9 +520,9 @@ TEST(SeriesDispatcher, UnknownKindLeavesThePageAndEveryPageIsASeriesPage)
     for (int i = 0; i < stack->count(); ++i)
         EXPECT_FALSE(stack->widget(i)->property("placeholder").toBool())
             << stack->widget(i)->objectName().toStdString();
-    for (const char* neutral : {"zapros", "audioset"})
-        EXPECT_TRUE(t.dispatcher()->page(QString::fromLatin1(neutral))->property(kSeriesNeutralPageProperty).toBool())
-            << neutral;
+    for (const char* built : {"zapros", "audioset"})
+        EXPECT_FALSE(t.dispatcher()->page(QString::fromLatin1(built))->property(kSeriesNeutralPageProperty).toBool())
+            << built;
     EXPECT_FALSE(t.dispatcher()->page(QStringLiteral("InReport"))->property(kSeriesNeutralPageProperty).toBool());
     EXPECT_EQ(SeriesPageNames().indexOf("SMSCentre"), 10);
 }
