@@ -109,26 +109,18 @@ void decodeInput(const Decoder& d, int n)
     InputRecord& in = rec.input(n);
     const bool arming = d.armingRecord();
 
-    in.Enabled = r.bit(0, 7);
-    if (n == 1) {
-        rec.WorkMode = r.bit(0, 0) ? 1 : 0;
-        if (arming) {
-            d.arming().SignalType = r.bit(0, 6) ? 1 : 0; // arming method
-            if (!r.bit(0, 1))
-                in.UsedAsOutput = false;
-            else if (rec.WorkMode == 1)
-                in.UsedAsOutput = true;
-        }
-    }
-    const unsigned signal = r.bits(0, 3, 3);
-    in.SignalType = quint8(signal <= 4 ? signal : 0);
-    if (rec.WorkMode != 0) {
-        if (n == 1 && arming)
-            d.arming().UsedAsOutput = r.bit(0, 2); // "Confirm"
-        else
+    if (arming) {
+        SeriesDecodeInputFlags(r.byte(0), rec, n);
+    } else {
+        in.Enabled = r.bit(0, 7);
+        if (n == 1)
+            rec.WorkMode = r.bit(0, 0) ? 1 : 0;
+        const unsigned signal = r.bits(0, 3, 3);
+        in.SignalType = quint8(signal <= 4 ? signal : 0);
+        if (rec.WorkMode != 0)
             in.UsedAsOutput = r.bit(0, 2);
-    } else if (r.bit(0, 2)) {
-        rec.InputAsOutput = quint8(n);
+        else if (r.bit(0, 2))
+            rec.InputAsOutput = quint8(n);
     }
     in.ResponseTime = r.byte(1);
     in.RestoreTime = r.byte(2);
@@ -154,20 +146,8 @@ void decodeInput(const Decoder& d, int n)
     if (in.AlarmPhones[0] != 0)
         in.ReportKinds |= RkAlarm;
 
-    if (arming) {
-        const quint8 b15 = r.byte(15);
-        in.DataRestoreBlocked = (b15 & 0x80) != 0;
-        in.ClipMode = orIfClear(b15 & 0x04); // report AND/OR
-        in.AlarmMode = orIfClear(b15 & 0x02);
-        in.RestoreReportBlocked = (b15 & 0x01) == 0; // series: 1 = send the restore SMS
-        if (n == 1) {
-            InputRecord& a = d.arming();
-            a.DataMode = orIfClear(b15 & 0x40);
-            a.AlarmMode = orIfClear(b15 & 0x20);
-            a.RestoreReportBlocked = (b15 & 0x10) == 0;
-            a.CyrillicSms = (b15 & 0x08) ? 1 : 0;
-        }
-    }
+    if (arming)
+        SeriesDecodeInputOptions(r.byte(15), rec, n);
 
     for (int k = 0; k < 3; ++k)
         in.SmsPhones[std::size_t(k)] = d.ref(r.byte(16 + k));
@@ -176,18 +156,7 @@ void decodeInput(const Decoder& d, int n)
         in.ReportKinds |= RkSms;
 
     if (arming) {
-        const quint8 b19 = r.byte(19);
-        switch (n) {
-        case 1:
-            rec.InputTime = quint8((b19 >> 4) + 1);
-            rec.OutputTime = quint8((b19 & 0x0F) + 1);
-            break;
-        case 2:
-            rec.input(1).ZoneType = zoneType(b19 >> 4, 2);
-            in.ZoneType = zoneType(b19 & 0x0F, 0);
-            break;
-        default: in.ZoneType = zoneType(b19, n == 3 ? 2 : 1); break;
-        }
+        SeriesDecodeInputZones(r.byte(19), rec, n);
         const quint8 b20 = r.byte(20);
         in.SwingerCount = b20 == 0 ? 1 : b20;
     } else {

@@ -66,18 +66,14 @@ void encodeInput(QByteArray& img, const TProjectInfo& rec, const Edition& e, int
     const InputRecord& arm = rec.input(kArmingRecord);
     const bool panelMode = rec.WorkMode == 1;
 
-    w.setBit(0, 7, in.Enabled);
-    w.setBits(0, 3, 3, in.SignalType >= 1 && in.SignalType <= 4 ? in.SignalType : 0);
-    if (panelMode)
-        w.setBit(0, 2, n == 1 && arming ? arm.UsedAsOutput : in.UsedAsOutput);
-    else
-        w.setBit(0, 2, rec.InputAsOutput == n);
-    if (n == 1) {
-        if (arming) {
-            w.setBit(0, 6, arm.SignalType != 0);
-            w.setBit(0, 1, in.UsedAsOutput);
-        }
-        w.setBit(0, 0, panelMode);
+    if (arming) {
+        w.setByte(0, SeriesInputFlagsByte(rec, n));
+    } else {
+        w.setBit(0, 7, in.Enabled);
+        w.setBits(0, 3, 3, in.SignalType >= 1 && in.SignalType <= 4 ? in.SignalType : 0);
+        w.setBit(0, 2, panelMode ? in.UsedAsOutput : rec.InputAsOutput == n);
+        if (n == 1)
+            w.setBit(0, 0, panelMode);
     }
     w.setByte(1, in.ResponseTime);
     w.setByte(2, in.RestoreTime);
@@ -100,31 +96,22 @@ void encodeInput(QByteArray& img, const TProjectInfo& rec, const Edition& e, int
         for (int k = 0; k < 3; ++k)
             w.setByte(12 + k, in.AlarmPhones[std::size_t(k)]);
 
-    w.setBit(15, 7, in.DataRestoreBlocked);
     if (arming) {
-        if (n == 1) {
-            w.setBit(15, 6, andBit(arm.DataMode));
-            w.setBit(15, 5, andBit(arm.AlarmMode));
-            w.setBit(15, 4, !arm.RestoreReportBlocked); // restore SMS not sent
-            w.setBit(15, 3, arm.CyrillicSms == 1);
-        }
-        w.setBit(15, 2, andBit(in.ClipMode));
-        w.setBit(15, 1, andBit(in.AlarmMode));
+        w.setByte(15, SeriesInputOptionsByte(rec, n));
     } else {
+        w.setBit(15, 7, in.DataRestoreBlocked);
         w.setBit(15, 6, andBit(in.DataMode));
+        w.setBit(15, 0, !in.RestoreReportBlocked);
     }
-    w.setBit(15, 0, !in.RestoreReportBlocked);
 
     if (has(in.ReportKinds, RkSms))
         for (int k = 0; k < 3; ++k)
             w.setByte(16 + k, in.SmsPhones[std::size_t(k)]);
 
-    if (n == 1)
-        w.setByte(19, timesByte(rec.InputTime, rec.OutputTime));
-    else if (n == 2 && arming)
-        w.setByte(19, quint8(16 * zoneCode(rec.input(1).ZoneType) + zoneCode(in.ZoneType)));
+    if (arming)
+        w.setByte(19, SeriesInputZoneByte(rec, n));
     else
-        w.setByte(19, zoneCode(in.ZoneType));
+        w.setByte(19, n == 1 ? timesByte(rec.InputTime, rec.OutputTime) : zoneCode(in.ZoneType));
     // Without the arming record input 1 keeps no swinger count in the image.
     w.setByte(20, n == 1 && !arming ? 0 : in.SwingerCount);
     w.setBytes(21, SeriesPackContactIdCode(rec, n));
