@@ -559,33 +559,41 @@ void InputEditors::InpDATACBoxClick(bool checked)
     edit([&](InputRecord& in) { in.DataRestoreBlocked = checked; });
 }
 
+char ContactIdCellChar(const QString& text)
+{
+    if (text.isEmpty())
+        return '0';
+    const QChar q = text.at(0).toUpper();
+    const char l = q.toLatin1();
+    // The device packs these characters as digits; others are refused.
+    if (q.unicode() > 0x7f || l == 0 || !std::strchr(kContactIdChars, l))
+        return 0;
+    return l;
+}
+
+void SetContactIdCell(ContactIdCode& id, int index, char c)
+{
+    if (index < 0 || index > 11)
+        return;
+    if (index < 4)
+        id.ObjectNo[std::size_t(index)] = c;
+    else if (index < 7)
+        id.EventCode[std::size_t(index - 4)] = c;
+    else if (index < 10)
+        id.Zone[std::size_t(index - 7)] = c;
+    else
+        id.Partition[std::size_t(index - 10)] = c;
+}
+
 int InputEditors::ContactIdChanged(int index, const QString& text)
 {
     if (index < 0 || index > 11 || m_project.UpdatingFlag || currentInput() == 0)
         return -1;
-    char c = '0';
-    if (!text.isEmpty()) {
-        const QChar q = text.at(0).toUpper();
-        const char l = q.toLatin1();
-        // The device packs these characters as digits; others are refused.
-        if (q.unicode() > 0x7f || l == 0 || !std::strchr(kContactIdChars, l))
-            return -1;
-        c = l;
-    }
-    edit([&](InputRecord& in) {
-        ContactIdCode& id = in.ContactId;
-        if (index < 4)
-            id.ObjectNo[std::size_t(index)] = c;
-        else if (index < 7)
-            id.EventCode[std::size_t(index - 4)] = c;
-        else if (index < 10)
-            id.Zone[std::size_t(index - 7)] = c;
-        else
-            id.Partition[std::size_t(index - 10)] = c;
-    });
-    if (text.isEmpty() || index == 11)
+    const char c = ContactIdCellChar(text);
+    if (c == 0)
         return -1;
-    return index + 1;
+    edit([&](InputRecord& in) { SetContactIdCell(in.ContactId, index, c); });
+    return NextContactIdCell(index, text);
 }
 
 void InputEditors::Clip2Click(bool checked)

@@ -40,6 +40,17 @@ enum class StepDirection { None, Up, Down };
 // Report kinds as the InReport boxes name them.
 enum class ReportBox { Data, Dtmf, Clip, Alarm, Sms };
 
+// The Contact ID cells of a page, 0..11: object number 0-3, event code 4-6,
+// zone 7-9, partition 10-11. The character a cell stores for its text ('0'
+// for an empty one), or 0 for a character the device cannot pack.
+char ContactIdCellChar(const QString& text);
+void SetContactIdCell(ContactIdCode& id, int index, char c);
+// The cell the caret moves on to after a typed character, or -1.
+inline int NextContactIdCell(int index, const QString& text)
+{
+    return text.isEmpty() || index == 11 ? -1 : index + 1;
+}
+
 class InputEditors {
 public:
     // `phoneBook` creates missing phone-book entries through the phone

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kTreeInputNode = 2;
 constexpr int kTreeInReportNode = 7;
-constexpr char kContactIdChars[] = "0123456789ABCD*#";
 
 } // namespace
 
@@ -316,28 +315,11 @@ int SeriesInputEditors::ContactIdChanged(int index, const QString& text)
 {
     if (index < 0 || index > 11 || m_project.UpdatingFlag || currentInput(kArmingRecord) == 0)
         return -1;
-    char c = '0';
-    if (!text.isEmpty()) {
-        const QChar q = text.at(0).toUpper();
-        const char l = q.toLatin1();
-        if (q.unicode() > 0x7f || l == 0 || !std::strchr(kContactIdChars, l))
-            return -1;
-        c = l;
-    }
-    edit(kArmingRecord, [&](InputRecord& in) {
-        ContactIdCode& id = in.ContactId;
-        if (index < 4)
-            id.ObjectNo[std::size_t(index)] = c;
-        else if (index < 7)
-            id.EventCode[std::size_t(index - 4)] = c;
-        else if (index < 10)
-            id.Zone[std::size_t(index - 7)] = c;
-        else
-            id.Partition[std::size_t(index - 10)] = c;
-    });
-    if (text.isEmpty() || index == 11)
+    const char c = ContactIdCellChar(text);
+    if (c == 0)
         return -1;
-    return index + 1;
+    edit(kArmingRecord, [&](InputRecord& in) { SetContactIdCell(in.ContactId, index, c); });
+    return NextContactIdCell(index, text);
 }
 
 void SeriesInputEditors::Clip2Click(bool checked)
