@@ -120,8 +120,10 @@ QString caption(NavigationTreeModel& model, int node)
 TEST_F(Series503WindowTest, TreeOfFourInputsWithTheTestObjectFirst)
 {
     Shell503 shell;
+    EXPECT_EQ(shell.window->windowTitle(), QStringLiteral("TARVelon PRO [Untitled]  v5.03"));
     NavigationTreeModel& m = shell.model();
     ASSERT_EQ(m.nodeCount(), 88);
+    EXPECT_EQ(shell.tree().dispatcher()->page(QStringLiteral("audioset")), nullptr);
 
     using K = NodeKind;
     std::vector<K> topLevel;
@@ -175,6 +177,8 @@ TEST_F(Series503WindowTest, StartUpRefreshesThePowerSupplyReportNodes)
 {
     Project p(ed());
     p.resetProject();
+    const TProjectInfo defaults = p.Info;
+    ASSERT_NE(defaults.VoltReportKinds, RkSms);
     p.Info.VoltReportKinds = RkSms;
     const QString path = dir.filePath(QStringLiteral("psu.QX3470"));
     ASSERT_EQ(SaveProjectFile(p, path), ProjectFileResult::Accepted);
@@ -185,6 +189,12 @@ TEST_F(Series503WindowTest, StartUpRefreshesThePowerSupplyReportNodes)
     EXPECT_FALSE(m.isDisabled(shell.find(NodeKind::VoltageSms, 3)));
     EXPECT_TRUE(m.isDisabled(shell.find(NodeKind::VoltageData, 3)));
     EXPECT_TRUE(m.isDisabled(shell.find(NodeKind::VoltageClip, 3)));
+
+    // New puts the defaults' report nodes back
+    shell.window->ActNewExecute();
+    ASSERT_EQ(shell.record().VoltReportKinds, defaults.VoltReportKinds);
+    for (NodeKind k : {NodeKind::VoltageSms, NodeKind::VoltageData, NodeKind::VoltageClip})
+        EXPECT_EQ(m.isDisabled(shell.find(k, 3)), *ReportNodeDisabled(k, defaults.VoltReportKinds));
 }
 
 // The test-object node shows Test_Object with its fixed hint lines; a digit
@@ -360,25 +370,27 @@ TEST_F(Series503WindowTest, ZoneTypePageKeepsInputOneForArming)
     EXPECT_EQ(r.input(1).ZoneType, 3);
     EXPECT_FALSE(shell.project().ModifiedFlag);
 
-    // input 2 walk-through: inputs 3 and 4 leave walk-through, input 1 keeps
-    // its zone, the entry time becomes 0
+    // input 2 leaving entry/exit for 24-hour: inputs 3 and 4 leave
+    // walk-through, input 1 keeps its zone
     r.input(2).ZoneType = 0;
     r.input(3).ZoneType = 3;
     r.input(4).ZoneType = 3;
     r.InputTime = 5;
     page = shell.select(NodeKind::InputDopParam, 2);
     EXPECT_FALSE(arm->isVisibleTo(page));
-    auto* walk = shell.control<QRadioButton>(page, "RBtypez4");
-    ASSERT_NE(walk, nullptr);
-    ASSERT_TRUE(walk->isVisibleTo(page));
+    EXPECT_FALSE(arm->isChecked());
+    EXPECT_TRUE(shell.control<QRadioButton>(page, "RBtypez1")->isChecked());
+    EXPECT_FALSE(shell.control<QRadioButton>(page, "RBtypez4")->isEnabled()); // entry/exit input
     EXPECT_TRUE(shell.control<QWidget>(page, "ENumSwinger")->isVisibleTo(page));
-    walk->setEnabled(true); // the reference enabling aside, the rule under test is the click's
-    walk->click();
-    EXPECT_EQ(r.input(2).ZoneType, 3);
+    auto* dayNight = shell.control<QRadioButton>(page, "RBtypez2");
+    ASSERT_NE(dayNight, nullptr);
+    ASSERT_TRUE(dayNight->isVisibleTo(page));
+    dayNight->click();
+    EXPECT_EQ(r.input(2).ZoneType, 1);
     EXPECT_EQ(r.input(3).ZoneType, 2);
     EXPECT_EQ(r.input(4).ZoneType, 1);
     EXPECT_EQ(r.input(1).ZoneType, 3);
-    EXPECT_EQ(r.InputTime, 0);
+    EXPECT_EQ(r.InputTime, 5);
     EXPECT_TRUE(shell.project().ModifiedFlag);
 }
 

@@ -57,6 +57,9 @@ TreeLayout makeLayout()
     TreeLayout l = SeriesTreeLayoutFor(edition, nullptr);
     l.nodes = Series503TreeNodes();
     l.kindPages = kindPages();
+    // no audio page and none of the arming record's pages
+    for (const char* name : {"audioset", "vnesms", "Vneust", "postanovka"})
+        l.pageNames.removeAll(QString::fromLatin1(name));
     l.caption = [&edition](const TreeNodeData& d, const TLanguageText& texts, const TProjectInfo& r) {
         if (d.kind == K::Crow)
             return MultilingualNodeCaption(d, texts, r);
