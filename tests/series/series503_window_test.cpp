@@ -478,6 +478,8 @@ TEST_F(Series503WindowTest, UncheckingAChannelKeepsItsReferences)
                 auto* box = shell.control<QCheckBox>(page, c.box);
                 ASSERT_NE(box, nullptr);
                 ASSERT_TRUE(box->isChecked());
+                EXPECT_FALSE(shell.control<QWidget>(page, "Cbconf")->isVisibleTo(page));
+                EXPECT_TRUE(shell.control<TExtensionList>(page, "ExtensionList15")->lines().isEmpty());
                 box->click();
 
                 EXPECT_EQ(in.ReportKinds, 0);

@@ -229,6 +229,11 @@ Series503InReportPage::Series503InReportPage(const PageEnvironment& env, QWidget
     : SeriesInReportPage(env, parent), m_503(*env.project, *env.texts, bookOf(env))
 {
     m_503.setHooks(SeriesPageHooks(env, [this] { refill(); }));
+    // an empty hint list at the bottom in place of the arming confirmation
+    auto* hints = new TExtensionList(this);
+    hints->setObjectName(QStringLiteral("ExtensionList15"));
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+        box->addWidget(hints);
 }
 
 void Series503InReportPage::reportBoxClicked(ReportBox box, bool checked)
