@@ -9,11 +9,6 @@ namespace {
 
 using K = NodeKind;
 
-TreeNodeSpec node(int depth, K kind, int i1 = 0, int i2 = 0)
-{
-    return TreeNodeSpec{TreeNodeData{kind, i1, i2}, depth};
-}
-
 // Whether an input gets its child at `position` (1 signal, 2 times,
 // 3 additional parameters, 4 report).
 bool IsInputChildShown(int input, int /*position*/)
@@ -24,52 +19,22 @@ bool IsInputChildShown(int input, int /*position*/)
 std::vector<TreeNodeSpec> multilingualNodes()
 {
     std::vector<TreeNodeSpec> n;
-    n.push_back(node(0, K::Info));
-    n.push_back(node(0, K::WorkMode));
-    n.push_back(node(0, K::PrintInfo));
+    n.push_back(TreeNode(0, K::Info));
+    n.push_back(TreeNode(0, K::WorkMode));
+    n.push_back(TreeNode(0, K::PrintInfo));
     for (K k : {K::PrintSerialNo, K::PrintRegNo, K::PrintSimPhone, K::PrintPowerSupply, K::PrintFirmware,
                 K::PrintComment})
-        n.push_back(node(1, k));
-    for (int i = 1; i <= 4; ++i) {
-        n.push_back(node(0, K::Input, i));
-        const K children[] = {K::InputSignal, K::InputTime, K::InputDopParam, K::InputReport};
-        for (int pos = 1; pos <= 4; ++pos) {
-            if (!IsInputChildShown(i, pos))
-                continue;
-            n.push_back(node(1, children[pos - 1], i));
-            if (children[pos - 1] == K::InputReport)
-                for (K k : {K::InputClip, K::InputData, K::InputAlarm, K::InputSms})
-                    n.push_back(node(2, k, i));
-        }
-    }
+        n.push_back(TreeNode(1, k));
+    for (int i = 1; i <= 4; ++i)
+        AppendInputNodes(n, i);
     for (int m = 1; m <= 3; ++m) {
-        n.push_back(node(0, K::Output, 0, m));
+        n.push_back(TreeNode(0, K::Output, 0, m));
         if (m == 3)
-            for (K k : {K::OutputStart, K::OutputType, K::OutputTime, K::OutputControlSms, K::OutputAnswerSms})
-                n.push_back(node(1, k, 3, 3));
+            AppendOutputChildren(n, 3);
     }
-    n.push_back(node(0, K::TestBlock));
-    n.push_back(node(1, K::TestObject, 18, 18));
-    n.push_back(node(1, K::VoltageTest, 3, 3));
-    n.push_back(node(2, K::VoltageSettings, 3, 3));
-    n.push_back(node(2, K::VoltageReports, 3, 3));
-    for (K k : {K::VoltageClip, K::VoltageData, K::VoltageSms})
-        n.push_back(node(3, k, 3, 3));
-    n.push_back(node(1, K::GsmTest, 1, 1));
-    n.push_back(node(2, K::GsmLevel, 1, 1));
-    n.push_back(node(2, K::GsmTime, 1, 1));
-    n.push_back(node(2, K::GsmReports, 1, 1));
-    for (K k : {K::GsmClip, K::GsmData, K::GsmSms})
-        n.push_back(node(3, k, 1, 1));
-    n.push_back(node(1, K::PeriodicTest, 2, 2));
-    n.push_back(node(2, K::PeriodicTime, 2, 2));
-    n.push_back(node(2, K::PeriodicReports, 2, 2));
-    for (K k : {K::PeriodicClip, K::PeriodicData, K::PeriodicSms})
-        n.push_back(node(3, k, 2, 2));
-    n.push_back(node(0, K::Crow));
-    n.push_back(node(0, K::Phones));
-    n.push_back(node(0, K::SmsCentre));
-    n.push_back(node(0, K::Pin));
+    AppendTestBlockNodes(n, true);
+    for (K k : {K::Crow, K::Phones, K::SmsCentre, K::Pin})
+        n.push_back(TreeNode(0, k));
     return n;
 }
 
@@ -234,6 +199,58 @@ TreeIcon channelIcon(quint8 mask, quint8 bit)
 }
 
 } // namespace
+
+TreeNodeSpec TreeNode(int depth, NodeKind kind, int index1, int index2)
+{
+    return TreeNodeSpec{TreeNodeData{kind, index1, index2}, depth};
+}
+
+void AppendInputReportChannels(std::vector<TreeNodeSpec>& nodes, int depth, int input)
+{
+    for (K k : {K::InputClip, K::InputData, K::InputAlarm, K::InputSms})
+        nodes.push_back(TreeNode(depth, k, input));
+}
+
+void AppendInputNodes(std::vector<TreeNodeSpec>& nodes, int input)
+{
+    nodes.push_back(TreeNode(0, K::Input, input));
+    const K children[] = {K::InputSignal, K::InputTime, K::InputDopParam, K::InputReport};
+    for (int pos = 1; pos <= 4; ++pos) {
+        if (!IsInputChildShown(input, pos))
+            continue;
+        nodes.push_back(TreeNode(1, children[pos - 1], input));
+        if (children[pos - 1] == K::InputReport)
+            AppendInputReportChannels(nodes, 2, input);
+    }
+}
+
+void AppendOutputChildren(std::vector<TreeNodeSpec>& nodes, int output)
+{
+    for (K k : {K::OutputStart, K::OutputType, K::OutputTime, K::OutputControlSms, K::OutputAnswerSms})
+        nodes.push_back(TreeNode(1, k, output, output));
+}
+
+void AppendTestBlockNodes(std::vector<TreeNodeSpec>& nodes, bool withTestObject)
+{
+    nodes.push_back(TreeNode(0, K::TestBlock));
+    if (withTestObject)
+        nodes.push_back(TreeNode(1, K::TestObject, 18, 18));
+    nodes.push_back(TreeNode(1, K::VoltageTest, 3, 3));
+    nodes.push_back(TreeNode(2, K::VoltageSettings, 3, 3));
+    nodes.push_back(TreeNode(2, K::VoltageReports, 3, 3));
+    for (K k : {K::VoltageClip, K::VoltageData, K::VoltageSms})
+        nodes.push_back(TreeNode(3, k, 3, 3));
+    nodes.push_back(TreeNode(1, K::GsmTest, 1, 1));
+    for (K k : {K::GsmLevel, K::GsmTime, K::GsmReports})
+        nodes.push_back(TreeNode(2, k, 1, 1));
+    for (K k : {K::GsmClip, K::GsmData, K::GsmSms})
+        nodes.push_back(TreeNode(3, k, 1, 1));
+    nodes.push_back(TreeNode(1, K::PeriodicTest, 2, 2));
+    nodes.push_back(TreeNode(2, K::PeriodicTime, 2, 2));
+    nodes.push_back(TreeNode(2, K::PeriodicReports, 2, 2));
+    for (K k : {K::PeriodicClip, K::PeriodicData, K::PeriodicSms})
+        nodes.push_back(TreeNode(3, k, 2, 2));
+}
 
 const KindPage* TreeLayout::pageFor(NodeKind kind) const
 {

@@ -92,6 +92,20 @@ const TreeLayout& TreeLayoutFor(const Edition& edition);
 // Series editions register their layout here at start-up.
 void RegisterTreeLayout(const QString& editionId, const TreeLayout* layout);
 
+// --- node-list pieces, usable by other editions' layouts ---
+
+TreeNodeSpec TreeNode(int depth, NodeKind kind, int index1 = 0, int index2 = 0);
+// An input's report channels (CLIP, DATA, ALARM, SMS) at `depth`.
+void AppendInputReportChannels(std::vector<TreeNodeSpec>& nodes, int depth, int input);
+// An input node with its signal, time, additional-parameter and report
+// children, the report's channels below it.
+void AppendInputNodes(std::vector<TreeNodeSpec>& nodes, int input);
+// An output's children: start state, type, time, control SMS, answer SMS.
+void AppendOutputChildren(std::vector<TreeNodeSpec>& nodes, int output);
+// The test block: (the test object,) the power-supply, GSM and periodic
+// tests with their settings and report channels.
+void AppendTestBlockNodes(std::vector<TreeNodeSpec>& nodes, bool withTestObject);
+
 // --- the multilingual rules, usable by other editions' layouts ---
 
 QString MultilingualNodeCaption(const TreeNodeData& node, const TLanguageText& texts, const TProjectInfo& record);

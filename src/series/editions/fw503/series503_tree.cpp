@@ -9,11 +9,6 @@ namespace {
 
 using K = NodeKind;
 
-TreeNodeSpec node(int depth, K kind, int i1 = 0, int i2 = 0)
-{
-    return TreeNodeSpec{TreeNodeData{kind, i1, i2}, depth};
-}
-
 // The series kind table without the audio page, with the test object's page
 // and the caret put into the event SMS memo of an SMS text node.
 std::vector<KindPage> kindPages()
@@ -79,42 +74,20 @@ TreeLayout makeLayout()
 std::vector<TreeNodeSpec> Series503TreeNodes()
 {
     std::vector<TreeNodeSpec> n;
-    n.push_back(node(0, K::Info));
-    n.push_back(node(0, K::WorkMode));
-    n.push_back(node(0, K::PrintInfo));
+    n.push_back(TreeNode(0, K::Info));
+    n.push_back(TreeNode(0, K::WorkMode));
+    n.push_back(TreeNode(0, K::PrintInfo));
     for (K k : {K::PrintSerialNo, K::PrintRegNo, K::PrintSimPhone, K::PrintFirmware, K::PrintComment})
-        n.push_back(node(1, k));
-    for (int i = 1; i <= 4; ++i) {
-        n.push_back(node(0, K::Input, i));
-        for (K k : {K::InputSignal, K::InputTime, K::InputDopParam, K::InputReport})
-            n.push_back(node(1, k, i));
-        for (K k : {K::InputClip, K::InputData, K::InputAlarm, K::InputSms})
-            n.push_back(node(2, k, i));
-    }
+        n.push_back(TreeNode(1, k));
+    for (int i = 1; i <= 4; ++i)
+        AppendInputNodes(n, i);
     for (int o = 1; o <= 3; ++o) {
-        n.push_back(node(0, K::Output, 0, o));
-        for (K k : {K::OutputStart, K::OutputType, K::OutputTime, K::OutputControlSms, K::OutputAnswerSms})
-            n.push_back(node(1, k, o, o));
+        n.push_back(TreeNode(0, K::Output, 0, o));
+        AppendOutputChildren(n, o);
     }
-    n.push_back(node(0, K::TestBlock));
-    n.push_back(node(1, K::TestObject, 18, 18));
-    n.push_back(node(1, K::VoltageTest, 3, 3));
-    n.push_back(node(2, K::VoltageSettings, 3, 3));
-    n.push_back(node(2, K::VoltageReports, 3, 3));
-    for (K k : {K::VoltageClip, K::VoltageData, K::VoltageSms})
-        n.push_back(node(3, k, 3, 3));
-    n.push_back(node(1, K::GsmTest, 1, 1));
-    for (K k : {K::GsmLevel, K::GsmTime, K::GsmReports})
-        n.push_back(node(2, k, 1, 1));
-    for (K k : {K::GsmClip, K::GsmData, K::GsmSms})
-        n.push_back(node(3, k, 1, 1));
-    n.push_back(node(1, K::PeriodicTest, 2, 2));
-    n.push_back(node(2, K::PeriodicTime, 2, 2));
-    n.push_back(node(2, K::PeriodicReports, 2, 2));
-    for (K k : {K::PeriodicClip, K::PeriodicData, K::PeriodicSms})
-        n.push_back(node(3, k, 2, 2));
+    AppendTestBlockNodes(n, true);
     for (K k : {K::Crow, K::Phones, K::SmsCentre, K::Pin, K::RequestCodes})
-        n.push_back(node(0, k));
+        n.push_back(TreeNode(0, k));
     return n;
 }
 
