@@ -1,25 +1,8 @@
 #include "components/edit_let_ch.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
+#include <algorithm>
 
-namespace {
-
-bool IsPrintable(const QKeyEvent* e)
-{
-    if (e->text().isEmpty())
-        return false;
-    const QChar c = e->text().at(0);
-    if (c.unicode() < 32 || c.unicode() == 127)
-        return false;
-    return !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) ||
-           (e->modifiers() & Qt::AltModifier);
-}
-
-} // namespace
-
-TCustomEditLetCh::TCustomEditLetCh(QWidget* parent) : QLineEdit(parent)
+TCustomEditLetCh::TCustomEditLetCh(QWidget* parent) : TCustomEditLet(parent)
 {
     SetCharString(QStringLiteral("1234567890ABCD*#"));
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -30,7 +13,7 @@ TCustomEditLetCh::TCustomEditLetCh(QWidget* parent) : QLineEdit(parent)
 
 void TCustomEditLetCh::DoChanged(const QString& text)
 {
-    if (!m_blockChang)
+    if (!blockChang())
         emit changed(text);
 }
 
@@ -139,85 +122,10 @@ bool TCustomEditLetCh::backspace()
     return false;
 }
 
-void TCustomEditLetCh::keyPressEvent(QKeyEvent* e)
-{
-    if (isReadOnly()) {
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
-    const int key = e->key();
-    if (IsPrintable(e)) {
-        for (QChar c : e->text())
-            typeChar(c);
-        e->accept();
-        return;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        DoPressEnter();
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
-    if (key == Qt::Key_Backspace && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        if (backspace()) {
-            e->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
-    QLineEdit::keyPressEvent(e);
-    if (key == Qt::Key_Left)
-        DoLeftKeyPress();
-    else if (key == Qt::Key_Right)
-        DoRightKeyPress();
-}
-
-void TCustomEditLetCh::inputMethodEvent(QInputMethodEvent* e)
-{
-    const QString commit = e->commitString();
-    if (commit.isEmpty() || isReadOnly()) {
-        if (!isReadOnly())
-            QLineEdit::inputMethodEvent(e);
-        return;
-    }
-    QInputMethodEvent rest(e->preeditString(), e->attributes());
-    QLineEdit::inputMethodEvent(&rest);
-    for (QChar c : commit)
-        typeChar(c);
-    e->accept();
-}
-
-void TCustomEditLetCh::focusInEvent(QFocusEvent* e)
-{
-    QLineEdit::focusInEvent(e);
-    DoFocused();
-}
-
-void TCustomEditLetCh::focusOutEvent(QFocusEvent* e)
-{
-    QLineEdit::focusOutEvent(e);
-    DoFocused();
-}
-
-bool TCustomEditLetCh::editCanPaste() const
-{
-    const QClipboard* cb = QGuiApplication::clipboard();
-    return cb && !cb->text().isEmpty();
-}
-
 void TCustomEditLetCh::editCut()
 {
     cut();
     setText(QStringLiteral("0"));
-}
-
-void TCustomEditLetCh::editCopy() { copy(); }
-
-void TCustomEditLetCh::editPaste()
-{
-    const int caret = cursorPosition();
-    paste();
-    setCursorPosition(std::clamp(caret, 0, int(text().size())));
 }
 
 void TCustomEditLetCh::editDelete() { setText(QStringLiteral("0")); }

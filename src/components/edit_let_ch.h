@@ -6,13 +6,12 @@
 // reported by changed(text). A full field scrolls when a character is typed at
 // its end.
 
-#include <QLineEdit>
 #include <QSet>
 
 #include "components/char_in_str.h"
-#include "components/edit_command_target.h"
+#include "components/edit_let.h"
 
-class TCustomEditLetCh : public QLineEdit, public EditCommandTarget {
+class TCustomEditLetCh : public TCustomEditLet {
     Q_OBJECT
 public:
     explicit TCustomEditLetCh(QWidget* parent = nullptr);
@@ -25,58 +24,32 @@ public:
     void SetInputUpperCase(bool on);
     bool notSpace() const { return m_notSpace; }
     void SetNotSpace(bool on);
-    QString inText() const { return m_inText; }
-    void SetInText(const QString& text) { m_inText = text; }
-    bool blockChang() const { return m_blockChang; }
-    void setBlockChang(bool on) { m_blockChang = on; }
+    void SetInText(const QString& text) { setInText(text); }
 
     bool isAllowed(QChar c) const { return m_allowed.contains(c.unicode()); }
 
-    // EditCommandTarget
-    QWidget* editWidget() override { return this; }
-    bool editHasSelection() const override { return hasSelectedText(); }
-    bool editCanCut() const override { return hasSelectedText(); }
-    bool editCanCopy() const override { return hasSelectedText(); }
-    bool editCanPaste() const override;
-    bool editCanDelete() const override { return hasSelectedText(); }
+    // EditCommandTarget: Cut and Delete leave "0" for the filter
     void editCut() override;
-    void editCopy() override;
-    void editPaste() override;
     void editDelete() override;
 
 signals:
     void changed(const QString& text); // OnChanged
-    void focused();                    // OnFocused: focus gained or lost
-    void pressEnter();                 // OnPressEnter
-    void leftKeyPress();               // OnLeftKeyPress
-    void rightKeyPress();              // OnRightKeyPress
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
     void DoChanged(const QString& text);
-    void DoFocused() { emit focused(); }
-    void DoPressEnter() { emit pressEnter(); }
-    void DoLeftKeyPress() { emit leftKeyPress(); }
-    void DoRightKeyPress() { emit rightKeyPress(); }
+    void typeChar(QChar c) override;
+    // Returns true when it handled the key itself.
+    bool backspace() override;
 
 private:
     void FilterCharText();
-    void typeChar(QChar c);
-    // Returns true when it handled the key itself.
-    bool backspace();
 
     QString m_charString;
     QSet<char16_t> m_allowed;
     quint32 m_charCount = 2;
     bool m_inputUpperCase = false;
     bool m_notSpace = false;
-    bool m_blockChang = false;
     bool m_inFilter = false;
-    QString m_inText;
 };
 
 class TEditLetCh : public TCustomEditLetCh {

@@ -1,30 +1,6 @@
 #include "components/edit_let_num.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QKeyEvent>
-
-namespace {
-
-bool IsPrintable(const QKeyEvent* e)
-{
-    if (e->text().isEmpty())
-        return false;
-    const QChar c = e->text().at(0);
-    if (c.unicode() < 32 || c.unicode() == 127)
-        return false;
-    // Ctrl shortcuts (Ctrl+V and the like) belong to the edit control.
-    return !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) ||
-           (e->modifiers() & Qt::AltModifier);
-}
-
-bool ClipboardHasText()
-{
-    const QClipboard* cb = QGuiApplication::clipboard();
-    return cb && !cb->text().isEmpty();
-}
-
-} // namespace
+#include <algorithm>
 
 quint64 DigitTextValue(const QString& text)
 {
@@ -39,7 +15,7 @@ quint64 DigitTextValue(const QString& text)
     return v;
 }
 
-TCustomEditLetNum::TCustomEditLetNum(QWidget* parent) : QLineEdit(parent)
+TCustomEditLetNum::TCustomEditLetNum(QWidget* parent) : TCustomEditLet(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!m_inFilter)
@@ -50,7 +26,7 @@ TCustomEditLetNum::TCustomEditLetNum(QWidget* parent) : QLineEdit(parent)
 
 void TCustomEditLetNum::DoChanged(qint32 number)
 {
-    if (!m_blockChang)
+    if (!blockChang())
         emit changed(number);
 }
 
@@ -155,7 +131,7 @@ void TCustomEditLetNum::typeDigit(QChar digit)
     setCursorPosition(std::clamp(c, 0, int(text().size())));
 }
 
-void TCustomEditLetNum::backspace()
+bool TCustomEditLetNum::backspace()
 {
     QString t = text();
     const bool sel = hasSelectedText();
@@ -174,78 +150,15 @@ void TCustomEditLetNum::backspace()
     DoChanged(m_number);
     deselect();
     setCursorPosition(std::clamp(c, 0, int(text().size())));
+    return true;
 }
 
-void TCustomEditLetNum::keyPressEvent(QKeyEvent* e)
+void TCustomEditLetNum::typeChar(QChar c)
 {
-    if (isReadOnly()) {
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
-    const int key = e->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        DoPressEnter();
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
-    if (key == Qt::Key_Backspace && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        backspace();
-        e->accept();
-        return;
-    }
-    if (IsPrintable(e)) {
-        for (QChar c : e->text())
-            if (c >= u'0' && c <= u'9')
-                typeDigit(c);
-        e->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(e);
-    if (key == Qt::Key_Left)
-        DoLeftKeyPress();
-    else if (key == Qt::Key_Right)
-        DoRightKeyPress();
+    if (c >= u'0' && c <= u'9')
+        typeDigit(c);
 }
-
-void TCustomEditLetNum::inputMethodEvent(QInputMethodEvent* e)
-{
-    const QString commit = e->commitString();
-    if (commit.isEmpty() || isReadOnly()) {
-        if (!isReadOnly())
-            QLineEdit::inputMethodEvent(e);
-        return;
-    }
-    QInputMethodEvent rest(e->preeditString(), e->attributes());
-    QLineEdit::inputMethodEvent(&rest);
-    for (QChar c : commit)
-        if (c >= u'0' && c <= u'9')
-            typeDigit(c);
-    e->accept();
-}
-
-void TCustomEditLetNum::focusInEvent(QFocusEvent* e)
-{
-    QLineEdit::focusInEvent(e);
-    DoFocused();
-}
-
-void TCustomEditLetNum::focusOutEvent(QFocusEvent* e)
-{
-    QLineEdit::focusOutEvent(e);
-    DoFocused();
-}
-
-bool TCustomEditLetNum::editCanPaste() const { return ClipboardHasText(); }
 
 void TCustomEditLetNum::editCut() { cut(); }
-
-void TCustomEditLetNum::editCopy() { copy(); }
-
-void TCustomEditLetNum::editPaste()
-{
-    const int caret = cursorPosition();
-    paste();
-    setCursorPosition(std::clamp(caret, 0, int(text().size())));
-}
 
 void TCustomEditLetNum::editDelete() { setText(QString()); }

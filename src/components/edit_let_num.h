@@ -5,11 +5,9 @@
 // filter; accepted changes are reported by changed(number). A full field
 // scrolls when a digit is typed at its end.
 
-#include <QLineEdit>
+#include "components/edit_let.h"
 
-#include "components/edit_command_target.h"
-
-class TCustomEditLetNum : public QLineEdit, public EditCommandTarget {
+class TCustomEditLetNum : public TCustomEditLet {
     Q_OBJECT
 public:
     explicit TCustomEditLetNum(QWidget* parent = nullptr);
@@ -24,48 +22,26 @@ public:
     void setMaxNumber(quint32 value) { m_maxNumber = value; }
     bool minMaxEnable() const { return m_minMaxEnable; }
     void setMinMaxEnable(bool on) { m_minMaxEnable = on; }
-    bool blockChang() const { return m_blockChang; }
-    void setBlockChang(bool on) { m_blockChang = on; }
-    QString inText() const { return m_inText; }
-    void setInText(const QString& text) { m_inText = text; }
     bool autoSizeFlag() const { return m_autoSize; }
     void setAutoSizeFlag(bool on) { m_autoSize = on; }
 
-    // EditCommandTarget
-    QWidget* editWidget() override { return this; }
-    bool editHasSelection() const override { return hasSelectedText(); }
-    bool editCanCut() const override { return hasSelectedText(); }
-    bool editCanCopy() const override { return hasSelectedText(); }
-    bool editCanPaste() const override;
-    bool editCanDelete() const override { return hasSelectedText(); }
+    // EditCommandTarget: Cut and Delete leave the text to the filter
     void editCut() override;
-    void editCopy() override;
-    void editPaste() override;
     void editDelete() override;
 
 signals:
-    void changed(qint32 number);   // OnChanged
-    void focused();                // OnFocused: focus gained or lost
-    void pressEnter();             // OnPressEnter
-    void leftKeyPress();           // OnLeftKeyPress
-    void rightKeyPress();          // OnRightKeyPress
+    void changed(qint32 number); // OnChanged
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
     void DoChanged(qint32 number);
-    void DoFocused() { emit focused(); }
-    void DoPressEnter() { emit pressEnter(); }
-    void DoLeftKeyPress() { emit leftKeyPress(); }
-    void DoRightKeyPress() { emit rightKeyPress(); }
+    // Digits only; other characters do nothing.
+    void typeChar(QChar c) override;
+    // Always handled here.
+    bool backspace() override;
 
 private:
     void NormalizeNumberText();
     void typeDigit(QChar digit);
-    void backspace();
     void applyMinMax(QString& text, int& caret) const;
     quint32 clamp(quint64 value) const;
 
@@ -74,10 +50,8 @@ private:
     quint32 m_minNumber = 0;
     quint32 m_maxNumber = 100;
     bool m_minMaxEnable = false;
-    bool m_blockChang = false;
     bool m_autoSize = false;
     bool m_inFilter = false;
-    QString m_inText;
 };
 
 class TEditLetNum : public TCustomEditLetNum {

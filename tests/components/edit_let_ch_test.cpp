@@ -7,20 +7,7 @@
 #include <QTest>
 
 #include "components/edit_let_ch.h"
-
-namespace {
-
-void Type(QWidget* w, const char* keys)
-{
-    for (const char* k = keys; *k; ++k) {
-        if (*k == '<')
-            QTest::keyClick(w, Qt::Key_Backspace);
-        else
-            QTest::keyClick(w, *k);
-    }
-}
-
-} // namespace
+#include "edit_let_fixture.h"
 
 TEST(TEditLetCh, KeySequences)
 {
@@ -58,10 +45,7 @@ TEST(TEditLetCh, KeySequences)
         e.SetCharCount(c.count);
         e.setText(c.start);
         e.SetNotSpace(c.notSpace);
-        if (c.caret < 0)
-            e.selectAll();
-        else
-            e.setCursorPosition(c.caret);
+        PlaceCaret(e, c.caret);
         Type(&e, c.keys);
         EXPECT_EQ(e.text().toStdString(), c.expected) << c.name;
     }
@@ -177,29 +161,12 @@ TEST(TEditLetCh, EditCommands)
 
 TEST(TEditLetCh, EventsForEnterArrowsAndFocus)
 {
-    QWidget window;
-    auto* e = new TEditLetCh(&window);
-    auto* other = new QLineEdit(&window);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    other->setFocus();
-    QTest::qWait(10);
-    QSignalSpy enter(e, &TCustomEditLetCh::pressEnter);
-    QSignalSpy left(e, &TCustomEditLetCh::leftKeyPress);
-    QSignalSpy right(e, &TCustomEditLetCh::rightKeyPress);
-    QSignalSpy focus(e, &TCustomEditLetCh::focused);
-    e->setFocus();
-    QTest::qWait(10);
-    EXPECT_EQ(focus.size(), 1);
-    e->setText("12");
-    e->setCursorPosition(2);
-    QTest::keyClick(e, Qt::Key_Left);
-    EXPECT_EQ(left.size(), 1);
-    EXPECT_EQ(e->cursorPosition(), 1);
-    QTest::keyClick(e, Qt::Key_Right);
-    EXPECT_EQ(right.size(), 1);
-    QTest::keyClick(e, Qt::Key_Enter);
-    EXPECT_EQ(enter.size(), 1);
+    EditLetInWindow<TEditLetCh> w;
+    ASSERT_NO_FATAL_FAILURE(w.show());
+    TEditLetCh* e = w.edit;
+    w.focusOn(e);
+    EXPECT_EQ(w.focus->size(), 1);
+    w.pressArrowsAndEnter(Qt::Key_Enter);
     // the Delete key is the edit control's own; the filter reports the result
     QSignalSpy changed(e, &TCustomEditLetCh::changed);
     e->setCursorPosition(0);
@@ -207,7 +174,6 @@ TEST(TEditLetCh, EventsForEnterArrowsAndFocus)
     EXPECT_EQ(e->text(), "2");
     ASSERT_FALSE(changed.isEmpty());
     EXPECT_EQ(changed.last().at(0).toString(), "2");
-    other->setFocus();
-    QTest::qWait(10);
-    EXPECT_EQ(focus.size(), 2);
+    w.focusOn(w.other);
+    EXPECT_EQ(w.focus->size(), 2);
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "components/edit_let_num.h"
+#include "edit_let_fixture.h"
 
 namespace {
 
@@ -22,16 +23,6 @@ struct NumCase {
     const char* expected;
 };
 
-void Type(QWidget* w, const char* keys)
-{
-    for (const char* k = keys; *k; ++k) {
-        if (*k == '<')
-            QTest::keyClick(w, Qt::Key_Backspace);
-        else
-            QTest::keyClick(w, *k);
-    }
-}
-
 void Prepare(TEditLetNum& e, const NumCase& c)
 {
     e.SetNumberCount(c.count);
@@ -39,10 +30,7 @@ void Prepare(TEditLetNum& e, const NumCase& c)
     e.setMaxNumber(c.max);
     e.setMinMaxEnable(c.minMax);
     e.setText(c.start);
-    if (c.caret < 0)
-        e.selectAll();
-    else
-        e.setCursorPosition(c.caret);
+    PlaceCaret(e, c.caret);
 }
 
 } // namespace
@@ -187,32 +175,13 @@ TEST(TEditLetNum, BlockChangSilencesChanged)
 
 TEST(TEditLetNum, EventsForEnterArrowsAndFocus)
 {
-    QWidget window;
-    auto* e = new TEditLetNum(&window);
-    auto* other = new QLineEdit(&window);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    other->setFocus();
-    QTest::qWait(10);
-    QSignalSpy enter(e, &TCustomEditLetNum::pressEnter);
-    QSignalSpy left(e, &TCustomEditLetNum::leftKeyPress);
-    QSignalSpy right(e, &TCustomEditLetNum::rightKeyPress);
-    QSignalSpy focus(e, &TCustomEditLetNum::focused);
-    e->setFocus();
-    QTest::qWait(10);
-    EXPECT_EQ(focus.size(), 1);
-    e->setText("12");
-    e->setCursorPosition(2);
-    QTest::keyClick(e, Qt::Key_Left);
-    EXPECT_EQ(left.size(), 1);
-    EXPECT_EQ(e->cursorPosition(), 1); // the key still moves the caret
-    QTest::keyClick(e, Qt::Key_Right);
-    EXPECT_EQ(right.size(), 1);
-    QTest::keyClick(e, Qt::Key_Return);
-    EXPECT_EQ(enter.size(), 1);
-    other->setFocus();
-    QTest::qWait(10);
-    EXPECT_EQ(focus.size(), 2);
+    EditLetInWindow<TEditLetNum> w;
+    ASSERT_NO_FATAL_FAILURE(w.show());
+    w.focusOn(w.edit);
+    EXPECT_EQ(w.focus->size(), 1);
+    w.pressArrowsAndEnter(Qt::Key_Return);
+    w.focusOn(w.other);
+    EXPECT_EQ(w.focus->size(), 2);
 }
 
 TEST(TEditLetNum, InputMethodTextPassesTheKeyFilter)
