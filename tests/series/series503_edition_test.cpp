@@ -12,6 +12,7 @@
 #include "series/series_texts.h"
 #include "support/fake_phone_services.h"
 #include "support/project_snapshot.h"
+#include "series_image_fixture.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -26,39 +27,8 @@ namespace {
 
 const Edition& Ed() { return Series503Edition(); }
 
-TProjectInfo defaults()
-{
-    TProjectInfo r;
-    ResetProject(r, Ed());
-    return r;
-}
-
-TProjectInfo decodedDefaults()
-{
-    TProjectInfo r = defaults();
-    DecodeDeviceImage(EncodeDeviceImage(r, Ed()), r, Ed());
-    return r;
-}
-
-QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
-
-void put(QByteArray& img, int at, const QByteArray& bytes)
-{
-    for (int i = 0; i < bytes.size(); ++i)
-        img[at + i] = bytes[i];
-}
-
-std::string diff(const QByteArray& got, const QByteArray& want)
-{
-    std::string out;
-    for (int i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const int g = i < got.size() ? quint8(got[i]) : -1;
-        const int w = i < want.size() ? quint8(want[i]) : -1;
-        if (g != w)
-            out += " @" + std::to_string(i) + " got " + std::to_string(g) + " want " + std::to_string(w);
-    }
-    return out;
-}
+TProjectInfo defaults() { return NewProject(Ed()); }
+TProjectInfo decodedDefaults() { return DecodedNewProject(Ed()); }
 
 // The image of a new 5.03 project as the device expects it.
 QByteArray goldenDefaultImage()
@@ -88,26 +58,7 @@ QByteArray goldenDefaultImage()
     return img;
 }
 
-void usePhones(TProjectInfo& r, int count)
-{
-    for (int k = 1; k <= count; ++k) {
-        TPhoneInfo* p = r.phoneEntry(k, 40);
-        p->Empty = 0;
-        p->Number = "+7916" + QByteArray::number(3000000 + k);
-    }
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+void usePhones(TProjectInfo& r, int count) { UsePhones(r, count, 3000000); }
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "series/series_project_file.h"
 #include "series/series_texts.h"
 #include "support/project_snapshot.h"
+#include "series_image_fixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,103 +23,20 @@ namespace {
 
 const Edition& Ed() { return Series61Edition(); }
 
-TProjectInfo defaults()
-{
-    TProjectInfo r;
-    ResetProject(r, Ed());
-    return r;
-}
-
-// A new project in the form the decoder gives back (CLIP switches of unused
-// blocks cleared and the like).
-TProjectInfo decodedDefaults()
-{
-    TProjectInfo r = defaults();
-    DecodeDeviceImage(EncodeDeviceImage(r, Ed()), r, Ed());
-    return r;
-}
-
-QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
-
-QByteArray cp1251(const QString& s) { return EncodeCodePage(s, QByteArrayLiteral("windows-1251")); }
-
-void put(QByteArray& img, int at, const QByteArray& bytes)
-{
-    for (int i = 0; i < bytes.size(); ++i)
-        img[at + i] = bytes[i];
-}
-
-// Offsets where two images differ, with both bytes.
-std::string diff(const QByteArray& got, const QByteArray& want)
-{
-    std::string out;
-    for (int i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const int g = i < got.size() ? quint8(got[i]) : -1;
-        const int w = i < want.size() ? quint8(want[i]) : -1;
-        if (g != w)
-            out += " @" + std::to_string(i) + " got " + std::to_string(g) + " want " + std::to_string(w);
-    }
-    return out;
-}
+TProjectInfo defaults() { return NewProject(Ed()); }
+TProjectInfo decodedDefaults() { return DecodedNewProject(Ed()); }
 
 // The image of a new 6.1x project as the device expects it.
 QByteArray goldenDefaultImage()
 {
     QByteArray img(900, '\0');
-    const QByteArray alarm = cp1251(QStringLiteral("Тревога вход "));
-    const QByteArray restore = cp1251(QStringLiteral("Восст. вход "));
-    const char zoneByte[] = {0x2B, 0x41, 0x04, 0x02}; // times of input 1; zone codes
-    const int inputAt[] = {0, 67, 114, 161};
-    for (int n = 1; n <= 4; ++n) {
-        const int at = inputAt[n - 1];
-        put(img, at + 1, hex("040404"));
-        // restore SMS not sent, ALARM AND; input 1 also the arming record's
-        // ALARM AND, restore SMS not sent, Cyrillic SMS
-        img[at + 15] = char(n == 1 ? 0x3B : 0x03);
-        img[at + 19] = zoneByte[n - 1];
-        img[at + 20] = 5;
-        put(img, at + 21, hex("111113000000"));
-        img[at + 25] = char(n); // zone "00n"
-        put(img, at + 27, alarm + QByteArray::number(n));
-    }
-    put(img, 47, restore + "1");
-    put(img, 209, hex("20000a"));
-    put(img, 212, hex("200002"));
-    put(img, 215, hex("20000a"));
-    put(img, 278, hex("1032"));
-    put(img, 286, hex("00000001"));
-    put(img, 294, hex("1111"));
-    for (int n = 2; n <= 4; ++n)
-        put(img, 312 + 20 * (n - 2), restore + QByteArray::number(n));
-    for (int k = 0; k < 40; ++k)
-        img[512 + 8 * k] = char(0xB0);
-    img[832] = char(0xB0);
-    put(img, 840, hex("2938"));
+    PutSeriesNewProjectSections(img);
     // TxPGA 1, RxPGA 1; cycle count 5, timeout 2; v.110. No arm words.
     put(img, 842, hex("115201"));
     return img;
 }
 
-void usePhones(TProjectInfo& r, int count)
-{
-    for (int k = 1; k <= count; ++k) {
-        TPhoneInfo* p = r.phoneEntry(k, 40);
-        p->Empty = 0;
-        p->Number = "+7916" + QByteArray::number(2000000 + k);
-    }
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+void usePhones(TProjectInfo& r, int count) { UsePhones(r, count, 2000000); }
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "series/editions/fw82x/series82_edition.h"
 #include "series/series_exchange.h"
 #include "series/series_record.h"
+#include "series_image_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,34 +17,7 @@ namespace {
 
 const Edition& Ed() { return Series82Edition(); }
 
-TProjectInfo defaults()
-{
-    TProjectInfo r;
-    ResetProject(r, Ed());
-    return r;
-}
-
-void put(QByteArray& img, int at, const QByteArray& bytes)
-{
-    for (int i = 0; i < bytes.size(); ++i)
-        img[at + i] = bytes[i];
-}
-
-QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
-
-QByteArray cp1251(const QString& s) { return EncodeCodePage(s, QByteArrayLiteral("windows-1251")); }
-
-std::string diff(const QByteArray& got, const QByteArray& want)
-{
-    std::string out;
-    for (int i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const int g = i < got.size() ? quint8(got[i]) : -1;
-        const int w = i < want.size() ? quint8(want[i]) : -1;
-        if (g != w)
-            out += " @" + std::to_string(i) + " got " + std::to_string(g) + " want " + std::to_string(w);
-    }
-    return out;
-}
+TProjectInfo defaults() { return NewProject(Ed()); }
 
 // The 512 bytes of a new project, section by section.
 QByteArray goldenDefaultImage()

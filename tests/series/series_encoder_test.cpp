@@ -2,6 +2,7 @@
 #include "series/series_edition.h"
 #include "series/series_encoder.h"
 #include "series/series_record.h"
+#include "series_image_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,72 +13,15 @@ namespace {
 
 const Edition& Ed() { return Series72Edition(); }
 
-TProjectInfo defaults()
-{
-    TProjectInfo r;
-    ResetProject(r, Ed());
-    return r;
-}
+TProjectInfo defaults() { return NewProject(Ed()); }
 
 using Bytes = std::map<int, int>; // offset -> byte
-
-void put(QByteArray& img, int at, const QByteArray& bytes)
-{
-    for (int i = 0; i < bytes.size(); ++i)
-        img[at + i] = bytes[i];
-}
-
-QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
-
-// Offsets where two images differ, with both bytes.
-std::string diff(const QByteArray& got, const QByteArray& want)
-{
-    std::string out;
-    for (int i = 0; i < std::max(got.size(), want.size()); ++i) {
-        const int g = i < got.size() ? quint8(got[i]) : -1;
-        const int w = i < want.size() ? quint8(want[i]) : -1;
-        if (g != w)
-            out += " @" + std::to_string(i) + " got " + std::to_string(g) + " want " + std::to_string(w);
-    }
-    return out;
-}
 
 // The image of a new project, section by section, as the device expects it.
 QByteArray goldenDefaultImage()
 {
     QByteArray img(950, '\0');
-    const QByteArray alarm = hex("d2f0e5e2eee3e020e2f5eee420");  // "Тревога вход "
-    const QByteArray restore = hex("c2eef1f1f22e20e2f5eee420");  // "Восст. вход "
-    const char zoneByte[] = {0x2B, 0x41, 0x04, 0x02};            // times of input 1; zone codes
-    const int inputAt[] = {0, 67, 114, 161};
-    for (int n = 1; n <= 4; ++n) {
-        const int at = inputAt[n - 1];
-        put(img, at + 1, hex("040404"));
-        // restore SMS not sent, ALARM AND; input 1 also the arming record's
-        // ALARM AND, restore SMS not sent, Cyrillic SMS
-        img[at + 15] = char(n == 1 ? 0x3B : 0x03);
-        img[at + 19] = zoneByte[n - 1];
-        img[at + 20] = 5;
-        put(img, at + 21, hex("111113000000"));
-        img[at + 25] = char(n); // zone "00n"
-        put(img, at + 27, alarm + QByteArray::number(n));
-    }
-    put(img, 47, restore + "1");
-    // outputs: Off, Monostable; times 10, 2, 10
-    put(img, 209, hex("20000a"));
-    put(img, 212, hex("200002"));
-    put(img, 215, hex("20000a"));
-    // GSM monitor: level 1; times 2 and 6
-    put(img, 278, hex("1032"));
-    // periodic test: every ten minutes, object 1111
-    put(img, 286, hex("00000001"));
-    put(img, 294, hex("1111"));
-    for (int n = 2; n <= 4; ++n)
-        put(img, 312 + 20 * (n - 2), restore + QByteArray::number(n));
-    for (int k = 0; k < 40; ++k)
-        img[512 + 8 * k] = char(0xB0);
-    img[832] = char(0xB0);
-    put(img, 840, hex("2938"));
+    PutSeriesNewProjectSections(img);
     put(img, 842, hex("445303"));
     put(img, 845, hex("cfeef1f2e0edeee2eae0")); // "Постановка"
     put(img, 865, hex("d1edfff2e8e5"));         // "Снятие"
