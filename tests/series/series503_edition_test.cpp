@@ -231,11 +231,7 @@ TEST(Series503Encoder, InputBlocksWithoutTheArmingRecord)
 
 TEST(Series503Decoder, RoundTripAndItsEdgeCases)
 {
-    const struct {
-        const char* name;
-        std::function<void(TProjectInfo&)> change;
-        std::function<void(TProjectInfo&)> expected; // the record decoded, when not the changed one
-    } cases[] = {
+    const RecordChange cases[] = {
         {"every channel of input 2 with AND",
          [](TProjectInfo& r) {
              InputRecord& in = r.input(2);
@@ -323,23 +319,9 @@ TEST(Series503Decoder, RoundTripAndItsEdgeCases)
          },
          nullptr},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TProjectInfo changed = decodedDefaults();
-        usePhones(changed, 12);
-        c.change(changed);
-        TProjectInfo want = changed;
-        if (c.expected)
-            c.expected(want);
-        const QByteArray img = EncodeDeviceImage(changed, Ed());
-        ASSERT_EQ(img.size(), 900);
-        EXPECT_EQ(img.mid(845), QByteArray(55, '\0'));
-        TProjectInfo back = defaults();
-        DecodeDeviceImage(img, back, Ed());
-        for (int n = 1; n <= 5; ++n)
-            EXPECT_EQ(back.input(n), want.input(n)) << "input " << n;
-        EXPECT_EQ(back, want);
-    }
+    TProjectInfo start = decodedDefaults();
+    usePhones(start, 12);
+    ExpectNineHundredRoundTrips(Ed(), start, defaults(), cases);
 }
 
 TEST(Series503Decoder, ImageValuesTheEncoderNeverWrites)

@@ -114,12 +114,7 @@ TEST(Series61Encoder, NewProjectImageAndFrame)
 // project; what the image cannot carry keeps the target's values.
 TEST(Series61Decoder, RoundTripPerSection)
 {
-    const struct {
-        const char* name;
-        std::function<void(TProjectInfo&)> change;
-        // the record the decoder gives back, when not the changed one
-        std::function<void(TProjectInfo&)> expected;
-    } cases[] = {
+    const RecordChange cases[] = {
         {"input 2 alarm, SMS, CLIP and DATA",
          [](TProjectInfo& r) {
              InputRecord& in = r.input(2);
@@ -219,24 +214,9 @@ TEST(Series61Decoder, RoundTripPerSection)
              r.input(5).RestoreText = fresh.input(5).RestoreText;
          }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TProjectInfo changed = decodedDefaults();
-        usePhones(changed, 12);
-        c.change(changed);
-        TProjectInfo want = changed;
-        if (c.expected)
-            c.expected(want);
-
-        const QByteArray img = EncodeDeviceImage(changed, Ed());
-        ASSERT_EQ(img.size(), 900);
-        EXPECT_EQ(img.mid(845), QByteArray(55, '\0'));
-        TProjectInfo back = defaults();
-        DecodeDeviceImage(img, back, Ed());
-        for (int n = 1; n <= 5; ++n)
-            EXPECT_EQ(back.input(n), want.input(n)) << "input " << n;
-        EXPECT_EQ(back, want);
-    }
+    TProjectInfo start = decodedDefaults();
+    usePhones(start, 12);
+    ExpectNineHundredRoundTrips(Ed(), start, defaults(), cases);
 }
 
 TEST(Series61Decoder, ProtocolByteAndArmWords)

@@ -9,11 +9,14 @@
 #include "core/image_codec.h"
 #include "core/project_info.h"
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 inline TProjectInfo NewProject(const Edition& edition)
@@ -115,4 +118,36 @@ inline void PutSeriesNewProjectSections(QByteArray& img)
         img[512 + 8 * k] = char(0xB0);
     img[832] = char(0xB0);
     put(img, 840, hex("2938"));
+}
+
+// A change of the record and, when the decoder gives back something else,
+// the same change of the expected record.
+struct RecordChange {
+    const char* name;
+    std::function<void(TProjectInfo&)> change;
+    std::function<void(TProjectInfo&)> expected; // the record decoded, when not the changed one
+};
+
+// Every change, made to `start`, comes back from a 900-byte image (nothing
+// written from byte 845 on) decoded onto `blank`.
+template <std::size_t N>
+void ExpectNineHundredRoundTrips(const Edition& edition, const TProjectInfo& start, const TProjectInfo& blank,
+                                 const RecordChange (&cases)[N])
+{
+    for (const RecordChange& c : cases) {
+        SCOPED_TRACE(c.name);
+        TProjectInfo changed = start;
+        c.change(changed);
+        TProjectInfo want = changed;
+        if (c.expected)
+            c.expected(want);
+        const QByteArray img = EncodeDeviceImage(changed, edition);
+        ASSERT_EQ(img.size(), 900);
+        EXPECT_EQ(img.mid(845), QByteArray(55, '\0'));
+        TProjectInfo back = blank;
+        DecodeDeviceImage(img, back, edition);
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_EQ(back.input(n), want.input(n)) << "input " << n;
+        EXPECT_EQ(back, want);
+    }
 }
