@@ -216,6 +216,29 @@ void SeriesInputEditors::InputCheckClick(bool checked)
     }
 }
 
+void SeriesInputEditors::SetOutCBoxClick(bool checked)
+{
+    const int n = currentInput(4);
+    if (m_project.UpdatingFlag || n == 0)
+        return;
+    constexpr int kSwitchedOutput = 2;
+    constexpr quint8 kSystemMode = 3;
+    if (m_project.edition().outputCount < kSwitchedOutput)
+        return;
+    editRecord([&](TProjectInfo& r) {
+        if (r.WorkMode == 1) {
+            r.input(n).UsedAsOutput = checked;
+            return;
+        }
+        r.InputAsOutput = checked ? quint8(n) : 0;
+        r.output(kSwitchedOutput).OutputType = checked ? kSystemMode : 0;
+    });
+    if (m_hooks.setNodeDisabledByIndex) {
+        UpdatingGuard guard(m_project);
+        m_hooks.setNodeDisabledByIndex(kSwitchedOutput, m_project.Info.output(kSwitchedOutput).OutputType);
+    }
+}
+
 void SeriesInputEditors::RButtonSignalClick(int signalType, bool checked)
 {
     if (!checked || signalType < 0 || signalType > 4)
