@@ -32,11 +32,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -500,4 +502,92 @@ TEST_F(SeriesInputWindowTest, EmptyPhoneBoxesLeadToThePhoneBook)
     w.control<QComboBox>("ALARMComboBox3")->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(w.page(), QStringLiteral("ALARM_Set"));
+}
+
+// Showing the input pages repairs what they show (priorities, references to
+// empty entries, switched-off CLIP receivers) but that is no user edit: the
+// project stays unmodified.
+TEST_F(SeriesInputWindowTest, ShowingThePagesRepairsWithoutModifying)
+{
+    SeriesWindow w;
+    w.showActive();
+    w.use(3);
+    w.use(8);
+    w.info().WorkMode = 1;
+    w.in(5).SignalType = 1; // arming by key: nothing greyed but by the masks
+    for (int n = 1; n <= 5; ++n) {
+        InputRecord& in = w.in(n);
+        in.Enabled = true;
+        in.ReportKinds = RkAlarm | RkSms | RkClip | RkData;
+        in.Priorities = {1, 1, 1, 1};
+        in.SmsPhones = {7, 7, 0};   // entry 7 is empty
+        in.AlarmPhones = {7, 0, 0};
+        in.DataPhones = {3, 12, 0};
+        in.Clip = ClipSettings{3, 8, false, 0, 0, false, false};
+        in.EventText = "ALARM";
+    }
+    w.tree()->UpdateAllNodeStates();
+    w.project().ModifiedFlag = false;
+
+    const QSet<K> inputKinds = {K::Input,     K::InputSignal, K::InputTime, K::InputReport, K::InputSms,
+                                K::InputAlarm, K::InputClip,  K::InputData, K::InputDopParam, K::WorkMode,
+                                K::Phones,    K::OutputTable};
+    int shown = 0;
+    for (int n = 0; n < w.model()->nodeCount(); ++n) {
+        const TreeNodeData d = w.model()->node(n);
+        if (!inputKinds.contains(d.kind) || w.model()->isDisabled(n))
+            continue;
+        SCOPED_TRACE(testing::Message() << "kind " << int(d.kind) << " input " << d.index1);
+        w.select(d.kind, d.index1, d.index2);
+        ++shown;
+        EXPECT_FALSE(w.project().ModifiedFlag);
+    }
+    EXPECT_GT(shown, 30);
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(w.in(n).Priorities, (std::array<quint8, 4>{1, 2, 3, 4}));
+        EXPECT_EQ(w.in(n).SmsPhones, (std::array<PhoneRef, 3>{3, 0, 0}));
+    }
+    EXPECT_EQ(w.project().ModifiedFlag, false);
+}
+
+// Numbers typed into the range controls stop at their limits; nothing wraps
+// when the byte is written.
+TEST_F(SeriesInputWindowTest, TypedNumbersStayInTheirRanges)
+{
+    SeriesWindow w;
+    w.showActive();
+    w.info().WorkMode = 1;
+    w.in(2).ZoneType = 1;
+    w.tree()->UpdateAllNodeStates();
+
+    struct Case {
+        K kind;
+        int index1;
+        const char* edit;
+        const char* typed;
+        std::function<int(const TProjectInfo&)> field;
+        int stored;
+    } cases[] = {
+        {K::InputDopParam, 3, "ENumSwinger", "999", [](const TProjectInfo& r) { return int(r.input(3).SwingerCount); }, 255},
+        {K::InputTime, 3, "EditReactinTime1", "999", [](const TProjectInfo& r) { return int(r.input(3).ResponseTime); }, 254},
+        {K::WorkMode, 0, "ENUmInTime", "99", [](const TProjectInfo& r) { return int(r.InputTime); }, 16},
+        {K::WorkMode, 0, "ENUmOutTime", "99", [](const TProjectInfo& r) { return int(r.OutputTime); }, 16},
+        {K::WorkMode, 0, "EditSecCP", "99", [](const TProjectInfo& r) { return int(r.SirenSeconds); }, 59},
+        {K::WorkMode, 0, "EditMinCP", "99", [](const TProjectInfo& r) { return int(r.SirenMinutes); }, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        w.select(c.kind, c.kind == K::WorkMode ? std::nullopt : std::optional<int>(c.index1));
+        auto* edit = w.control<QLineEdit>(c.edit);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(edit->isEnabled());
+        w.project().ModifiedFlag = false;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.field(w.info()), c.stored);
+        EXPECT_EQ(c.field(w.readBack()), c.stored);
+        EXPECT_TRUE(w.project().ModifiedFlag);
+    }
 }
