@@ -453,6 +453,14 @@ TEST_F(SeriesInputWindowTest, InputClipGridThroughTheWindow)
     EXPECT_TRUE(w.in(5).Clip.Res1On);
     EXPECT_NE(w.in(5).Clip.Res1Phone, 0);
     EXPECT_NE(w.in(5).Clip.Res1Phone, 5);
+    // A click in its event column on the restore receiver swaps the two.
+    const int restore = w.in(5).Clip.Res1Phone;
+    grid->setTopRow(restore - 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(model->index(restore - 1, ColEv1 - 1)).center());
+    EXPECT_EQ(w.in(5).Clip.Ev1Phone, restore);
+    EXPECT_EQ(w.in(5).Clip.Res1Phone, 5);
+    EXPECT_EQ(w.readBack().input(5).Clip.Ev1Phone, restore);
     EXPECT_EQ(w.in(1).Clip, input1);
 }
 

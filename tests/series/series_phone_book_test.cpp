@@ -266,3 +266,25 @@ TEST(SeriesPhoneBook, NoEmptyingPathLeavesAReferenceOnTheEntry)
         EXPECT_EQ(f.info.input(5).SmsPhones[1], 12);
     }
 }
+
+// Entry numbers outside 1..40 reach no entry and no reference, and open no dialog.
+TEST(SeriesPhoneBook, CommandsCheckTheirEntry)
+{
+    SeriesBook f({1, 40});
+    f.info.input(1).SmsPhones = {1, 40, 0};
+    f.clipboard.content = QStringLiteral("123456");
+    const TProjectInfo before = f.info;
+    for (int e : {-1, 0, 41, 255}) {
+        SCOPED_TRACE(e);
+        f.dialog.answers = {QStringLiteral("777")};
+        f.book.ActPhEditExecute(e);
+        f.book.EditPhoneNumber(e, true);
+        f.book.ActPhPasteExecute(e);
+        f.book.ActPhDeleteExecute(e);
+        f.book.ClearPhoneEntry(e);
+        f.book.ActPhCopyExecute(e);
+        EXPECT_EQ(f.info, before);
+        EXPECT_TRUE(f.dialog.calls.empty());
+        EXPECT_EQ(f.clipboard.content, QStringLiteral("123456"));
+    }
+}
