@@ -9,6 +9,7 @@
 #include "series/pages/series_input_states.h"
 #include "series/series_record.h"
 #include "series/series_texts.h"
+#include "tree/input_summary.h"
 
 #include <algorithm>
 #include <cstring>
@@ -198,10 +199,10 @@ void SeriesInputEditors::CbconfClick(bool checked)
 
 void SeriesInputEditors::InputCheckClick(bool checked)
 {
-    const int n = currentInput(4);
+    const int n = currentInput(SummaryInputCount(m_project.edition()));
     if (m_project.UpdatingFlag || n == 0)
         return;
-    edit(4, [&](InputRecord& in) {
+    edit(n, [&](InputRecord& in) {
         in.Enabled = checked;
         if (!checked)
             in.ReportKinds = 0;
@@ -218,7 +219,8 @@ void SeriesInputEditors::InputCheckClick(bool checked)
 
 void SeriesInputEditors::SetOutCBoxClick(bool checked)
 {
-    const int n = currentInput(4);
+    // the inputs the Input page serves
+    const int n = currentInput(SummaryInputCount(m_project.edition()));
     if (m_project.UpdatingFlag || n == 0)
         return;
     constexpr int kSwitchedOutput = 2;
