@@ -364,6 +364,16 @@ TEST_F(SeriesInputWindowTest, PhonePageThroughTheWindowCommands)
     EXPECT_EQ(arm.DataPhones[1], 0);
     EXPECT_EQ(referencesTo(w.info(), 12), QStringList{});
     EXPECT_EQ(referencesTo(w.readBack(), 12), QStringList{});
+
+    // Cancel on an empty row gives that entry to no report.
+    w.in(3).SmsPhones = {0, 0, 0};
+    w.info().output(2).ControlPhones[0] = 0;
+    const TProjectInfo beforeCancel = w.info();
+    answerPhoneDialog(std::nullopt, &seen);
+    grid->setTopRow(0);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(model->index(0, 0)).center());
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(w.info(), beforeCancel);
 }
 
 // The input CLIP grid: a click in a receiver column, the header double click
