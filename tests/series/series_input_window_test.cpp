@@ -296,6 +296,11 @@ TEST_F(SeriesInputWindowTest, PhonePageThroughTheWindowCommands)
     auto* grid = w.control<PhoneGridView>("VirtualDrawTree4");
     ASSERT_NE(grid, nullptr);
     PhoneGridModel* model = grid->gridModel();
+    QWidget* phonePage = w.tree()->dispatcher()->page(QStringLiteral("Phone"));
+    ASSERT_NE(phonePage, nullptr);
+    EXPECT_EQ(phonePage->findChild<QLabel*>(QStringLiteral("Label3"))->text(), w.window->texts().t("LIST_CAPT_PHONE"));
+    EXPECT_FALSE(w.window->texts().t("LIST_CAPT_PHONE").isEmpty());
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), w.window->texts().t("LIST_REPORT_VAL4"));
     EXPECT_EQ(model->index(0, 0).data().toString(), placeholder(1));
     EXPECT_EQ(model->index(4, 0).data().toString(), QStringLiteral("89161005"));
 
