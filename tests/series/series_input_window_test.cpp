@@ -196,6 +196,8 @@ TEST_F(SeriesInputWindowTest, InputPageSwitchesTheInputAndHandsOverOutputTwo)
     w.in(2).Enabled = true;
     w.in(2).ReportKinds = RkSms;
     w.in(2).SmsPhones = {3, 0, 0};
+    w.in(2).EventText = "ON/OFF";
+    w.in(2).ResponseTime = 25;
     w.info().WorkMode = 0;
     w.tree()->UpdateAllNodeStates();
 
@@ -206,7 +208,10 @@ TEST_F(SeriesInputWindowTest, InputPageSwitchesTheInputAndHandsOverOutputTwo)
     const QStringList lines = sheet->lines();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), QStringLiteral("/ac/sb/z4/cn/ctВход 2"));
-    EXPECT_TRUE(lines.join(QChar('\n')).contains(QStringLiteral("89161003"))) << lines.join('\n').toStdString();
+    const QString sheetText = lines.join(QChar('\n'));
+    EXPECT_TRUE(sheetText.contains(QStringLiteral("89161003"))) << sheetText.toStdString();
+    EXPECT_TRUE(sheetText.contains(QStringLiteral("ON//OFF"))) << sheetText.toStdString(); // a slash is no tag
+    EXPECT_TRUE(sheetText.contains(QStringLiteral("12,5"))) << sheetText.toStdString();
     auto* inputCheck = w.control<QCheckBox>("InputCheck");
     ASSERT_NE(inputCheck, nullptr);
     EXPECT_TRUE(inputCheck->isChecked());
