@@ -32,7 +32,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
@@ -567,4 +573,61 @@ TEST_F(SeriesWindowTest, HeightFollowsTheWidthAgainstTheScreen)
         EXPECT_EQ(w.height(), 480) << panel->isChecked();
         EXPECT_EQ(w.width(), 720);
     }
+}
+
+TEST_F(SeriesWindowTest, CommentTypedInTheTreeIsPrintedThroughThePreview)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed to read the printed sheet";
+    SeriesShell shell;
+    TApplicationForm& w = *shell.window;
+    w.FormActivate();
+    NavigationTree* tree = w.navigationTree();
+    const int commentNode = tree->treeModel()->findNode(NodeKind::PrintComment);
+    ASSERT_GE(commentNode, 0);
+    tree->selectNode(commentNode);
+    ASSERT_EQ(tree->dispatcher()->currentPageName(), "PrintInfoComment");
+    auto* memo = tree->dispatcher()->page("PrintInfoComment")->findChild<QPlainTextEdit*>("Memo4");
+    ASSERT_NE(memo, nullptr);
+    ASSERT_FALSE(shell.project().ModifiedFlag);
+
+    // 250 characters and 100 more on a second line: 300 are kept in all
+    const QString first = QStringLiteral("Склад ") + QString(244, QLatin1Char('a'));
+    memo->setPlainText(first + QStringLiteral("\n") + QString(100, QLatin1Char('b')));
+    EXPECT_EQ(memo->toPlainText(), first + QStringLiteral("\n") + QString(50, QLatin1Char('b')));
+    EXPECT_EQ(DecodeCodePage(shell.project().PrintInfo.Comment, ed().codePage),
+              first + QChar(13) + QString(50, QLatin1Char('b')) + QChar(13));
+    EXPECT_TRUE(shell.project().ModifiedFlag) << "the comment is saved with the project";
+    memo->setPlainText(QStringLiteral("Склад у ворот\nвторой этаж"));
+    EXPECT_EQ(DecodeCodePage(shell.project().PrintInfo.Comment, ed().codePage),
+              QStringLiteral("Склад у ворот\rвторой этаж\r"));
+
+    // Print Preview, printed from the preview to a PDF file
+    const QString pdf = dir.filePath("sheet.pdf");
+    bool printed = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(top);
+            if (!preview || !preview->isVisible())
+                continue;
+            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+            preview->printer()->setOutputFileName(pdf);
+            if (auto* view = preview->findChild<QPrintPreviewWidget*>()) {
+                view->print();
+                printed = true;
+            }
+            preview->accept();
+        }
+    });
+    w.action("ActPrntPrev")->trigger();
+    ASSERT_TRUE(printed) << "no preview window came up";
+    QProcess p;
+    p.start(pdftotext, {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString expected : {QStringLiteral("Склад у ворот"), QStringLiteral("второй этаж"),
+                                   QStringLiteral("TARVelon 3470"), QStringLiteral("Версия устройства :"),
+                                   QStringLiteral("2/2")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Power supply"))) << text.toStdString();
 }
