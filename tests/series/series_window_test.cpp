@@ -38,6 +38,9 @@
 #include <QProcess>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
 #include <QStandardPaths>
 #include <QRegularExpression>
 #include <QScreen>
@@ -630,4 +633,60 @@ TEST_F(SeriesWindowTest, CommentTypedInTheTreeIsPrintedThroughThePreview)
                                    QStringLiteral("2/2")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Power supply"))) << text.toStdString();
+}
+
+TEST_F(SeriesWindowTest, PinAndCrowTypedInTheTreeAreSavedAndOpenedAgain)
+{
+    SeriesShell shell;
+    TApplicationForm& w = *shell.window;
+    w.FormActivate();
+    Project& p = shell.project();
+    p.Info.Phones[3].Empty = 0;
+    p.Info.Phones[3].Number = "89001112233";
+    p.Info.Phones[6].Empty = 0;
+    p.Info.Phones[6].Number = "89004445566";
+    NavigationTree* tree = w.navigationTree();
+    auto page = [&](NodeKind kind, const char* name) {
+        const int node = tree->treeModel()->findNode(kind);
+        EXPECT_GE(node, 0) << name;
+        tree->selectNode(node);
+        EXPECT_EQ(tree->dispatcher()->currentPageName(), QString::fromLatin1(name));
+        return tree->dispatcher()->page(QString::fromLatin1(name));
+    };
+
+    // the PIN: the page selects it, what is typed replaces it
+    auto* pin = page(NodeKind::Pin, "Pin")->findChild<QLineEdit*>("EditPin");
+    ASSERT_NE(pin, nullptr);
+    EXPECT_EQ(pin->selectedText(), pin->text());
+    QTest::keyClicks(pin, "4711");
+    EXPECT_EQ(pin->text(), "4711");
+    EXPECT_TRUE(p.ModifiedFlag);
+
+    // CROW: phone 1 the second entry, phone 2 the first, object "12AB"
+    QWidget* crow = page(NodeKind::Crow, "CROW Adapter");
+    crow->findChild<QComboBox*>("CrowPhonCB")->setCurrentIndex(1);
+    crow->findChild<QComboBox*>("CrowPhonCB2")->setCurrentIndex(1);
+    crow->findChild<QRadioButton*>("CRRadioButtonOR")->click();
+    for (auto [name, typed] : {std::pair{"CRObj1", "1"}, {"CRObj2", "2"}, {"CRObj3", "a"}, {"CRObj4", "b"}})
+        QTest::keyClicks(crow->findChild<QLineEdit*>(name), typed);
+    EXPECT_EQ(p.Info.CrowObject.bytes(), "12AB");
+
+    shell.prompter.files.push_back(dir.filePath("crow.QX3470"));
+    ASSERT_TRUE(w.ActSaveExecute());
+    EXPECT_FALSE(p.ModifiedFlag);
+    w.ActNewExecute();
+    ASSERT_NE(p.Info.SimPin.bytes(), "4711");
+    shell.prompter.files.push_back(dir.filePath("crow.QX3470"));
+    w.ActOpenExecute();
+    EXPECT_EQ(p.Info.SimPin.bytes(), "4711");
+    EXPECT_EQ(p.Info.CrowPhones[0], 7);
+    EXPECT_EQ(p.Info.CrowPhones[1], 4);
+    EXPECT_TRUE(p.Info.CrowPhone2On);
+    EXPECT_EQ(p.Info.CrowMode, 1);
+    EXPECT_EQ(p.Info.CrowObject.bytes(), "12AB");
+    // the pages show what was opened
+    EXPECT_EQ(page(NodeKind::Pin, "Pin")->findChild<QLineEdit*>("EditPin")->text(), "4711");
+    crow = page(NodeKind::Crow, "CROW Adapter");
+    EXPECT_EQ(crow->findChild<QComboBox*>("CrowPhonCB2")->currentText(), "89001112233");
+    EXPECT_TRUE(crow->findChild<QRadioButton*>("CRRadioButtonOR")->isChecked());
 }
