@@ -1,5 +1,6 @@
 #include "series/pages/series_input_pages.h"
 
+#include "components/edit_let_ch.h"
 #include "components/edit_let_num.h"
 #include "core/project.h"
 #include "core/tree_updates.h"
@@ -220,6 +221,11 @@ SeriesDataSetPage::SeriesDataSetPage(const PageEnvironment& env, QWidget* parent
     : DataSetPage(env, parent), m_series(*env.project, *env.texts, bookOf(env))
 {
     m_series.setHooks(SeriesPageHooks(env, [this] { refill(); }));
+    // the object-number cells take the edition's object characters
+    const QByteArray& objects = env.project->edition().objectCharacters;
+    if (!objects.isEmpty())
+        for (std::size_t i = 0; i < 4; ++i)
+            m_contactId[i]->SetCharString(QString::fromLatin1(objects));
 }
 
 DataSetPageState SeriesDataSetPage::buildDataState(const PageContext& ctx)
@@ -323,7 +329,7 @@ bool SeriesWorkModePage::eventFilter(QObject* watched, QEvent* event)
         && std::find(m_objectDigits.begin(), m_objectDigits.end(), edit) != m_objectDigits.end()) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (!text.isEmpty() && text.at(0).isPrint()) {
-            if (!SeriesInputEditors::ObjectDigitKeyAllowed(text.at(0)))
+            if (!SeriesInputEditors::ObjectDigitKeyAllowed(text.at(0), m_env.project->edition().ecidCharacters))
                 return true;
             edit->clear(); // a digit replaces the one shown
         }
