@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -444,4 +445,12 @@ TEST_F(Series82WindowTest, PhoneListsOfferFifteenEntries)
     EXPECT_LE(combo->count(), 16);
     // the reference past the book shows no entry of it
     EXPECT_FALSE(combo->currentText().contains(QStringLiteral("718")));
+
+    // the CLIP grid has a row per entry of the book
+    shell.reports(1, RkClip);
+    page = shell.show(NodeKind::InputClip, 1);
+    auto* grid = shell.child<QAbstractItemView>(page, "VirtualDrawTree3");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->model(), nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 15);
 }
