@@ -13,6 +13,7 @@
 #include "series/series_edition.h"
 #include "series/series_exchange.h"
 #include "series/series_record.h"
+#include "series/series_tree_layout.h"
 #include "components/edit_let_ch.h"
 #include "shell/application_form.h"
 #include "shell/device_commands.h"
@@ -239,6 +240,52 @@ TEST_F(Series82WindowTest, WorkingModeButtonsSetTheTree)
     own->click();
     ASSERT_EQ(shell.project().Info.WorkMode, 0);
     EXPECT_EQ(shell.armingStates(), "x ----x x");
+
+    // the arming-method buttons govern input 1's five nodes in own mode too
+    auto* byInput1 = shell.child<QRadioButton>(page, "Rbpost1");
+    ASSERT_NE(byInput1, nullptr);
+    byInput1->click();
+    EXPECT_EQ(shell.armingStates(), "x xxxxx x");
+    byKey->click();
+    EXPECT_EQ(shell.armingStates(), "x ----- x");
+}
+
+// The node states the tree takes from the record as a whole (after a read,
+// before the steps of the window): the arming record's report node is
+// disabled in own mode in the 8.2x tree only.
+TEST(Series82Tree, NodeStatesFromTheRecord)
+{
+    const struct {
+        int mode, method;
+        bool armingReport82, armingReport72, input1;
+    } cases[] = {
+        {0, 0, true, false, false},
+        {0, 1, true, false, false},
+        {1, 0, false, false, true},
+        {1, 1, false, false, false},
+    };
+    for (const Edition* e : {&ed(), &Series72Edition()}) {
+        const TreeLayout layout = SeriesTreeLayoutFor(*e, nullptr);
+        const auto at = [&](NodeKind kind, int index1) {
+            for (std::size_t i = 0; i < layout.nodes.size(); ++i)
+                if (layout.nodes[i].data.kind == kind && layout.nodes[i].data.index1 == index1)
+                    return i;
+            ADD_FAILURE() << int(kind);
+            return std::size_t(0);
+        };
+        for (const auto& c : cases) {
+            Project p(*e);
+            p.resetProject();
+            p.Info.WorkMode = quint8(c.mode);
+            p.Info.input(kArmingRecord).SignalType = quint8(c.method);
+            const std::vector<bool> d = ComputeNodeDisabledStates(layout, p.Info, e);
+            const bool is82 = e == &ed();
+            EXPECT_EQ(d[at(NodeKind::InputReport, kArmingRecord)], is82 ? c.armingReport82 : c.armingReport72)
+                << e->id.toStdString() << " mode " << c.mode << " method " << c.method;
+            EXPECT_EQ(d[at(NodeKind::InputTime, 1)], c.input1) << e->id.toStdString() << " mode " << c.mode;
+            EXPECT_EQ(d[at(NodeKind::InputDopParam, 2)], c.mode != 1);
+        }
+    }
 }
 
 namespace {
