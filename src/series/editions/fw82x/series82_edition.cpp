@@ -53,6 +53,14 @@ Edition makeSeries82()
     e.treeNodesByFlagAlone = true;
     UseSeriesTextTables(e, SeriesTextSet::Series82);
     e.exchange = Exchange82xProfile();
+    // The device always uses the SIM PIN "2938"; the PIN page only shows it.
+    e.seriesPages.fixedSimPin = QByteArrayLiteral("2938");
+    // CROW: DATA goes as DATA or as DTMF Contact ID; the SMS channel is not
+    // offered.
+    e.seriesPages.crowCidDtmfBox = true;
+    e.seriesPages.crowSmsBoxEnabled = false;
+    // audio: the receive gain is the second parameter
+    e.seriesPages.audioGainIsSecondParameter = true;
     return e;
 }
 
