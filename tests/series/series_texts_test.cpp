@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -120,7 +121,7 @@ TEST(SeriesTexts, BuiltInTextsByKey)
         {"F4_OPT_L3_HARD_F", 445, "Hardvare flow"},
         {"F4_OPT_L3_C_VAR4", 451, "XON\\XOFF"},
         {"F_PLQMessNOTIsertSIM2", 500, "You inserted SIM Card Now?"},
-        {"F_PLPcessProgress", 520, "Process Progress"},
+        {"F_PLPcessProgress", 520, "Ход выполнения"},
         {"SMS_REP_EVEN2", 536, "SMS постановки"},
         {"SMS_REP_REST2", 537, "SMS снятия"},
     };
@@ -265,4 +266,60 @@ TEST(SeriesTexts, EditionTablesFollowTheReferenceSlotForSlot)
 
     // a table that is not a series table maps nothing
     EXPECT_EQ(SeriesTextSlot(MultilingualEdition(), 5), -1);
+}
+
+// The series programs are Russian: a built-in text with Latin words and no
+// Cyrillic letter is one of the few that stay English (device words, the file
+// and exchange messages, the port settings, the phone dialog, the Latin SMS words).
+TEST(SeriesTexts, OnlyTheTextsThatStayEnglishHaveNoRussianWord)
+{
+    const QSet<QString> englishKeys = {
+        "TREESMSTEXT", "TREEALARMTEXT", "TREECLIPTEXT", "TREEDATATEXT", "MESSAGE_ERR_FILE_STRC",
+        "MESSAGE_FALSE_FORMAT_F", "MESSAGE_NOT_FIND_F", "MESSAGE_ERR_FILE_NAME", "MESSAGE_ERR_FILE_PATH",
+        "MESSAGE_CLOSE_APPL", "MESSAGE_PRN_NOT_IN_SER", "MESSAGE_RD_M1_NOT_CON", "MESSAGE_RD_M1_NOT_FIN",
+        "MESSAGE_RD_M1_NOT_O_P", "MESSAGE_RD_M1_E_CON_M", "REP_BASE_ZSTAT_P", "REP_BASE_DSP_VAR", "STATUSHEADER_1",
+        "F2_WRITE_KEY_CAP", "F2_MESSAGE_Q_W_K", "F2_PR_KEY_WRITE", "F2_PR_DATA_READ", "F2_DEVICE_N_TUR_O",
+        "F2_DEVICE_SET_ERR", "F2_DEVICE_N_SAV_PR", "F2_NOT_INI_MODUL", "F2_DATA_CHECK", "F2_PREP_DATA_WRITE",
+        "F2_DAMP_ERR", "F2_MESSAGE_I_N_C", "F2_PROCES_PROGRES", "F4_OPT_L3_CAPTION", "F4_OPT_L2_CPU_COM",
+        "F4_OPT_L3_BASE_S", "F4_OPT_L3_B_RATE", "F4_OPT_L3_DATA_B", "F4_OPT_L3_PARITY", "F4_OPT_L3_STOP_B",
+        "F4_OPT_L3_ADV_SET", "F4_OPT_L3_DEV_CH", "F4_OPT_L3_FLOW_C", "F4_OPT_L3_HARD_F", "F4_OPT_L3_SOFT_F",
+        "F4_OPT_L3_DTR_CON", "F4_OPT_L3_C_VAR1", "F4_OPT_L3_C_VAR2", "F4_OPT_L3_C_VAR3", "F4_OPT_L3_C_VAR4",
+        "F4_OPT_L3_C_VAR5", "F4_OPT_L3_C_VAR6", "F4_OPT_L5_M_PATH", "F7_EPHON_CAPTION", "F7_EPHON_ENT_PHON",
+        "F7_EPHON_EDT_PHON", "F_PLQMessNOTIsertSIM2", "F_PLMessBlockSIM2",
+    };
+    // keyless: the empty SMS-centre question, the ALARM/DATA/CLIP caption pieces, the Latin SMS words
+    const QSet<int> englishFixedSlots = {516, 527, 528, 530, 531, 532};
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    const int refSize = editionOf(SeriesTextSet::Series72).textTableSize;
+    for (SeriesTextSet set :
+         {SeriesTextSet::Series72, SeriesTextSet::Series503, SeriesTextSet::Series61, SeriesTextSet::Series82}) {
+        const Edition e = editionOf(set);
+        const TLanguageText t = defaultTexts(e);
+        SCOPED_TRACE(e.textTableResource.toStdString());
+        int english = 0;
+        for (int ref = 0; ref < refSize; ++ref) {
+            const int s = SeriesTextSlot(e, ref);
+            if (s < 0 || !t[s].contains(latin) || t[s].contains(cyrillic))
+                continue;
+            ++english;
+            const bool allowed = t.key(s).isEmpty() ? englishFixedSlots.contains(ref) : englishKeys.contains(t.key(s));
+            EXPECT_TRUE(allowed) << ref << " " << t.key(s).toStdString() << " \"" << t[s].toStdString() << "\"";
+        }
+        // the 5.03 table lacks the arming slots 527 to 532
+        EXPECT_EQ(english, set == SeriesTextSet::Series503 ? int(englishKeys.size()) + 1
+                                                           : int(englishKeys.size()) + int(englishFixedSlots.size()));
+    }
+
+    // a few of the wordings a technician meets on the pages, alike in every edition
+    for (SeriesTextSet set : {SeriesTextSet::Series72, SeriesTextSet::Series503, SeriesTextSet::Series82}) {
+        const TLanguageText t = defaultTexts(editionOf(set));
+        EXPECT_EQ(t.t("REP_INP_TS_DPRM1"), QStringLiteral("Дни "));
+        EXPECT_EQ(t.t("REP_INP_TS_DPRM3"), QStringLiteral("Минуты "));
+        EXPECT_EQ(t.t("VOLT_TIME_CR"), QStringLiteral("сек."));
+        EXPECT_EQ(t.t("VOLTAGE_DC_SETCAP"), QStringLiteral("Настройки теста DC"));
+        EXPECT_EQ(t.t("LIST_CAPT_TIME"), QStringLiteral("Временные параметры входа "));
+        EXPECT_EQ(t.t("REP_TESTTABVAL3"), QStringLiteral("Контроль сети GSM"));
+        EXPECT_EQ(t.t("REP_TLOCKOUT"), QStringLiteral("Блокировка  : %s сек."));
+    }
 }
