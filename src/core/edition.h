@@ -233,6 +233,28 @@ struct Edition {
     int outputCount = 0;
     int smsTextWidth = 0;          // characters of an input SMS text
     QByteArray digitSet;           // keypad characters a code may hold
+    // The input SMS memos keep only the characters the device sends as they
+    // are (unless the Cyrillic switch is on); false: every character is kept
+    // (8.2x), the memo's width alone limits the text.
+    bool smsCharacterCheck = true;
+    // Characters of the Contact ID object-number cells (DATAObj1..4 and the
+    // other object edits); empty: the code cells' characters.
+    QByteArray objectCharacters;
+    // Characters the working-mode page's object digits (Ecid1..Ecid4) take;
+    // a key taken replaces the character shown.
+    QByteArray ecidCharacters = QByteArrayLiteral("0123456789");
+    // The input report page's DTMF box, when checked, gives an input without a
+    // DATA phone the first used entry (the phone dialog creates entry 1 when
+    // none is used), as the DATA box does.
+    bool dtmfTakesDataPhone = false;
+    // The tree services of the series: FindTreeNodeAndEnable disables the
+    // found node by its flag alone (else only in control-panel mode), and
+    // UpdateArmingNodes governs input 1's additional-parameter node in every
+    // working mode (else in control-panel mode only). With it, the steps after
+    // Open and Read refresh the arming record's report node and the arming
+    // nodes in control-panel mode; in own mode they restore the states the
+    // program starts with.
+    bool treeNodesByFlagAlone = false;
     // texts
     int textTableSize = 0;         // TLanguageText slots
     int menuTableSize = 0;         // TLanguageMenu slots

@@ -30,15 +30,17 @@ public:
     // The series services below do nothing unless the tree implements them
     // (stand-ins in tests and dialogs shown alone need not).
     // The first node (tree order) of `kind` with `index1`: disabled when the
-    // record is in control-panel mode and `flag` is set, else enabled; false
-    // when there is no such node (nothing changes).
+    // record is in control-panel mode and `flag` is set, else enabled (by
+    // `flag` alone in an edition whose tree nodes follow it in every mode);
+    // false when there is no such node (nothing changes).
     virtual bool FindTreeNodeAndEnable(int /*index1*/, NodeKind /*kind*/, bool /*flag*/) { return false; }
     // The working-mode branch: with `flag` fully open with its first child
     // (the arming record's report node) folded, else fully folded.
     virtual void ExpandTreeForMode(bool /*flag*/) {}
-    // Input 1's nodes by the arming method (`flag`: arming by input 1), then
-    // input 1's report nodes by its mask; nothing in an edition without an
-    // arming record.
+    // Input 1's nodes by the arming method (`flag`: arming by input 1; the
+    // additional-parameter node in control-panel mode only, or in every mode
+    // where the edition's nodes follow their flag alone), then input 1's
+    // report nodes by its mask; nothing in an edition without an arming record.
     virtual void UpdateArmingNodes(bool /*flag*/) {}
     // The refresh the main window runs once its start-up is done.
     virtual void RefreshAfterStartUp() {}

@@ -8,6 +8,7 @@
 #include "shell/application_form.h"
 #include "tree/navigation_tree.h"
 #include "tree/node_kind.h"
+#include "tree/tree_layout.h"
 
 namespace {
 
@@ -29,24 +30,25 @@ private:
     SeriesLanguageSwitch m_switch;
 };
 
-// The first node of a kind and input: disabled exactly when the device works
-// with a control panel and `flag` is set. False when there is no such node.
-bool findTreeNodeAndEnable(NavigationTree& tree, const TProjectInfo& record, NodeKind kind, int index1, bool flag)
+// The first node of a kind and input: disabled by `flag` as the edition's
+// tree services rule (in control-panel mode only, or by the flag alone).
+// False when there is no such node.
+bool findTreeNodeAndEnable(NavigationTree& tree, const Edition& edition, const TProjectInfo& record, NodeKind kind,
+                           int index1, bool flag)
 {
     NavigationTreeModel* model = tree.treeModel();
     const int node = model->findNode(kind, index1);
     if (node < 0)
         return false;
-    model->setDisabled(node, record.WorkMode == 1 && flag);
+    model->setDisabled(node, FoundNodeDisabled(edition, record, flag));
     return true;
 }
 
-void updateArmingNodes(NavigationTree& tree, const TProjectInfo& record, bool flag)
+void updateArmingNodes(NavigationTree& tree, const Edition& edition, const TProjectInfo& record, bool flag)
 {
-    for (NodeKind kind : {NodeKind::Input, NodeKind::InputReport, NodeKind::InputTime, NodeKind::InputSignal})
-        findTreeNodeAndEnable(tree, record, kind, 1, flag);
-    if (record.WorkMode == 1)
-        findTreeNodeAndEnable(tree, record, NodeKind::InputDopParam, 1, flag);
+    for (NodeKind kind : kArmingNodeKinds)
+        if (ArmingServiceVisits(edition, record, kind))
+            findTreeNodeAndEnable(tree, edition, record, kind, 1, flag);
     tree.UpdateInputNodes(1, record.Inputs[0].ReportKinds);
 }
 
@@ -68,10 +70,25 @@ void SeriesAfterProjectReplaced(TApplicationForm& window, ProjectOrigin origin)
     // outputs): every node state at once, as after a load.
     if (origin == ProjectOrigin::Read)
         tree->UpdateAllNodeStates();
-    findTreeNodeAndEnable(*tree, record, NodeKind::InputReport, kArmingRecord, record.WorkMode == 0);
-    tree->UpdateModeNodes(record.WorkMode != 0);
-    // also after New and Close, so that no node stays greyed from before
-    updateArmingNodes(*tree, record, arming.SignalType == 0);
+    const Edition& edition = window.edition();
+    if (edition.treeNodesByFlagAlone) {
+        // The mode nodes first. With a control panel the arming record's
+        // report node is enabled and input 1's nodes follow the arming method.
+        // In own mode the states the program starts with: that report node
+        // disabled, input 1's nodes enabled and every additional-parameter
+        // node disabled, whatever the project before left in the tree.
+        const bool panel = record.WorkMode == 1;
+        tree->UpdateModeNodes(panel);
+        findTreeNodeAndEnable(*tree, edition, record, NodeKind::InputReport, kArmingRecord, !panel);
+        updateArmingNodes(*tree, edition, record, panel && arming.SignalType == 0);
+        if (!panel)
+            tree->UpdateModeNodes(false);
+    } else {
+        findTreeNodeAndEnable(*tree, edition, record, NodeKind::InputReport, kArmingRecord, record.WorkMode == 0);
+        tree->UpdateModeNodes(record.WorkMode != 0);
+        // also after New and Close, so that no node stays greyed from before
+        updateArmingNodes(*tree, edition, record, arming.SignalType == 0);
+    }
     tree->UpdateInputNodes(kArmingRecord, arming.ReportKinds);
     tree->RepaintTree();
 }

@@ -395,7 +395,7 @@ bool NavigationTree::FindTreeNodeAndEnable(int index1, NodeKind kind, bool flag)
     const int n = m_model->findNode(kind, index1);
     if (n < 0)
         return false;
-    m_model->setDisabled(n, m_project.Info.WorkMode == 1 && flag);
+    m_model->setDisabled(n, FoundNodeDisabled(m_project.edition(), m_project.Info, flag));
     viewport()->update(visualRect(m_model->indexOfNode(n)));
     keepSelectionUsable();
     return true;
@@ -430,7 +430,7 @@ void NavigationTree::UpdateArmingNodes(bool flag)
     if (!m_layout.armingRecord)
         return;
     for (NodeKind k : kArmingNodeKinds)
-        if (k != NodeKind::InputDopParam || m_project.Info.WorkMode == 1)
+        if (ArmingServiceVisits(m_project.edition(), m_project.Info, k))
             FindTreeNodeAndEnable(1, k, flag);
     UpdateInputNodes(1, m_project.Info.input(1).ReportKinds);
 }
@@ -448,7 +448,7 @@ void NavigationTree::RefreshAfterStartUp()
 
 void NavigationTree::UpdateAllNodeStates()
 {
-    const std::vector<bool> states = ComputeNodeDisabledStates(m_layout, m_project.Info);
+    const std::vector<bool> states = ComputeNodeDisabledStates(m_layout, m_project.Info, &m_project.edition());
     for (int i = 0; i < m_model->nodeCount() && i < int(states.size()); ++i)
         m_model->setDisabled(i, states[std::size_t(i)]);
     RepaintTree();

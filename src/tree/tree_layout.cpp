@@ -551,10 +551,28 @@ bool ArmedByInput1(const TProjectInfo& r)
     return r.WorkMode == 1 && r.input(5).SignalType == 0;
 }
 
-std::vector<bool> ComputeNodeDisabledStates(const TreeLayout& layout, const TProjectInfo& r)
+// The arming record of the series, kept as a fifth input.
+constexpr int kArmingInput = 5;
+
+bool FoundNodeDisabled(const Edition& edition, const TProjectInfo& r, bool flag)
+{
+    return edition.treeNodesByFlagAlone ? flag : r.WorkMode == 1 && flag;
+}
+
+bool ArmingServiceVisits(const Edition& edition, const TProjectInfo& r, NodeKind kind)
+{
+    return kind != K::InputDopParam || edition.treeNodesByFlagAlone || r.WorkMode == 1;
+}
+
+std::vector<bool> ComputeNodeDisabledStates(const TreeLayout& layout, const TProjectInfo& r, const Edition* edition)
 {
     std::vector<bool> disabled(layout.nodes.size(), false);
     const bool armed = layout.armingRecord && ArmedByInput1(r);
+    // the arming record's report node: disabled in own mode where the tree
+    // services follow their flag alone (as at start and after the own-mode
+    // preset)
+    const bool armingReportOff =
+        layout.armingRecord && edition && edition->treeNodesByFlagAlone && r.WorkMode != 1;
     for (std::size_t i = 0; i < layout.nodes.size(); ++i) {
         const TreeNodeData& d = layout.nodes[i].data;
         switch (d.kind) {
@@ -587,7 +605,8 @@ std::vector<bool> ComputeNodeDisabledStates(const TreeLayout& layout, const TPro
         case K::InputReport:
         case K::InputTime:
         case K::InputSignal:
-            disabled[i] = armed && d.index1 == 1;
+            disabled[i] = (armed && d.index1 == 1)
+                          || (armingReportOff && d.kind == K::InputReport && d.index1 == kArmingInput);
             break;
         case K::OutputTime:
         case K::OutputStart:

@@ -130,13 +130,21 @@ inline constexpr NodeKind kArmingNodeKinds[] = {NodeKind::Input, NodeKind::Input
 // Whether input 1's nodes are greyed: control-panel mode with arming by
 // input 1 (the arming record's method 0).
 bool ArmedByInput1(const TProjectInfo& record);
+// The disabled state FindTreeNodeAndEnable gives the node it finds: the flag
+// in control-panel mode only, or the flag alone where the edition says so.
+bool FoundNodeDisabled(const Edition& edition, const TProjectInfo& record, bool flag);
+// Whether UpdateArmingNodes visits input 1's node of `kind` (the additional
+// parameters in control-panel mode only, unless the edition says every mode).
+bool ArmingServiceVisits(const Edition& edition, const TProjectInfo& record, NodeKind kind);
 
 // The disabled state of every node (same order as layout.nodes) as the
 // updaters leave it for this record: report-channel nodes by their masks,
 // additional-parameter nodes by the working mode, output children by the
 // layout's output rule, and with an arming record input 1's nodes by the
-// arming method. Other nodes are enabled.
-std::vector<bool> ComputeNodeDisabledStates(const TreeLayout& layout, const TProjectInfo& record);
+// arming method. Other nodes are enabled, except, in an edition whose tree
+// nodes follow their flag alone, the arming record's report node in own mode.
+std::vector<bool> ComputeNodeDisabledStates(const TreeLayout& layout, const TProjectInfo& record,
+                                            const Edition* edition = nullptr);
 
 // Space on an input node: the new Enabled value (on becomes off, off on).
 bool ToggledInputEnabled(bool enabled);

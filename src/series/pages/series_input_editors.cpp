@@ -164,6 +164,8 @@ void SeriesInputEditors::ReportBoxClick(ReportBox box, bool checked)
             // The DTMF box is disabled in this edition; reached from code it
             // keeps DATA as the last kind and leaves the enabled byte alone.
             if (checked) {
+                if (m_project.edition().dtmfTakesDataPhone)
+                    in.DataPhones[0] = firstPhoneOrCreate(in.DataPhones[0]);
                 in.DataDtmf = true;
                 in.ReportKinds |= RkData;
             } else if (in.ReportKinds != RkData) {
@@ -279,7 +281,8 @@ QStringList SeriesInputEditors::SmsTextChanged(bool restoreText, const QStringLi
     for (QString& line : shown) {
         QString out;
         for (QChar ch : line)
-            if (kept.size() + out.size() < width && (cyrillic || SeriesGsmCharacters().contains(ch)))
+            if (kept.size() + out.size() < width
+                && (cyrillic || !m_project.edition().smsCharacterCheck || SeriesGsmCharacters().contains(ch)))
                 out += ch;
         line = out;
         kept += out;
@@ -340,7 +343,13 @@ int SeriesInputEditors::ContactIdChanged(int index, const QString& text)
 {
     if (index < 0 || index > 11 || m_project.UpdatingFlag || currentInput(kArmingRecord) == 0)
         return -1;
-    const char c = ContactIdCellChar(text);
+    char c = ContactIdCellChar(text);
+    // an object-number cell takes the edition's object characters as they come
+    const QByteArray& objects = m_project.edition().objectCharacters;
+    if (index < 4 && !objects.isEmpty() && !text.isEmpty()) {
+        const char16_t u = text.at(0).unicode();
+        c = u > 0 && u < 0x80 && objects.contains(char(u)) ? char(u) : 0;
+    }
     if (c == 0)
         return -1;
     edit(kArmingRecord, [&](InputRecord& in) { SetContactIdCell(in.ContactId, index, c); });
@@ -425,6 +434,11 @@ void SeriesInputEditors::OwnModeClick()
     }
     if (m_hooks.updateInputNodes)
         m_hooks.updateInputNodes(1, r.input(1).ReportKinds);
+    // Once more last: where the arming service governs input 1's
+    // additional-parameter node in every mode it has just enabled it; in own
+    // mode every such node ends disabled.
+    if (m_hooks.updateModeNodes)
+        m_hooks.updateModeNodes(false);
     if (m_hooks.repaintTree)
         m_hooks.repaintTree();
 }
@@ -487,9 +501,9 @@ int SeriesInputEditors::SecondsChanged(int seconds)
     return m_project.Info.SirenSeconds;
 }
 
-bool SeriesInputEditors::ObjectDigitKeyAllowed(QChar key)
+bool SeriesInputEditors::ObjectDigitKeyAllowed(QChar key, const QByteArray& characters)
 {
-    return key == QChar(8) || (key >= u'0' && key <= u'9');
+    return key == QChar(8) || (key.unicode() < 0x80 && key.unicode() != 0 && characters.contains(char(key.unicode())));
 }
 
 int SeriesInputEditors::ObjectDigitChanged(int k, const QString& text)
@@ -497,7 +511,7 @@ int SeriesInputEditors::ObjectDigitChanged(int k, const QString& text)
     if (k < 1 || k > 4 || m_project.UpdatingFlag || text.isEmpty())
         return 0;
     const QChar ch = text.at(0);
-    if (ch < u'0' || ch > u'9')
+    if (ch == QChar(8) || !ObjectDigitKeyAllowed(ch, m_project.edition().ecidCharacters))
         return 0;
     const char d = char(ch.unicode());
     const std::size_t i = std::size_t(k - 1);

@@ -102,7 +102,8 @@ public:
     // Object number digit k (1..4). Returns the edit that takes the focus
     // (k + 1, or k for the last), 0 when nothing was stored.
     int ObjectDigitChanged(int k, const QString& text);
-    static bool ObjectDigitKeyAllowed(QChar key);
+    // Backspace, or a key among the edition's object digits (Ecid1..Ecid4).
+    static bool ObjectDigitKeyAllowed(QChar key, const QByteArray& characters = QByteArrayLiteral("0123456789"));
     void ArmingMethodClick(bool byKey); // Rbpost2 (TM key) or Rbpost1 (input 1)
 
     // ---- audioset page: Cyrillic switch ----

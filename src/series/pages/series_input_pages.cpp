@@ -1,5 +1,6 @@
 #include "series/pages/series_input_pages.h"
 
+#include "components/edit_let_ch.h"
 #include "components/edit_let_num.h"
 #include "core/project.h"
 #include "core/tree_updates.h"
@@ -256,6 +257,11 @@ SeriesDataSetPage::SeriesDataSetPage(const PageEnvironment& env, QWidget* parent
     m_series.setHooks(SeriesPageHooks(env, [this] { refill(); }));
     m_combos[1]->installEventFilter(this);
     m_combos[2]->installEventFilter(this);
+    // the object-number cells take the edition's object characters
+    const QByteArray& objects = env.project->edition().objectCharacters;
+    if (!objects.isEmpty())
+        for (std::size_t i = 0; i < 4; ++i)
+            m_contactId[i]->SetCharString(QString::fromLatin1(objects));
 }
 
 DataSetPageState SeriesDataSetPage::buildDataState(const PageContext& ctx)
@@ -359,7 +365,7 @@ bool SeriesWorkModePage::eventFilter(QObject* watched, QEvent* event)
         && std::find(m_objectDigits.begin(), m_objectDigits.end(), edit) != m_objectDigits.end()) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (!text.isEmpty() && text.at(0).isPrint()) {
-            if (!SeriesInputEditors::ObjectDigitKeyAllowed(text.at(0)))
+            if (!SeriesInputEditors::ObjectDigitKeyAllowed(text.at(0), m_env.project->edition().ecidCharacters))
                 return true;
             edit->clear(); // a digit replaces the one shown
         }

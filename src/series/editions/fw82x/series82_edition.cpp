@@ -42,6 +42,15 @@ Edition makeSeries82()
     e.phoneSingleSlotRange = 9;
     e.smsTextWidth = kSeries82SmsWidth;
     e.digitSet = QByteArrayLiteral("0123456789ABCD*#EF");
+    // every character of an SMS memo is kept, up to 13
+    e.smsCharacterCheck = false;
+    // the object digits take E and F
+    e.objectCharacters = QByteArrayLiteral("1234567890ABCDEF*#");
+    e.ecidCharacters = QByteArrayLiteral("0123456789ABCDEF");
+    // inputs report over DTMF Contact ID
+    e.dtmfTakesDataPhone = true;
+    // the tree services disable by their flag alone, in every working mode
+    e.treeNodesByFlagAlone = true;
     UseSeriesTextTables(e, SeriesTextSet::Series82);
     e.exchange = Exchange82xProfile();
     // The device always uses the SIM PIN "2938"; the PIN page only shows it.
