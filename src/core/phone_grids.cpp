@@ -296,7 +296,7 @@ PhoneRef searchRestoreReceiver(PhoneBook& book, int ex1, int ex2)
 
 } // namespace
 
-bool ClipHeaderDoubleClick(PhoneBook& book, ClipSettings& c, int column)
+bool ClipHeaderDoubleClick(PhoneBook& book, ClipSettings& c, int column, bool keepUsedRestore)
 {
     if (column != ColRes1 && column != ColRes2)
         return false;
@@ -309,7 +309,9 @@ bool ClipHeaderDoubleClick(PhoneBook& book, ClipSettings& c, int column)
             c.Res1On = !c.Res1On;
             if (!c.Res1On)
                 return;
-            if (empty(c.Res1Phone) || c.Res1Phone == c.Ev1Phone || (c.Clip2On && c.Res1Phone == c.Ev2Phone)) {
+            const bool sharesEvent =
+                !keepUsedRestore && (c.Res1Phone == c.Ev1Phone || (c.Clip2On && c.Res1Phone == c.Ev2Phone));
+            if (empty(c.Res1Phone) || sharesEvent) {
                 c.Res1Phone = 0;
                 c.Res1Phone = searchRestoreReceiver(book, c.Ev1Phone, c.Clip2On ? c.Ev2Phone : -1);
                 // A restore call without a receiver stays off.

@@ -60,4 +60,6 @@ ClipRepaint ClipCellAction(PhoneBook& book, ClipSettings& clip, ClipGridKind kin
 
 // Double-click on the "Res1" (column 3) or "Res2" (column 5) header of
 // "CLIP_Set" or "GSM_CLIP". Returns whether the column needs repainting.
-bool ClipHeaderDoubleClick(PhoneBook& book, ClipSettings& clip, int column);
+// `keepUsedRestore`: switching "Res1" on keeps a restore phone that names a
+// used entry even when it equals an event phone.
+bool ClipHeaderDoubleClick(PhoneBook& book, ClipSettings& clip, int column, bool keepUsedRestore = false);

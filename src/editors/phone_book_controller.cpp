@@ -247,7 +247,9 @@ void PhoneBookController::headerAction(PhoneGridKind kind, int code)
     ClipSettings* clip = g ? g->model()->clip() : nullptr;
     if (clip == nullptr)
         return;
-    if (ClipHeaderDoubleClick(m_book, *clip, code))
+    const bool keepUsedRestore =
+        kind == PhoneGridKind::GsmClip && m_book.edition().sheets.gsmClipHeaderKeepsUsedRestore;
+    if (ClipHeaderDoubleClick(m_book, *clip, code, keepUsedRestore))
         repaintGrids();
 }
 

@@ -194,6 +194,8 @@ GsmReportsPage::GsmReportsPage(const PageEnvironment& env, QWidget* parent)
     // DATA and DTMF are shown, not chosen, on this page.
     m_data->setEnabled(false);
     m_dtmf->setEnabled(false);
+    if (env.edition && env.edition->sheets.gsmDtmfBoxHidden)
+        m_dtmf->setVisible(false);
     static const char* const kImages[3] = {"RepGSMImage1", "RepGSMImage2", "RepGSMImage3"};
     for (int i = 0; i < 3; ++i)
         m_images[std::size_t(i)] = Named(new QLabel(this), kImages[i]);
@@ -385,6 +387,10 @@ GsmClipPage::GsmClipPage(const PageEnvironment& env, QWidget* parent)
     : GsmPageBase(env, QStringLiteral("GSM_CLIP"), parent)
 {
     auto* lay = new QVBoxLayout(this);
+    if (env.edition && env.edition->sheets.gsmClipTitleKey) {
+        m_title = titleLabel(this, "Label106", env.edition->sheets.gsmClipTitleKey);
+        lay->addWidget(TitlePanel(this, "Panel106", m_title));
+    }
     auto* host = Named(new QWidget(this), "GsmClipGridHost");
     auto* hl = new QVBoxLayout(host);
     hl->setContentsMargins(0, 0, 0, 0);
@@ -411,6 +417,8 @@ void GsmClipPage::showGSMCLIPPage(const PageContext& ctx)
         return;
     UpdatingGuard guard(ctx.project());
     const ClipGridPageState s = BuildGsmClipPage(ctx.project().Info);
+    if (m_title)
+        m_title->setText(ctx.texts().t(ctx.edition().sheets.gsmClipTitleKey));
     if (m_grid) {
         m_grid->resetPosition();
         m_grid->model()->refresh();

@@ -6,6 +6,7 @@
 #include "series/editions/fw82x/series82_image_map.h"
 #include "series/series_edition.h"
 #include "series/series_record.h"
+#include "series/series_sheets.h"
 #include "series/series_texts.h"
 
 namespace {
@@ -44,6 +45,7 @@ Edition makeSeries82()
     e.digitSet = QByteArrayLiteral("0123456789ABCD*#EF");
     UseSeriesTextTables(e, SeriesTextSet::Series82);
     e.exchange = Exchange82xProfile();
+    ApplySeries82PageRules(e);
     return e;
 }
 
