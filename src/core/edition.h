@@ -151,6 +151,9 @@ struct SheetRules {
     // The GSM CLIP grid's "Res1" header keeps a restore phone that names a
     // used entry even when it equals an event phone.
     bool gsmClipHeaderKeepsUsedRestore = false;
+    // A GSM CLIP cell double click swaps round the slot cycle, a neighbouring
+    // slot giving up the entry also while it is switched off.
+    bool gsmClipCycleEveryHolder = false;
     // The power-supply pages and summary show the AC test (else DC only: the
     // AC controls hidden, no AC code edits, the summary ends after the DC
     // block).

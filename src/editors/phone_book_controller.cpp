@@ -234,7 +234,8 @@ void PhoneBookController::cellAction(PhoneGridKind kind, int entry, int code)
     if (clip == nullptr)
         return;
     const ClipRepaint r = ClipCellAction(m_book, *clip, g->model()->clipKind(), entry, code,
-                                         [this](int k) { editFromGrid(k); });
+                                         [this](int k) { editFromGrid(k); },
+                                         m_book.edition().sheets.gsmClipCycleEveryHolder);
     if (r != ClipRepaint::Nothing)
         repaintGrids();
 }

@@ -24,6 +24,7 @@ void ApplySeriesSheetRules(Edition& edition)
     edition.sheets.dataPageModeCaptions = true;
     edition.sheets.gsmClipTitleKey = "TREEGSM_CLIP";
     edition.sheets.gsmClipHeaderKeepsUsedRestore = true;
+    edition.sheets.gsmClipCycleEveryHolder = true;
 }
 
 void ApplySeries82PageRules(Edition& edition)
