@@ -3,6 +3,7 @@
 
 #include "components/extension_list.h"
 #include "core/project.h"
+#include "core/sms_limits.h"
 #include "core/text_table.h"
 #include "core/tree_updates.h"
 #include "editors/phone_book_controller.h"
@@ -378,6 +379,10 @@ void GsmSmsTextPage::showGSMSMSTextPage(const PageContext& ctx)
         FillCombo(m_combos[i], s.combos[i].items, s.combos[i].selected);
     m_restoreCheck->setChecked(s.restoreChecked);
     m_eventMemo->setPlainText(s.eventText);
+    // the memo shows what its handler kept of the fixed text
+    const int eventLimit = SmsMemoLimit(ctx.edition(), SmsMemo::GsmEvent);
+    if (s.eventText.size() > eventLimit)
+        m_eventMemo->setPlainText(s.eventText.left(eventLimit));
     m_restoreMemo->setPlainText(s.restoreText);
 }
 
