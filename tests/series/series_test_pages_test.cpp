@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -416,5 +417,57 @@ TEST(SeriesTestPages, SmsCentreAndPrintInformationEdits)
     QTest::keyClicks(firmware, "6789");
     EXPECT_EQ(firmware->text(), QStringLiteral(".22.0312345678" "9").right(15));
     EXPECT_EQ(f.project.PrintInfo.FirmwareVersion.size(), 15);
+    EXPECT_FALSE(f.project.ModifiedFlag);
+}
+
+// The output pages serve outputs 1..3: a node naming another output shows
+// nothing of the record and its edits store nothing.
+TEST(SeriesTestPages, OutputPagesServeOutputsOneToThreeOnly)
+{
+    PagesWithBook f;
+    const TProjectInfo before = f.project.Info;
+    const struct {
+        NodeKind kind;
+        const char* page;
+    } pages[] = {
+        {NodeKind::OutputStart, "OutStart"},           {NodeKind::OutputType, "OutputType"},
+        {NodeKind::OutputTime, "OUT_TIME"},            {NodeKind::OutputControlSms, "OutSMSControl"},
+        {NodeKind::OutputAnswerSms, "OutSMSAnswer"},
+    };
+    for (int o : {0, 4, 255}) {
+        for (const auto& p : pages) {
+            SCOPED_TRACE(testing::Message() << p.page << " " << o);
+            f.show(p.kind, o, o);
+            EXPECT_EQ(f.project.Info, before);
+        }
+        // what a user does on them
+        f.show(NodeKind::OutputTime, o, o);
+        f.child<TEditLetNum>("OUT_TIME", "EditOutTime1")->setText("12");
+        f.child<TUpDown>("OUT_TIME", "UpDown5")->stepBy(1);
+        f.show(NodeKind::OutputAnswerSms, o, o);
+        f.child<QPlainTextEdit>("OutSMSAnswer", "Memo6")->setPlainText("ON");
+        f.show(NodeKind::OutputType, o, o);
+        for (QRadioButton* b : f.dispatcher->page("OutputType")->findChildren<QRadioButton*>())
+            if (b->isVisibleTo(b->window()))
+                b->click();
+        EXPECT_EQ(f.project.Info, before) << o;
+        EXPECT_FALSE(f.project.ModifiedFlag) << o;
+    }
+}
+
+// The GSM SMS page: filling the event memo (whose handler runs during the
+// fill) leaves the updating flag as it was, so the restore memo's handler
+// does not run and store the second fixed text again as a user's edit.
+TEST(SeriesTestPages, GsmSmsFillLeavesTheUpdatingFlag)
+{
+    PagesWithBook f;
+    f.project.Info.GsmTestOn = true;
+    f.project.Info.GsmReportKinds = RkSms;
+    f.show(NodeKind::GsmSms, 1, 1);
+    EXPECT_EQ(f.child<QPlainTextEdit>("GSMSMS_Text", "Memo8")->toPlainText(), "LOW SIGNAL GSM LEVEL");
+    EXPECT_EQ(f.child<QPlainTextEdit>("GSMSMS_Text", "Memo9")->toPlainText(), "NORMAL SIGNAL GSM LEVEL");
+    EXPECT_EQ(f.project.Info.GsmEventText, "LOW SIGNAL GSM LEVEL");
+    EXPECT_EQ(f.project.Info.GsmRestoreText, QByteArray(Ed72().sheets.gsmNormalSignalText));
+    EXPECT_FALSE(f.project.UpdatingFlag);
     EXPECT_FALSE(f.project.ModifiedFlag);
 }
