@@ -616,7 +616,11 @@ void PhoneBook::repairClip(ClipSettings& c)
 void PhoneBook::RepairReferencesToEmpty()
 {
     const int book = bookSize();
-    for (int i = 1; i <= inputCount(); ++i) {
+    // Every input record of the edition, also those the re-links and the
+    // defaults leave alone (the series arming record): no report of them may
+    // name the emptied entry either.
+    const int inputs = std::clamp(std::max(m_edition->inputCount, inputCount()), 0, kMaxInputs);
+    for (int i = 1; i <= inputs; ++i) {
         InputRecord& in = m_info->input(i);
         repairList(in.SmsPhones, book);
         repairList(in.AlarmPhones, std::min(9, book)); // the ALARM format dials entries 1..9

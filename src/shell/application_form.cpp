@@ -627,7 +627,8 @@ void TApplicationForm::onFocusWindowChanged(QWindow* window)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowHandle() == window && (w->isModal() || w->inherits("QDialog")))
             modal = modal || w->isModal();
-    if (window->flags() & (Qt::Popup | Qt::ToolTip))
+    // menus and tips are not windows of the program in this sense
+    if (window->type() == Qt::Popup || window->type() == Qt::ToolTip)
         return;
     m_lastOtherWindow = window;
     m_lastOtherModal = modal;

@@ -33,6 +33,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 void Bind(QObject* obj, const char* key, const char* property = "text")
@@ -133,8 +135,18 @@ InputSummaryPage::InputSummaryPage(const PageEnvironment& env, QWidget* parent)
     boxes->addWidget(m_setOut);
     boxes->addStretch(1);
     lay->addLayout(boxes);
-    connect(m_inputCheck, &QCheckBox::clicked, this, [this](bool on) { m_editors.InputCheckClick(on); });
-    connect(m_setOut, &QCheckBox::clicked, this, [this](bool on) { m_editors.SetOutCBoxClick(on); });
+    connect(m_inputCheck, &QCheckBox::clicked, this, [this](bool on) { inputCheckClicked(on); });
+    connect(m_setOut, &QCheckBox::clicked, this, [this](bool on) { setOutClicked(on); });
+}
+
+void InputSummaryPage::inputCheckClicked(bool checked)
+{
+    m_editors.InputCheckClick(checked);
+}
+
+void InputSummaryPage::setOutClicked(bool checked)
+{
+    m_editors.SetOutCBoxClick(checked);
 }
 
 void InputSummaryPage::showInputSummary(const PageContext& ctx)
@@ -529,7 +541,15 @@ SmsTextPage::SmsTextPage(const PageEnvironment& env, QWidget* parent)
     lay->addWidget(m_block);
     m_phoneCaption = Named(new QLabel(this), "UserPhoneLabel1");
     Bind(m_phoneCaption, "SMS_REP_PHON");
-    lay->addWidget(m_phoneCaption);
+    auto* captions = new QHBoxLayout;
+    captions->addWidget(m_phoneCaption, 1);
+    static const char* const kMoreCaptions[2] = {"UserPhoneLabel2", "UserPhoneLabel3"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_morePhoneCaptions[i] = Named(new QLabel(this), kMoreCaptions[i]);
+        m_morePhoneCaptions[i]->hide();
+        captions->addWidget(m_morePhoneCaptions[i], 1);
+    }
+    lay->addLayout(captions);
     static const char* const kCombos[3] = {"SMSComboBox1", "SMSComboBox2", "SMSComboBox3"};
     auto* combos = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
@@ -576,7 +596,8 @@ void SmsTextPage::memoChanged(bool restore)
 
 bool SmsTextPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_combos[0] && event->type() == QEvent::FocusIn)
+    // Entering a phone box (those an edition watches) with no listed phone.
+    if (event->type() == QEvent::FocusIn && std::find(m_combos.begin(), m_combos.end(), watched) != m_combos.end())
         m_editors.PhoneComboEnter(m_choices);
     if ((watched == m_memo1 || watched == m_memo2) && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -637,7 +658,15 @@ AlarmSetPage::AlarmSetPage(const PageEnvironment& env, QWidget* parent)
     lay->addWidget(m_title);
     m_phoneCaption = Named(new QLabel(this), "ALARMUPhoneLabel");
     Bind(m_phoneCaption, "SMS_REP_PHON");
-    lay->addWidget(m_phoneCaption);
+    auto* captions = new QHBoxLayout;
+    captions->addWidget(m_phoneCaption, 1);
+    static const char* const kMoreCaptions[2] = {"Label86", "Label87"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_morePhoneCaptions[i] = Named(new QLabel(this), kMoreCaptions[i]);
+        m_morePhoneCaptions[i]->hide();
+        captions->addWidget(m_morePhoneCaptions[i], 1);
+    }
+    lay->addLayout(captions);
     static const char* const kCombos[3] = {"ALARMComboBox", "ALARMComboBox2", "ALARMComboBox3"};
     auto* combos = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
@@ -675,7 +704,8 @@ void AlarmSetPage::EnableAlarmModeControls(bool on)
 
 bool AlarmSetPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_combos[0] && event->type() == QEvent::FocusIn)
+    // Entering a phone box (those an edition watches) with no listed phone.
+    if (event->type() == QEvent::FocusIn && std::find(m_combos.begin(), m_combos.end(), watched) != m_combos.end())
         m_editors.PhoneComboEnter(m_choices);
     return InputPageBase::eventFilter(watched, event);
 }
@@ -848,7 +878,8 @@ void DataSetPage::EnableDataModeControls(bool on)
 
 bool DataSetPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_combos[0] && event->type() == QEvent::FocusIn)
+    // Entering a phone box (those an edition watches) with no listed phone.
+    if (event->type() == QEvent::FocusIn && std::find(m_combos.begin(), m_combos.end(), watched) != m_combos.end())
         m_editors.PhoneComboEnter(m_choices);
     return InputPageBase::eventFilter(watched, event);
 }

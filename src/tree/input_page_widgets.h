@@ -73,7 +73,11 @@ public:
     void showInputSummary(const PageContext& ctx);
     void refill() override { showInputSummary(context()); }
 
-private:
+protected:
+    // Edition hooks: the handlers of the two boxes under the sheet.
+    virtual void inputCheckClicked(bool checked);
+    virtual void setOutClicked(bool checked);
+
     TExtensionList* m_list;
     QCheckBox* m_inputCheck;
     QCheckBox* m_setOut;
@@ -188,6 +192,8 @@ protected:
     QLabel* m_eventCaption;
     QLabel* m_restoreCaption;
     QLabel* m_phoneCaption;
+    // UserPhoneLabel2, UserPhoneLabel3: hidden unless an edition captions each box.
+    std::array<QLabel*, 2> m_morePhoneCaptions{};
     QPlainTextEdit* m_memo1;
     QPlainTextEdit* m_memo2;
     QCheckBox* m_block;
@@ -212,6 +218,8 @@ protected:
 
     QLabel* m_title;
     QLabel* m_phoneCaption;
+    // Label86, Label87: hidden unless an edition captions each box.
+    std::array<QLabel*, 2> m_morePhoneCaptions{};
     std::array<QComboBox*, 3> m_combos{};
     QWidget* m_modePanel;
     QLabel* m_modeLabel;

@@ -347,7 +347,28 @@ TEST(SeriesInputEditors, PrioritiesAndorAndRanges)
         b.editors.ReportBoxClick(ReportBox::Sms, true);
         b.editors.PriorityBoxClick(1, 2);
         b.editors.SmsComboChanged(1, PhoneChoiceList({1}), 0);
+        b.editors.ReportModeClick(true);
+        b.editors.InputCheckClick(false);
+        b.editors.SetOutCBoxClick(true);
+        b.editors.RButtonSignalClick(2, true);
+        b.editors.UpDownChanging(TimeField::Response, StepDirection::Up);
+        b.editors.WholeSecondsChanged(TimeField::Restore, 9);
+        b.editors.HalfSecondChanged(TimeField::Lockout, QStringLiteral("5"));
+        b.editors.SmsTextChanged(false, {QStringLiteral("AB")});
+        b.editors.SmsTextChanged(true, {QStringLiteral("CD")});
+        b.editors.SMSCBoxClick(true);
+        b.editors.AlarmComboChanged(2, PhoneChoiceList({1}), 1);
+        b.editors.AlarmModeClick(true);
+        b.editors.DataComboChanged(2, PhoneChoiceList({1}), 1);
+        b.editors.InpDATACBoxClick(true);
+        b.editors.ContactIdChanged(1, QStringLiteral("7"));
+        b.editors.Clip2Click(true);
+        b.editors.ZoneTypeClick(2);
+        b.editors.SwingerChanged(9);
     }
+    b.at(5);
+    b.editors.SetOutCBoxClick(true);   // inputs 1..4 only
+    b.editors.RButtonSignalClick(2, true);
     b.at(5);
     b.editors.InputCheckClick(true);   // inputs 1..4 only
     b.editors.SwingerChanged(7);

@@ -4,12 +4,15 @@
 #include "core/phone_book.h"
 #include "core/phone_grids.h"
 #include "core/text_table.h"
+#include "series/series_decoder.h"
 #include "series/series_edition.h"
+#include "series/series_encoder.h"
 #include "support/fake_phone_services.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -155,4 +158,133 @@ TEST(SeriesPhoneBook, UseStripOrderAndInputs)
     f.info.input(5).AlarmPhones[0] = 6;
     f.info.input(5).SmsPhones[0] = 6;
     EXPECT_EQ(PhoneUseFlags(f.info, f.ed, 6).count(), 0);
+}
+
+namespace {
+
+// Every reference of every record of the series record (the arming record
+// included) that names an entry the book holds as empty.
+std::vector<std::string> seriesReferencesToEmpty(const TProjectInfo& r, const Edition& ed)
+{
+    std::vector<std::string> bad;
+    auto check = [&](const std::string& name, int ref) {
+        if (ref != 0 && r.isPhoneEmpty(ref, ed.phoneBookSize))
+            bad.push_back(name + "=" + std::to_string(ref));
+    };
+    auto list = [&](const std::string& name, const std::array<PhoneRef, 3>& s) {
+        for (int k = 0; k < 3; ++k)
+            check(name + std::to_string(k + 1), s[std::size_t(k)]);
+    };
+    auto clip = [&](const std::string& name, const ClipSettings& c) {
+        check(name + ".Ev1", c.Ev1Phone);
+        check(name + ".Ev2", c.Ev2Phone);
+        check(name + ".Res1", c.Res1Phone);
+        check(name + ".Res2", c.Res2Phone);
+    };
+    for (int i = 1; i <= ed.inputCount; ++i) {
+        const std::string in = "Input" + std::to_string(i);
+        list(in + ".Sms", r.input(i).SmsPhones);
+        list(in + ".Alarm", r.input(i).AlarmPhones);
+        list(in + ".Data", r.input(i).DataPhones);
+        clip(in + ".Clip", r.input(i).Clip);
+    }
+    for (int o = 1; o <= ed.outputCount; ++o) {
+        list("Output" + std::to_string(o) + ".Control", r.output(o).ControlPhones);
+        list("Output" + std::to_string(o) + ".Answer", r.output(o).AnswerPhones);
+    }
+    list("GsmSms", r.GsmSmsPhones);
+    list("GsmData", r.GsmDataPhones);
+    clip("GsmClip", r.GsmClip);
+    list("PerSms", r.PerSmsPhones);
+    list("PerData", r.PerDataPhones);
+    clip("PerClip", r.PerClip);
+    list("Crow", r.CrowPhones);
+    return bad;
+}
+
+std::string joined(const std::vector<std::string>& v)
+{
+    std::string s;
+    for (const auto& x : v)
+        s += x + " ";
+    return s;
+}
+
+} // namespace
+
+// No emptying path leaves a report on the emptied entry, in the record or in
+// the 950-byte image read back: the arming record's reports, which the
+// re-links and defaults do not visit, included.
+TEST(SeriesPhoneBook, NoEmptyingPathLeavesAReferenceOnTheEntry)
+{
+    enum Path { Delete, PasteWithoutDigits, EditToEmpty, StrictPlusSigns };
+    for (Path path : {Delete, PasteWithoutDigits, EditToEmpty, StrictPlusSigns}) {
+        SCOPED_TRACE(int(path));
+        SeriesBook f({3, 5, 12});
+        const quint8 all = RkAlarm | RkSms | RkClip | RkData;
+        for (int i = 1; i <= 5; ++i) {
+            InputRecord& in = f.info.input(i);
+            in.Enabled = true;
+            in.ReportKinds = all;
+            in.SmsPhones = {5, 12, 5};
+            in.AlarmPhones = {5, 3, 0};
+            in.DataPhones = {5, 5, 12};
+            in.Clip = {5, 12, true, 3, 5, true, true};
+        }
+        for (auto& o : f.info.Outputs)
+            o.ControlPhones[0] = o.AnswerPhones[0] = 5;
+        f.info.GsmSmsPhones = f.info.PerSmsPhones = f.info.PerDataPhones = f.info.GsmDataPhones = {5, 0, 0};
+        f.info.GsmClip = {5, 3, true, 0, 0, false, false};
+        f.info.PerClip = {5, 0, false, 0, 0, false, false};
+        f.info.CrowPhones = {5, 0, 0};
+
+        switch (path) {
+        case Delete: f.book.ActPhDeleteExecute(5); break;
+        case PasteWithoutDigits:
+            f.clipboard.content = QStringLiteral("none");
+            f.book.ActPhPasteExecute(5);
+            break;
+        case EditToEmpty:
+            f.dialog.answers.push_back(QString());
+            f.book.ActPhEditExecute(5);
+            break;
+        case StrictPlusSigns:
+            f.dialog.answers.push_back(QStringLiteral("+1"));
+            f.book.EditPhoneNumber(5, true);
+            break;
+        }
+        ASSERT_FALSE(f.book.isUsed(5));
+        EXPECT_EQ(joined(seriesReferencesToEmpty(f.info, f.ed)), "");
+        TProjectInfo read;
+        ResetProject(read, f.ed);
+        DecodeSeries72Image(EncodeSeries72Image(f.info, f.ed), read, f.ed);
+        EXPECT_EQ(joined(seriesReferencesToEmpty(read, f.ed)), "");
+        // The arming record's first references still name a receiver.
+        EXPECT_NE(f.info.input(5).SmsPhones[0], 0);
+        EXPECT_NE(f.info.input(5).AlarmPhones[0], 0);
+        EXPECT_NE(f.info.input(5).DataPhones[0], 0);
+        EXPECT_EQ(f.info.input(5).SmsPhones[1], 12);
+    }
+}
+
+// Entry numbers outside 1..40 reach no entry and no reference, and open no dialog.
+TEST(SeriesPhoneBook, CommandsCheckTheirEntry)
+{
+    SeriesBook f({1, 40});
+    f.info.input(1).SmsPhones = {1, 40, 0};
+    f.clipboard.content = QStringLiteral("123456");
+    const TProjectInfo before = f.info;
+    for (int e : {-1, 0, 41, 255}) {
+        SCOPED_TRACE(e);
+        f.dialog.answers = {QStringLiteral("777")};
+        f.book.ActPhEditExecute(e);
+        f.book.EditPhoneNumber(e, true);
+        f.book.ActPhPasteExecute(e);
+        f.book.ActPhDeleteExecute(e);
+        f.book.ClearPhoneEntry(e);
+        f.book.ActPhCopyExecute(e);
+        EXPECT_EQ(f.info, before);
+        EXPECT_TRUE(f.dialog.calls.empty());
+        EXPECT_EQ(f.clipboard.content, QStringLiteral("123456"));
+    }
 }

@@ -420,7 +420,7 @@ TEST_F(ShellWindowTest, ActivationStepsRunOnceAcrossDialogsAndMessageBoxes)
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTRY_COMPARE(w.activationCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.activationCount() == 1; }));
 
     auto closeLater = [](int result) {
         QTimer::singleShot(100, [result] {
@@ -444,7 +444,7 @@ TEST_F(ShellWindowTest, ActivationStepsRunOnceAcrossDialogsAndMessageBoxes)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&tool));
     w.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    QTRY_COMPARE(w.activationCount(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.activationCount() == 2; }));
 }
 
 TEST_F(ShellWindowTest, ActivationEnablesReadAndWriteOnlyWithAPort)
@@ -488,12 +488,12 @@ TEST_F(ShellWindowTest, EditCommandsActOnTheFocusedEdit)
     QGuiApplication::clipboard()->clear();
     digits->setText("45");
     digits->setFocus();
-    QTRY_VERIFY(w.focusedControl() == digits);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.focusedControl() == digits; }));
     EXPECT_TRUE(w.editTimer().isActive());
     EXPECT_FALSE(w.action("ActCut")->isEnabled());
     EXPECT_FALSE(w.action("ActPaste")->isEnabled());
     digits->selectAll();
-    QTRY_VERIFY_WITH_TIMEOUT(w.action("ActCut")->isEnabled(), 500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.action("ActCut")->isEnabled(); }, 500));
     EXPECT_TRUE(w.action("ActCopy")->isEnabled());
     EXPECT_TRUE(w.action("ActDelete")->isEnabled());
 
@@ -501,7 +501,7 @@ TEST_F(ShellWindowTest, EditCommandsActOnTheFocusedEdit)
     w.action("ActCopy")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "45");
     EXPECT_FALSE(w.project().ModifiedFlag);
-    QTRY_VERIFY_WITH_TIMEOUT(w.action("ActPaste")->isEnabled(), 500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.action("ActPaste")->isEnabled(); }, 500));
     w.action("ActDelete")->trigger();
     EXPECT_EQ(digits->text(), "1");
     EXPECT_FALSE(w.project().ModifiedFlag);
@@ -512,7 +512,7 @@ TEST_F(ShellWindowTest, EditCommandsActOnTheFocusedEdit)
 
     chars->setText("ABC");
     chars->setFocus();
-    QTRY_VERIFY(w.focusedControl() == chars);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.focusedControl() == chars; }));
     chars->selectAll();
     w.ActCutExecute();
     EXPECT_EQ(chars->text(), "0");
@@ -526,7 +526,7 @@ TEST_F(ShellWindowTest, EditCommandsActOnTheFocusedEdit)
 
     // Focus on a control that is no target: idle, commands off, timer off.
     plain->setFocus();
-    QTRY_VERIFY(w.focusedControl() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.focusedControl() == nullptr; }));
     EXPECT_FALSE(w.editTimer().isActive());
     for (const char* n : {"ActCut", "ActCopy", "ActPaste", "ActDelete"})
         EXPECT_FALSE(w.action(n)->isEnabled()) << n;
@@ -551,7 +551,7 @@ TEST_F(ShellWindowTest, ContextHelpByNodeKind)
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     tree->setFocus();
-    QTRY_VERIFY(tree->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->hasFocus(); }));
 
     const std::pair<int, int> table[] = {{0, 10},   {2, 100},  {5, 120},  {7, 130},  {8, 90},   {9, 180},
                                          {10, 220}, {15, 110}, {43, 210}, {44, 20},  {45, 30},  {46, 60},
@@ -577,7 +577,7 @@ TEST_F(ShellWindowTest, ContextHelpByNodeKind)
     EXPECT_GE(asked, 10);
     // A page control with the focus: the topic finder.
     edit->setFocus();
-    QTRY_VERIFY(edit->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
     shell.help.calls.clear();
     w.ActContentsExecute();
     ASSERT_EQ(shell.help.calls.size(), 1u);

@@ -9,6 +9,7 @@
 #include "series/pages/series_input_states.h"
 #include "series/series_record.h"
 #include "series/series_texts.h"
+#include "tree/input_summary.h"
 
 #include <algorithm>
 #include <cstring>
@@ -198,10 +199,10 @@ void SeriesInputEditors::CbconfClick(bool checked)
 
 void SeriesInputEditors::InputCheckClick(bool checked)
 {
-    const int n = currentInput(4);
+    const int n = currentInput(SummaryInputCount(m_project.edition()));
     if (m_project.UpdatingFlag || n == 0)
         return;
-    edit(4, [&](InputRecord& in) {
+    edit(n, [&](InputRecord& in) {
         in.Enabled = checked;
         if (!checked)
             in.ReportKinds = 0;
@@ -213,6 +214,30 @@ void SeriesInputEditors::InputCheckClick(bool checked)
     if (m_hooks.updateInputNodes) {
         UpdatingGuard guard(m_project);
         m_hooks.updateInputNodes(n, m_project.Info.input(n).ReportKinds);
+    }
+}
+
+void SeriesInputEditors::SetOutCBoxClick(bool checked)
+{
+    // the inputs the Input page serves
+    const int n = currentInput(SummaryInputCount(m_project.edition()));
+    if (m_project.UpdatingFlag || n == 0)
+        return;
+    constexpr int kSwitchedOutput = 2;
+    constexpr quint8 kSystemMode = 3;
+    if (m_project.edition().outputCount < kSwitchedOutput)
+        return;
+    editRecord([&](TProjectInfo& r) {
+        if (r.WorkMode == 1) {
+            r.input(n).UsedAsOutput = checked;
+            return;
+        }
+        r.InputAsOutput = checked ? quint8(n) : 0;
+        r.output(kSwitchedOutput).OutputType = checked ? kSystemMode : 0;
+    });
+    if (m_hooks.setNodeDisabledByIndex) {
+        UpdatingGuard guard(m_project);
+        m_hooks.setNodeDisabledByIndex(kSwitchedOutput, m_project.Info.output(kSwitchedOutput).OutputType);
     }
 }
 

@@ -62,6 +62,9 @@ public:
 
     // ---- Input page and Signal page (inputs 1..4) ----
     void InputCheckClick(bool checked);
+    // SetOutCBox: in control-panel mode the input's siren mark; in the own
+    // mode the input used as output, which hands output 2 to it (system mode).
+    void SetOutCBoxClick(bool checked);
     void RButtonSignalClick(int signalType, bool checked); // 0..4 (5: RButtonSignal5Click)
 
     // ---- Time page (inputs 1..4): seconds 0..127, half-second "0"/"5" ----

@@ -5,11 +5,13 @@
 #include "core/tree_updates.h"
 #include "editors/phone_book_controller.h"
 #include "series/pages/series_input_states.h"
+#include "tree/phone_page.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -64,6 +66,25 @@ SeriesInputHooks SeriesPageHooks(const PageEnvironment& env, std::function<void(
             refill();
     };
     return h;
+}
+
+// ---- Input (summary) ----
+
+SeriesInputSummaryPage::SeriesInputSummaryPage(const PageEnvironment& env, QWidget* parent)
+    : InputSummaryPage(env, parent), m_series(*env.project, *env.texts, bookOf(env))
+{
+    m_series.setHooks(SeriesPageHooks(env, [this] { refill(); }));
+}
+
+void SeriesInputSummaryPage::inputCheckClicked(bool checked)
+{
+    m_series.InputCheckClick(checked);
+}
+
+void SeriesInputSummaryPage::setOutClicked(bool checked)
+{
+    m_series.SetOutCBoxClick(checked);
+    refill();
 }
 
 // ---- Signal, Time ----
@@ -137,6 +158,11 @@ SeriesSmsTextPage::SeriesSmsTextPage(const PageEnvironment& env, QWidget* parent
     : SmsTextPage(env, parent), m_series(*env.project, *env.texts, bookOf(env))
 {
     m_series.setHooks(SeriesPageHooks(env, [this] { refill(); }));
+    // every phone box has its caption and leads to the phone book while no phone is listed
+    for (QLabel* l : m_morePhoneCaptions)
+        l->show();
+    m_combos[1]->installEventFilter(this);
+    m_combos[2]->installEventFilter(this);
 }
 
 void SeriesSmsTextPage::fillSmsText(const PageContext& ctx)
@@ -145,6 +171,8 @@ void SeriesSmsTextPage::fillSmsText(const PageContext& ctx)
         BuildSeriesSmsTextPage(ctx.project().Info, ctx.texts(), ctx.edition(), ctx.node.index1);
     m_block->setText(s.blockCaption);
     showSmsState(s.page);
+    m_morePhoneCaptions[0]->setText(s.phoneCaptions[1]);
+    m_morePhoneCaptions[1]->setText(s.phoneCaptions[2]);
     if (s.page.valid)
         ctx.env.DisableClipboardActions();
 }
@@ -170,6 +198,10 @@ SeriesAlarmSetPage::SeriesAlarmSetPage(const PageEnvironment& env, QWidget* pare
     : AlarmSetPage(env, parent), m_series(*env.project, *env.texts, bookOf(env))
 {
     m_series.setHooks(SeriesPageHooks(env, [this] { refill(); }));
+    for (QLabel* l : m_morePhoneCaptions)
+        l->show();
+    m_combos[1]->installEventFilter(this);
+    m_combos[2]->installEventFilter(this);
 }
 
 AlarmSetPageState SeriesAlarmSetPage::buildAlarmState(const PageContext& ctx)
@@ -179,6 +211,8 @@ AlarmSetPageState SeriesAlarmSetPage::buildAlarmState(const PageContext& ctx)
     m_modeLabel->setText(s.conditionCaption);
     m_or->setText(s.orCaption);
     m_and->setText(s.andCaption);
+    m_morePhoneCaptions[0]->setText(s.phoneCaptions[1]);
+    m_morePhoneCaptions[1]->setText(s.phoneCaptions[2]);
     return s.page;
 }
 
@@ -220,6 +254,8 @@ SeriesDataSetPage::SeriesDataSetPage(const PageEnvironment& env, QWidget* parent
     : DataSetPage(env, parent), m_series(*env.project, *env.texts, bookOf(env))
 {
     m_series.setHooks(SeriesPageHooks(env, [this] { refill(); }));
+    m_combos[1]->installEventFilter(this);
+    m_combos[2]->installEventFilter(this);
 }
 
 DataSetPageState SeriesDataSetPage::buildDataState(const PageContext& ctx)
@@ -416,6 +452,8 @@ int SeriesWorkModePage::objectDigitChanged(int digit, const QString& text)
 
 void RegisterSeriesInputPages(PageRegistry& r)
 {
+    r.addPage<SeriesInputSummaryPage>(QStringLiteral("Input"));
+    r.addFiller<InputSummaryPage>(NodeKind::Input, &InputSummaryPage::showInputSummary);
     r.addPage<SeriesSignalPage>(QStringLiteral("Signal"));
     r.addFiller<SignalPage>(NodeKind::InputSignal, &SignalPage::showSignalPage);
     r.addPage<SeriesTimePage>(QStringLiteral("Time"));
@@ -434,4 +472,7 @@ void RegisterSeriesInputPages(PageRegistry& r)
     r.addFiller<CPanelModePage>(NodeKind::WorkMode, &CPanelModePage::showCPanelModePage);
     r.addPage<SeriesDopParamPage>(QStringLiteral("DopParam234"));
     r.addFiller<DopParamPage>(NodeKind::InputDopParam, &DopParamPage::showDopParamPage);
+    // the phone book page and its grid are shared; the edition gives the
+    // book's size, re-link ranges and the order of the "Use" strip
+    RegisterPhonePage(r);
 }

@@ -10,13 +10,28 @@
 
 class QRadioButton;
 
-// Registers the series Signal, Time, InReport, SMS_Text, ALARM_Set,
-// CLIP_Set, DATA_Set, DopParam234 and CPanel_Mode pages and the
+// Registers the series Input, Signal, Time, InReport, SMS_Text, ALARM_Set,
+// CLIP_Set, DATA_Set, DopParam234, CPanel_Mode and Phone pages and the
 // fillers of their node kinds (replacing the shared registrations).
 void RegisterSeriesInputPages(PageRegistry& registry);
 
 // The editors of a series page wired to the environment's tree.
 SeriesInputHooks SeriesPageHooks(const PageEnvironment& env, std::function<void()> refill);
+
+// The input summary with the series boxes: the input switch and the siren
+// mark or input-used-as-output box (which also sets output 2's mode).
+class SeriesInputSummaryPage : public InputSummaryPage {
+    Q_OBJECT
+public:
+    explicit SeriesInputSummaryPage(const PageEnvironment& env, QWidget* parent = nullptr);
+
+protected:
+    void inputCheckClicked(bool checked) override;
+    void setOutClicked(bool checked) override;
+
+private:
+    SeriesInputEditors m_series;
+};
 
 class SeriesSignalPage : public SignalPage {
     Q_OBJECT

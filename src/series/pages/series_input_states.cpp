@@ -111,8 +111,8 @@ SeriesSmsTextPageState BuildSeriesSmsTextPage(TProjectInfo& record, const TLangu
     const bool arming = n == kArmingRecord;
     p.eventCaption = texts.t(arming ? "SMS_REP_EVEN2" : "SMS_REP_EVEN");
     p.restoreCaption = texts.t(arming ? "SMS_REP_REST2" : "SMS_REP_REST");
-    p.phoneCaption = texts.t("SMS_REP_PHON");
     s.phoneCaptions = numberedPhones(texts);
+    p.phoneCaption = s.phoneCaptions[0];
     s.blockCaption = texts.t(arming ? "REP_CIDVAL5P" : "REP_CIDVAL5");
     p.restoreMemoVisible = true;
     p.title = pageTitle(texts, edition, "CAPTIONPAGESMSTEXT", n, SeriesFixedSlot::SmsTextPrefix,

@@ -45,6 +45,9 @@ Edition makeSeries503()
     // the audio settings are a dialog on the status bar's double click
     e.audioDialog = true;
     e.audioDataProtocol = true;
+    // Input 1 arms and disarms the panel in control-panel mode: its sheet
+    // shows the delivery confirmation and the arm/disarm zone only.
+    e.sheets.controlPanelPartOnEveryInput = false;
     return e;
 }
 
