@@ -168,6 +168,8 @@ struct SheetRules {
     bool periodicDtmf = false;
     // The GSM report page's "DTMF" box is hidden (else shown disabled).
     bool gsmDtmfBoxHidden = false;
+    // An edit of the print information marks the project modified.
+    bool printEditsMarkModified = false;
 };
 
 // The configuration sheet of Print Preview: what differs between editions.

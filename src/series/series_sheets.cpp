@@ -25,6 +25,7 @@ void ApplySeriesSheetRules(Edition& edition)
     edition.sheets.gsmClipTitleKey = "TREEGSM_CLIP";
     edition.sheets.gsmClipHeaderKeepsUsedRestore = true;
     edition.sheets.gsmClipCycleEveryHolder = true;
+    edition.sheets.printEditsMarkModified = true;
 }
 
 void ApplySeries82PageRules(Edition& edition)

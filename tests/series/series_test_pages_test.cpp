@@ -368,7 +368,7 @@ TEST(SeriesTestPages, NumericEditsKeepTheirRanges)
 }
 
 // The SMS-centre number takes digits and "+"; the print-information edits
-// keep their lengths and characters and do not mark the project modified.
+// keep their lengths and characters and mark the project modified.
 TEST(SeriesTestPages, SmsCentreAndPrintInformationEdits)
 {
     PagesWithBook f;
@@ -417,7 +417,15 @@ TEST(SeriesTestPages, SmsCentreAndPrintInformationEdits)
     QTest::keyClicks(firmware, "6789");
     EXPECT_EQ(firmware->text(), QStringLiteral(".22.0312345678" "9").right(15));
     EXPECT_EQ(f.project.PrintInfo.FirmwareVersion.size(), 15);
+    // the print information is saved with the project: each edit is a change
+    EXPECT_TRUE(f.project.ModifiedFlag);
+    f.project.ModifiedFlag = false;
+    f.show(NodeKind::PrintFirmware, 0, 0); // showing stores nothing
     EXPECT_FALSE(f.project.ModifiedFlag);
+    f.show(NodeKind::PrintSerialNo, 0, 0);
+    EXPECT_FALSE(f.project.ModifiedFlag);
+    serial->setText(QStringLiteral("A1"));
+    EXPECT_TRUE(f.project.ModifiedFlag);
 }
 
 // The output pages serve outputs 1..3: a node naming another output shows
