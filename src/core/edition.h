@@ -181,6 +181,29 @@ struct ReportProfile {
     // PHSTATUS from the reports that use the row's entry; else always the
     // "free" text.
     bool phoneStatusFromUse = false;
+    // The comment memo of the print information marks the project modified
+    // (the series save the print information in the project file).
+    bool commentMarksModified = false;
+};
+
+// The pages only the series programs have (PIN, CROW adapter, audio): what
+// differs between the series editions.
+struct SeriesPageRules {
+    // PIN page: the PIN the device always uses, shown read-only with two hint
+    // lines whatever the record holds; the record's PIN stays as it is.
+    // Empty: the record's PIN, editable.
+    QByteArray fixedSimPin;
+    // CROW page: the DATA and SMS channel boxes with the SMS phone row;
+    // without them the page shows the Contact ID row (object, fixed "*"
+    // code, zone and partition) and the condition caption.
+    bool crowChannelBoxes = true;
+    bool crowSmsBoxEnabled = true;
+    // A "CID DTMF" box beside the DATA box: the second, exclusive way of the
+    // one DATA channel. It is shown disabled; a read image may check it.
+    bool crowCidDtmfBox = false;
+    // Audio page: the receive gain is the second audio parameter (RxPGA),
+    // else the first (TxPGA).
+    bool audioGainIsSecondParameter = false;
 };
 
 struct Edition {
@@ -272,6 +295,8 @@ struct Edition {
     bool deviceEntryInWindow = true;
     // Print Preview
     ReportProfile report;
+    // series-only pages
+    SeriesPageRules seriesPages;
 
     // Inputs the sheets and input pages serve.
     int sheetInputCount() const { return sheets.sheetInputs > 0 ? sheets.sheetInputs : inputCount; }

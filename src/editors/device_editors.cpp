@@ -170,7 +170,14 @@ QStringList DeviceEditors::Memo4Change(const QStringList& lines)
     for (const QString& l : kept)
         comment += l + QChar(13);
     const QByteArray value = EncodeCodePage(comment, m_project.edition().codePage);
-    editPrint([&](TDopPrintInfo& p) { p.Comment = value; });
+    bool changed = false;
+    editPrint([&](TDopPrintInfo& p) {
+        changed = p.Comment != value;
+        p.Comment = value;
+    });
+    // where the project file keeps the comment, its edit is a change to save
+    if (changed && m_project.edition().report.commentMarksModified)
+        m_project.setModified(true);
     return kept;
 }
 

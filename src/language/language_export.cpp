@@ -1,8 +1,8 @@
 #include "language/language_export.h"
 
 #include "core/edition.h"
+#include "core/settings_file.h"
 
-#include <QSettings>
 
 namespace {
 
@@ -57,9 +57,11 @@ QList<LanguageExportValue> ModemDialogExportValues(const TLanguageText& texts)
     return out;
 }
 
-void ExportLanguageToRegistry(const TLanguageInfo& current, const TLanguageText& texts, const Edition& edition)
+bool ExportLanguageToRegistry(const TLanguageInfo& current, const TLanguageText& texts, const Edition& edition,
+                              QString* errorText)
 {
-    QSettings settings(edition.settingsOrganization, edition.settingsApplication);
+    SettingsFile file(edition);
+    QSettings& settings = file.settings();
     settings.beginGroup(QStringLiteral("Language"));
     if (current.BuiltIn) {
         settings.setValue(QStringLiteral("1Main_LanguagName"), current.Name);
@@ -69,5 +71,9 @@ void ExportLanguageToRegistry(const TLanguageInfo& current, const TLanguageText&
     for (const LanguageExportValue& v : ModemDialogExportValues(texts))
         settings.setValue(v.name, texts[v.slot]);
     settings.endGroup();
-    settings.sync(); // a write the settings refuse is left as it is
+    if (file.commit())
+        return true;
+    if (errorText)
+        *errorText = SettingsNotSavedText(file);
+    return false;
 }

@@ -7,7 +7,8 @@
 //    except TREEOUTPUT and REP_CAPTGSMMEN (454 values);
 //  - always: the 46 modem-dialog texts, named by their key without the
 //    leading "F_"; the keyless slot among them is "PLQMessSMSPhNumEmp".
-// A value the settings refuse is skipped; the export never stops a switch.
+// The settings file is written as a whole or not at all (core/settings_file.h);
+// a failed write never stops a switch: it is returned for the caller to report.
 
 #include "core/text_table.h"
 
@@ -26,4 +27,7 @@ struct LanguageExportValue {
 QList<LanguageExportValue> LanguageTableExportValues(const TLanguageText& texts);
 QList<LanguageExportValue> ModemDialogExportValues(const TLanguageText& texts);
 
-void ExportLanguageToRegistry(const TLanguageInfo& current, const TLanguageText& texts, const Edition& edition);
+// True when the settings file holds the export; false: the old file is kept
+// and `errorText` (when given) says why.
+bool ExportLanguageToRegistry(const TLanguageInfo& current, const TLanguageText& texts, const Edition& edition,
+                              QString* errorText = nullptr);

@@ -96,13 +96,15 @@ void LanguageSwitch::startUp()
 {
     SetDefaultTexts(m_texts, m_edition);
     EnsureMenuKeys(m_menu, m_edition);
+    m_settingsError.clear();
     if (m_edition.exportLanguageTable)
-        ExportLanguageToRegistry(m_current, m_texts, m_edition);
+        ExportLanguageToRegistry(m_current, m_texts, m_edition, &m_settingsError);
 }
 
 LanguageSwitch::Outcome LanguageSwitch::LoadLanguage(const TLanguageInfo& selected)
 {
     m_current = selected;
+    m_settingsError.clear();
     Outcome outcome = Outcome::NoPath;
     if (m_current.BuiltIn) {
         SetDefaultTexts(m_texts, m_edition);
@@ -118,7 +120,7 @@ LanguageSwitch::Outcome LanguageSwitch::LoadLanguage(const TLanguageInfo& select
         outcome = skipped ? Outcome::NameMatched : Outcome::FileLoaded;
     }
     if (m_edition.exportLanguageTable)
-        ExportLanguageToRegistry(m_current, m_texts, m_edition);
+        ExportLanguageToRegistry(m_current, m_texts, m_edition, &m_settingsError);
     emit languageLoaded();
     return outcome;
 }

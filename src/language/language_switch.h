@@ -53,6 +53,9 @@ public:
     Outcome LoadLanguage(const TLanguageInfo& selected);
 
     const TLanguageInfo& currentLanguage() const { return m_current; }
+    // Why the last export could not be saved (empty: it was saved, or there
+    // was none). The switch itself went through.
+    const QString& settingsError() const { return m_settingsError; }
     const TLanguageText& texts() const { return m_texts; }
     const TLanguageMenu& menu() const { return m_menu; }
 
@@ -64,4 +67,5 @@ private:
     TLanguageText& m_texts;
     TLanguageMenu& m_menu;
     TLanguageInfo m_current;
+    QString m_settingsError;
 };

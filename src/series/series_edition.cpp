@@ -78,6 +78,7 @@ Edition makeSeries72()
     e.report.printsPowerSupply = false;
     e.report.inputRows = 4;
     e.report.phoneStatusFromUse = true;
+    e.report.commentMarksModified = true;
     // The phone book and its grid look at inputs 1..4, not at the arming record.
     e.phoneBookInputs = 4;
     return e;

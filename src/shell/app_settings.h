@@ -13,7 +13,9 @@
 
 struct Edition;
 
-// The settings store of an edition.
+// The settings store of an edition, for reading. Changes go through a
+// SettingsFile (core/settings_file.h): QSettings cannot report a write that
+// was cut short.
 std::unique_ptr<QSettings> OpenSettings(const Edition& edition);
 
 // A stored value that is a whole number (a value of another kind counts as
@@ -60,6 +62,8 @@ struct RegistryState {
 void LoadRegistrySettings(const QSettings& s, RecentFileList& recent, RegistryState& state);
 // Recent files (with the project file on top unless it is unnamed) and the
 // working folder into the settings. File values above the list length are
-// removed so that no stale entry comes back.
+// removed so that no stale entry comes back. The program passes the settings
+// of a SettingsFile (core/settings_file.h) and commits it, so that a failed
+// write keeps the old file.
 void SaveRegistrySettings(QSettings& s, RecentFileList& recent, const RegistryState& state,
                           const QString& projectFileName);

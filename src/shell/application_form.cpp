@@ -9,6 +9,7 @@
 
 #include "core/edition.h"
 #include "core/safe_format.h"
+#include "core/settings_file.h"
 #include "language/language_switch.h"
 #include "language/text_bindings.h"
 #include "shell/about_form.h"
@@ -62,6 +63,7 @@ public:
     {
         return m_switch.LoadLanguage(selected) != LanguageSwitch::Outcome::FileMissing;
     }
+    QString settingsError() const override { return m_switch.settingsError(); }
 
 private:
     LanguageSwitch m_switch;
@@ -253,8 +255,11 @@ void TApplicationForm::FormDestroy()
     delete m_optionForm;
     m_optionForm = nullptr;
     {
-        auto s = OpenSettings(m_edition);
-        SaveRegistrySettings(*s, m_recent, m_registry, m_project.ProjectFileName);
+        // At exit there is no one to tell: a failed write keeps the old file.
+        SettingsFile file(m_edition);
+        SaveRegistrySettings(file.settings(), m_recent, m_registry, m_project.ProjectFileName);
+        if (!file.commit())
+            qWarning("%s", qPrintable(SettingsNotSavedText(file)));
     }
     m_project.resetProject();
     if (m_extPort.isOpen())
@@ -1073,6 +1078,15 @@ void TApplicationForm::OptionFormToPorts()
         m_recent.setMaxItems(m_optionForm->fileListLength());
 }
 
+void TApplicationForm::ReportLanguageSettingsError()
+{
+    // One message per command: the dialog has named its own failed save.
+    const QString why = m_language->settingsError();
+    if (why.isEmpty() || (m_optionForm && !m_optionForm->settingsError().isEmpty()))
+        return;
+    m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"), why);
+}
+
 void TApplicationForm::ActSettingExecute()
 {
     if (!m_optionForm)
@@ -1083,6 +1097,7 @@ void TApplicationForm::ActSettingExecute()
     if (m_optionForm->exec() == QDialog::Accepted) {
         OptionFormToPorts();
         LoadLanguage();
+        ReportLanguageSettingsError();
     }
     SetFileDialogFilters();
     if (m_edition.deviceEntryInWindow)
@@ -1101,6 +1116,7 @@ void TApplicationForm::ActLanguageExecute()
     if (m_optionForm->exec() == QDialog::Accepted) {
         OptionFormToPorts();
         LoadLanguage();
+        ReportLanguageSettingsError();
     }
     if (!m_edition.deviceEntryInWindow)
         return; // nothing else: no device entry, no status-bar refresh

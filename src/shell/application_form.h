@@ -120,6 +120,9 @@ public:
     void RefreshPortStatus() { ShowPortSettingsInStatusBar(); }
     void SetFileDialogFilters();
     void LoadLanguage();
+    // After a settings or language command: a language export that could
+    // not be saved, named to the user.
+    void ReportLanguageSettingsError();
     void PortSettingsToOptionForm();
     void OptionFormToPorts();
 

@@ -1,6 +1,7 @@
 #include "shell/option_form.h"
 
 #include "core/edition.h"
+#include "core/settings_file.h"
 #include "language/language_file.h"
 #include "shell/app_settings.h"
 #include "shell/radio_group.h"
@@ -311,7 +312,8 @@ void TOptionForm::LoadPortSettings()
 {
     const bool was = m_updating;
     m_updating = true;
-    auto s = OpenSettings(m_edition);
+    SettingsFile file(m_edition);
+    QSettings* s = &file.settings();
     int count = 0;
     if (SettingsInt(*s, QStringLiteral("FileCount"), count))
         m_fileListLength->setValue(count);
@@ -339,15 +341,29 @@ void TOptionForm::LoadPortSettings()
     s->setValue(QStringLiteral("CPUPort"), selectedPortText());
     m_selectedPortName = selectedPortText();
     m_updating = was;
+    commitSettings(file, false); // on showing: a failure shows when the dialog saves
 }
 
-void TOptionForm::SavePortSettings()
+bool TOptionForm::SavePortSettings(bool tell)
 {
-    auto s = OpenSettings(m_edition);
-    s->setValue(QStringLiteral("SettingPlugin"), m_chosenDeviceType);
-    s->setValue(QStringLiteral("CPUPort"), selectedPortText());
-    s->setValue(QStringLiteral("FileCount"), fileListLength());
-    s->setValue(QStringLiteral("WorkPath"), m_workingFolder);
+    SettingsFile file(m_edition);
+    QSettings& s = file.settings();
+    s.setValue(QStringLiteral("SettingPlugin"), m_chosenDeviceType);
+    s.setValue(QStringLiteral("CPUPort"), selectedPortText());
+    s.setValue(QStringLiteral("FileCount"), fileListLength());
+    s.setValue(QStringLiteral("WorkPath"), m_workingFolder);
+    return commitSettings(file, tell);
+}
+
+bool TOptionForm::commitSettings(SettingsFile& file, bool tell)
+{
+    if (file.commit())
+        return true;
+    if (tell) {
+        m_settingsError = SettingsNotSavedText(file);
+        m_prompter.message(this, ShellPrompter::Icon::Error, windowTitle(), m_settingsError);
+    }
+    return false;
 }
 
 int TOptionForm::fileListLength() const { return m_fileListLength->value(); }
@@ -529,6 +545,7 @@ void TOptionForm::showEvent(QShowEvent* event)
     // activation: device list and stored settings, then the snapshot that
     // Cancel puts back (taken after loading, so that Cancel restores what the
     // dialog showed when it opened)
+    m_settingsError.clear();
     LoadPluginList();
     LoadPortSettings();
     SaveDialogState();
@@ -539,7 +556,7 @@ void TOptionForm::done(int result)
 {
     if (result != QDialog::Accepted)
         RestoreDialogState();
-    SavePortSettings();
+    SavePortSettings(true);
     QDialog::done(result);
 }
 
@@ -606,7 +623,8 @@ void TOptionForm::LoadLanguageList()
 {
     m_languages.clear();
     m_languages.append(BuiltInLanguageInfo(m_edition));
-    auto s = OpenSettings(m_edition);
+    SettingsFile file(m_edition);
+    QSettings* s = &file.settings();
     const QStringList keys = s->childKeys();
     QStringList pathKeys;
     for (const QString& k : keys)
@@ -638,6 +656,7 @@ void TOptionForm::LoadLanguageList()
         info.Suffix = suffix;
         m_languages.append(info);
     }
+    commitSettings(file, false); // dropping stale entries may wait for the next save
 }
 
 void TOptionForm::ShowLanguageList()
@@ -680,8 +699,9 @@ void TOptionForm::LangComboBoxChange(int index)
         value = m_languages[index].Name;
     else if (index == 0 && m_edition.storeBuiltInLanguageName && !m_languages.isEmpty())
         value = m_languages[0].Name;
-    auto s = OpenSettings(m_edition);
-    s->setValue(QStringLiteral("SettingLanguage"), value);
+    SettingsFile file(m_edition);
+    file->setValue(QStringLiteral("SettingLanguage"), value);
+    commitSettings(file, true);
 }
 
 void TOptionForm::Button4Click()
@@ -729,9 +749,10 @@ void TOptionForm::Button5Click()
             if (!suffix.isEmpty()) {
                 const int selected = m_langCombo->currentIndex();
                 {
-                    auto s = OpenSettings(m_edition);
-                    s->setValue(QStringLiteral("LANGUAGE_NAME") + suffix, name);
-                    s->setValue(QStringLiteral("LANGUAGE_PATH") + suffix, path);
+                    SettingsFile file(m_edition);
+                    file->setValue(QStringLiteral("LANGUAGE_NAME") + suffix, name);
+                    file->setValue(QStringLiteral("LANGUAGE_PATH") + suffix, path);
+                    commitSettings(file, true);
                 }
                 ShowLanguageList();
                 const bool was = m_updating;
@@ -750,7 +771,8 @@ void TOptionForm::LoadPluginList()
 {
     m_chosenDeviceType.clear();
     m_plugins.clear();
-    auto s = OpenSettings(m_edition);
+    SettingsFile file(m_edition);
+    QSettings* s = &file.settings();
     QString type;
     if (SettingsString(*s, QStringLiteral("SettingPlugin"), type))
         m_chosenDeviceType = type;
@@ -785,6 +807,7 @@ void TOptionForm::LoadPluginList()
                 s->remove(extKey);
         }
     }
+    commitSettings(file, false);
 }
 
 bool TOptionForm::SelectPluginByExtension(const QString& extension)
@@ -793,8 +816,9 @@ bool TOptionForm::SelectPluginByExtension(const QString& extension)
     for (const TPluginInfo& p : m_plugins) {
         if (p.Extension == upper) {
             m_chosenDeviceType = p.Type;
-            auto s = OpenSettings(m_edition);
-            s->setValue(QStringLiteral("SettingPlugin"), m_chosenDeviceType);
+            SettingsFile file(m_edition);
+            file->setValue(QStringLiteral("SettingPlugin"), m_chosenDeviceType);
+            commitSettings(file, false); // kept in the dialog; saved again when it closes
             return true;
         }
     }

@@ -21,6 +21,7 @@ class QTabWidget;
 class QGroupBox;
 class QSerialPort;
 class QSettings;
+class SettingsFile;
 class RadioGroup;
 class ShellPrompter;
 struct Edition;
@@ -56,7 +57,13 @@ public:
 
     // port settings
     void LoadPortSettings();
-    void SavePortSettings();
+    // Writes the settings file (core/settings_file.h); on failure the old
+    // file is kept and, with `tell`, the reason is shown and kept in
+    // settingsError().
+    bool SavePortSettings(bool tell = false);
+    // Why the last save a user command made in the dialog failed (cleared
+    // when the dialog shows); empty when every save went through.
+    QString settingsError() const { return m_settingsError; }
     void SetPortSetting(int port, int valueIndex, const QVariant& value);
     void setOptSetComm(int port, const TOptSetComm& s);
     TOptSetComm optSetComm(int port) const;
@@ -118,11 +125,13 @@ private:
     void selectPortName(const QString& name);
     void RestoreDialogState();
     void LoadLanguageList();
+    bool commitSettings(SettingsFile& file, bool tell);
     void setWorkingFolderShown(const QString& folder, bool programFolder);
     QString BrowseForFolder();
 
     const Edition& m_edition;
     ShellPrompter& m_prompter;
+    QString m_settingsError;
     bool m_updating = false;
     QString m_workingFolder;
     QString m_previousFolder;

@@ -29,6 +29,9 @@ public:
     // Fills the tables for the selected language; true when the texts are to
     // be applied to the window (false: nothing changed, e.g. a missing file).
     virtual bool load(const TLanguageInfo& selected) = 0;
+    // Why the settings the last start-up or load writes could not be saved
+    // (empty: saved, or nothing to save).
+    virtual QString settingsError() const { return QString(); }
 };
 
 // Why the project in the window was replaced as a whole.

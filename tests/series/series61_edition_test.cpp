@@ -132,7 +132,19 @@ TEST(Series61Edition, IdentityAndItsOwnTextTable)
     EXPECT_EQ(e.settingsApplication, "qxpro5_10");
     EXPECT_EQ(e.helpContentsFile, "pom510_06.chm");
     EXPECT_EQ(e.whatsNewFile, "his510_06.chm");
-    EXPECT_EQ(e.exchange.dumpTag, "DUMP004");
+    // the 6.1x column of the exchange table
+    const ExchangeProfile& x = e.exchange;
+    EXPECT_EQ(x.dumpTag, "DUMP004");
+    EXPECT_EQ(x.readWaitAfterHashes, 2000);
+    EXPECT_EQ(x.readWaitAfterTagRequest, 50);
+    EXPECT_EQ(x.readVersionFrom, 8); // characters 9..20
+    EXPECT_EQ(x.readVersionCount, 12);
+    EXPECT_EQ(x.writeWaitForTag, 100);
+    EXPECT_TRUE(x.objectNumberTest);
+    EXPECT_EQ(x.echoOkPollCount, 0);
+    EXPECT_EQ(x.okPollCount, 20);
+    EXPECT_EQ(x.okPollInterval, 1000);
+    EXPECT_TRUE(x.sendSentence);
     EXPECT_EQ(e.imageSize, 900);
     EXPECT_EQ(e.projectImageSize, 900);
     EXPECT_EQ(e.inputCount, 5);

@@ -32,7 +32,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
@@ -567,4 +576,117 @@ TEST_F(SeriesWindowTest, HeightFollowsTheWidthAgainstTheScreen)
         EXPECT_EQ(w.height(), 480) << panel->isChecked();
         EXPECT_EQ(w.width(), 720);
     }
+}
+
+TEST_F(SeriesWindowTest, CommentTypedInTheTreeIsPrintedThroughThePreview)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed to read the printed sheet";
+    SeriesShell shell;
+    TApplicationForm& w = *shell.window;
+    w.FormActivate();
+    NavigationTree* tree = w.navigationTree();
+    const int commentNode = tree->treeModel()->findNode(NodeKind::PrintComment);
+    ASSERT_GE(commentNode, 0);
+    tree->selectNode(commentNode);
+    ASSERT_EQ(tree->dispatcher()->currentPageName(), "PrintInfoComment");
+    auto* memo = tree->dispatcher()->page("PrintInfoComment")->findChild<QPlainTextEdit*>("Memo4");
+    ASSERT_NE(memo, nullptr);
+    ASSERT_FALSE(shell.project().ModifiedFlag);
+
+    // 250 characters and 100 more on a second line: 300 are kept in all
+    const QString first = QStringLiteral("Склад ") + QString(244, QLatin1Char('a'));
+    memo->setPlainText(first + QStringLiteral("\n") + QString(100, QLatin1Char('b')));
+    EXPECT_EQ(memo->toPlainText(), first + QStringLiteral("\n") + QString(50, QLatin1Char('b')));
+    EXPECT_EQ(DecodeCodePage(shell.project().PrintInfo.Comment, ed().codePage),
+              first + QChar(13) + QString(50, QLatin1Char('b')) + QChar(13));
+    EXPECT_TRUE(shell.project().ModifiedFlag) << "the comment is saved with the project";
+    memo->setPlainText(QStringLiteral("Склад у ворот\nвторой этаж"));
+    EXPECT_EQ(DecodeCodePage(shell.project().PrintInfo.Comment, ed().codePage),
+              QStringLiteral("Склад у ворот\rвторой этаж\r"));
+
+    // Print Preview, printed from the preview to a PDF file
+    const QString pdf = dir.filePath("sheet.pdf");
+    bool printed = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(top);
+            if (!preview || !preview->isVisible())
+                continue;
+            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+            preview->printer()->setOutputFileName(pdf);
+            if (auto* view = preview->findChild<QPrintPreviewWidget*>()) {
+                view->print();
+                printed = true;
+            }
+            preview->accept();
+        }
+    });
+    w.action("ActPrntPrev")->trigger();
+    ASSERT_TRUE(printed) << "no preview window came up";
+    QProcess p;
+    p.start(pdftotext, {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString expected : {QStringLiteral("Склад у ворот"), QStringLiteral("второй этаж"),
+                                   QStringLiteral("TARVelon 3470"), QStringLiteral("Версия устройства :"),
+                                   QStringLiteral("2/2")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Power supply"))) << text.toStdString();
+}
+
+TEST_F(SeriesWindowTest, PinAndCrowTypedInTheTreeAreSavedAndOpenedAgain)
+{
+    SeriesShell shell;
+    TApplicationForm& w = *shell.window;
+    w.FormActivate();
+    Project& p = shell.project();
+    p.Info.Phones[3].Empty = 0;
+    p.Info.Phones[3].Number = "89001112233";
+    p.Info.Phones[6].Empty = 0;
+    p.Info.Phones[6].Number = "89004445566";
+    NavigationTree* tree = w.navigationTree();
+    auto page = [&](NodeKind kind, const char* name) {
+        const int node = tree->treeModel()->findNode(kind);
+        EXPECT_GE(node, 0) << name;
+        tree->selectNode(node);
+        EXPECT_EQ(tree->dispatcher()->currentPageName(), QString::fromLatin1(name));
+        return tree->dispatcher()->page(QString::fromLatin1(name));
+    };
+
+    // the PIN: the page selects it, what is typed replaces it
+    auto* pin = page(NodeKind::Pin, "Pin")->findChild<QLineEdit*>("EditPin");
+    ASSERT_NE(pin, nullptr);
+    EXPECT_EQ(pin->selectedText(), pin->text());
+    QTest::keyClicks(pin, "4711");
+    EXPECT_EQ(pin->text(), "4711");
+    EXPECT_TRUE(p.ModifiedFlag);
+
+    // CROW: phone 1 the second entry, phone 2 the first, object "12AB"
+    QWidget* crow = page(NodeKind::Crow, "CROW Adapter");
+    crow->findChild<QComboBox*>("CrowPhonCB")->setCurrentIndex(1);
+    crow->findChild<QComboBox*>("CrowPhonCB2")->setCurrentIndex(1);
+    crow->findChild<QRadioButton*>("CRRadioButtonOR")->click();
+    for (auto [name, typed] : {std::pair{"CRObj1", "1"}, {"CRObj2", "2"}, {"CRObj3", "a"}, {"CRObj4", "b"}})
+        QTest::keyClicks(crow->findChild<QLineEdit*>(name), typed);
+    EXPECT_EQ(p.Info.CrowObject.bytes(), "12AB");
+
+    shell.prompter.files.push_back(dir.filePath("crow.QX3470"));
+    ASSERT_TRUE(w.ActSaveExecute());
+    EXPECT_FALSE(p.ModifiedFlag);
+    w.ActNewExecute();
+    ASSERT_NE(p.Info.SimPin.bytes(), "4711");
+    shell.prompter.files.push_back(dir.filePath("crow.QX3470"));
+    w.ActOpenExecute();
+    EXPECT_EQ(p.Info.SimPin.bytes(), "4711");
+    EXPECT_EQ(p.Info.CrowPhones[0], 7);
+    EXPECT_EQ(p.Info.CrowPhones[1], 4);
+    EXPECT_TRUE(p.Info.CrowPhone2On);
+    EXPECT_EQ(p.Info.CrowMode, 1);
+    EXPECT_EQ(p.Info.CrowObject.bytes(), "12AB");
+    // the pages show what was opened
+    EXPECT_EQ(page(NodeKind::Pin, "Pin")->findChild<QLineEdit*>("EditPin")->text(), "4711");
+    crow = page(NodeKind::Crow, "CROW Adapter");
+    EXPECT_EQ(crow->findChild<QComboBox*>("CrowPhonCB2")->currentText(), "89001112233");
+    EXPECT_TRUE(crow->findChild<QRadioButton*>("CRRadioButtonOR")->isChecked());
 }

@@ -240,8 +240,10 @@ TEST_F(ShellSettingsTest, FirstRunWritesTheProgramFolderAndAnEmptyPort)
     EXPECT_EQ(s->value("WorkPath").toString(), form.programFolder());
     EXPECT_TRUE(form.findChild<QCheckBox*>("CheckBox4")->isChecked());
     EXPECT_EQ(s->value("CPUPort").toString(), "");
-    // The next loading takes the first port.
+    // The next loading takes the first port (the file is written as a whole:
+    // a settings object held open reads it again at sync()).
     form.LoadPortSettings();
+    s->sync();
     EXPECT_EQ(s->value("CPUPort").toString(), "ttyA");
 }
 

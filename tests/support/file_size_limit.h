@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -41,4 +42,24 @@ inline QString SaveUnderFileSizeLimit(rlim_t limit, const std::function<QString(
         return QStringLiteral("<child failed>");
     out.chop(1);
     return QString::fromUtf8(out);
+}
+
+// The same limit for a call in this process, put back afterwards: for code
+// that paints or waits on Qt's worker threads, which a forked child does not
+// have (only the soft limit is lowered, so it can be raised again).
+inline QString RunUnderFileSizeLimit(rlim_t limit, const std::function<QString()>& run)
+{
+    rlimit old{};
+    if (::getrlimit(RLIMIT_FSIZE, &old) != 0)
+        return QStringLiteral("<limit not set>");
+    const rlimit lowered{std::min(limit, old.rlim_max), old.rlim_max};
+    const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) {
+        ::signal(SIGXFSZ, previous);
+        return QStringLiteral("<limit not set>");
+    }
+    const QString report = run();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, previous);
+    return report;
 }

@@ -1,6 +1,9 @@
 #include "series/pages/series_only_pages.h"
 
+#include "components/edit_let_ch.h"
 #include "components/edit_let_num.h"
+#include "components/extension_list.h"
+#include "core/code_page.h"
 #include "core/device_credential.h"
 #include "core/project.h"
 #include "core/text_table.h"
@@ -12,6 +15,10 @@
 #include "tree/page_widget_kit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QRadioButton>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -54,6 +61,47 @@ TEditLetNum* RangeEdit(QWidget* parent, const char* name, int digits, int min, i
 PhoneBook* bookOf(const PageEnvironment& env)
 {
     return env.phoneBook ? &env.phoneBook->book() : nullptr;
+}
+
+// Window-text or grey-text colour of a caption.
+void SetGreyText(QWidget* w, bool grey)
+{
+    QPalette pal = w->palette();
+    const QPalette base = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
+    const QColor colour = grey ? base.color(QPalette::Disabled, QPalette::WindowText)
+                               : base.color(QPalette::Active, QPalette::WindowText);
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    w->setPalette(pal);
+    w->setProperty("greyText", grey);
+}
+
+TEditLetCh* CharEdit(QWidget* parent, const char* name, const QString& chars, int count)
+{
+    auto* e = Named(new TEditLetCh(parent), name);
+    e->SetCharString(chars);
+    e->SetCharCount(quint32(count));
+    return e;
+}
+
+void FillCombo(QComboBox* combo, const PhoneCombo& state)
+{
+    combo->clear();
+    combo->addItems(state.items);
+    combo->setCurrentIndex(state.items.isEmpty() ? -1 : state.selected);
+}
+
+QString ObjectDigits(const PageEnvironment& env)
+{
+    const QByteArray set = env.edition && !env.edition->digitSet.isEmpty() ? env.edition->digitSet
+                                                                            : QByteArrayLiteral("0123456789ABCD*#");
+    return QString::fromLatin1(set);
+}
+
+const SeriesPageRules& RulesOf(const PageEnvironment& env)
+{
+    static const SeriesPageRules none;
+    return env.edition ? env.edition->seriesPages : none;
 }
 
 } // namespace
@@ -125,33 +173,43 @@ SeriesAudioPage::SeriesAudioPage(const PageEnvironment& env, QWidget* parent)
     setObjectName(QStringLiteral("audioset"));
     m_series.setHooks(SeriesPageHooks(env, [this] { refill(); }));
 
+    // The 8.2x form edits the second parameter as the receive gain and has
+    // its own control names and row order.
+    const bool second = env.edition && env.edition->seriesPages.audioGainIsSecondParameter;
     auto* grid = new QGridLayout(this);
     int row = 0;
-    grid->addWidget(Named(new QLabel(QStringLiteral("Усиление на прием : "), this), "Label60"), row, 0);
-    m_gain = RangeEdit(this, "EditLetNum1", 1, kMinGain, kMaxGain);
-    m_gainUpDown = Named(new DeviceUpDown(kMinGain, kMaxGain, this), "UpDown1");
-    grid->addWidget(m_gain, row, 1);
-    grid->addWidget(m_gainUpDown, row, 2);
-    ++row;
-    grid->addWidget(Named(new QLabel(QStringLiteral("Количество попыток дозвона:"), this), "Label62"), row, 0);
+    auto addRow = [&](const char* labelName, const QString& caption, QWidget* a, QWidget* b = nullptr) {
+        grid->addWidget(Named(new QLabel(caption, this), labelName), row, 0);
+        if (b) {
+            grid->addWidget(a, row, 1);
+            grid->addWidget(b, row, 2);
+        } else {
+            grid->addWidget(a, row, 1, 1, 2);
+        }
+        ++row;
+    };
+    m_gain = RangeEdit(this, second ? "EditLetNum2" : "EditLetNum1", 1, kMinGain, kMaxGain);
+    m_gainUpDown = Named(new DeviceUpDown(kMinGain, kMaxGain, this), second ? "UpDown2" : "UpDown1");
     m_attempts = RangeEdit(this, "EditLetNum3", 2, kMinAttempts, kMaxAttempts);
     m_attemptsUpDown = Named(new DeviceUpDown(kMinAttempts, kMaxAttempts, this), "UpDown3");
-    grid->addWidget(m_attempts, row, 1);
-    grid->addWidget(m_attemptsUpDown, row, 2);
-    ++row;
-    grid->addWidget(Named(new QLabel(QStringLiteral("Протокол для DATA:"), this), "Label64"), row, 0);
     m_v110 = Named(new QCheckBox(QStringLiteral("v110"), this), "Cbv110");
-    grid->addWidget(m_v110, row, 1, 1, 2);
-    ++row;
-    grid->addWidget(Named(new QLabel(QStringLiteral("Звук. опов. о неготовности зон:"), this), "Label65"), row, 0);
     m_notReady = Named(new QCheckBox(QStringLiteral("Включить"), this), "Cbnegot");
-    grid->addWidget(m_notReady, row, 1, 1, 2);
-    ++row;
-    grid->addWidget(Named(new QLabel(QStringLiteral("Кириллица в текстах SMS:"), this), "Label66"), row, 0);
     m_cyrillic = Named(new QCheckBox(QStringLiteral("Включить"), this), "Cbrus");
-    grid->addWidget(m_cyrillic, row, 1, 1, 2);
+    if (second) {
+        addRow("Label75", QStringLiteral("Усиление на прием: "), m_gain, m_gainUpDown);
+        addRow("Label76", QStringLiteral("Количество попыток дозвона: "), m_attempts, m_attemptsUpDown);
+        addRow("Label77", QStringLiteral("Протокол для DATA:"), m_v110);
+        addRow("Label107", QStringLiteral("Кириллица в текстах SMS:"), m_cyrillic);
+        addRow("Label108", QStringLiteral("Звук. опов. о неготовности зон:"), m_notReady);
+    } else {
+        addRow("Label60", QStringLiteral("Усиление на прием : "), m_gain, m_gainUpDown);
+        addRow("Label62", QStringLiteral("Количество попыток дозвона:"), m_attempts, m_attemptsUpDown);
+        addRow("Label64", QStringLiteral("Протокол для DATA:"), m_v110);
+        addRow("Label65", QStringLiteral("Звук. опов. о неготовности зон:"), m_notReady);
+        addRow("Label66", QStringLiteral("Кириллица в текстах SMS:"), m_cyrillic);
+    }
     grid->setColumnStretch(3, 1);
-    grid->setRowStretch(row + 1, 1);
+    grid->setRowStretch(row, 1);
 
     connect(m_gain, &TEditLetNum::changed, this, [this](qint32 n) { gainChanged(n); });
     connect(m_gainUpDown, &QSpinBox::valueChanged, this, [this](int n) { gainChanged(n); });
@@ -170,7 +228,7 @@ void SeriesAudioPage::showAudioPage(const PageContext& ctx)
     UpdatingGuard guard(ctx.project());
     // A value out of range (an old image) is shown at the nearest bound; the
     // record keeps it until the user changes it.
-    const int gain = std::clamp(int(r.AudioTxPga), kMinGain, kMaxGain);
+    const int gain = std::clamp(int(r.*gainField()), kMinGain, kMaxGain);
     const int attempts = std::clamp(int(r.AudioCycles), kMinAttempts, kMaxAttempts);
     m_gainUpDown->setPosition(gain);
     m_gain->SetNumber(gain);
@@ -179,6 +237,12 @@ void SeriesAudioPage::showAudioPage(const PageContext& ctx)
     m_v110->setChecked(r.AudioV110 == 1);
     m_notReady->setChecked(r.AudioZonesNotReady == 1);
     m_cyrillic->setChecked(r.input(kArmingRecord).CyrillicSms == 1);
+}
+
+quint8 TProjectInfo::*SeriesAudioPage::gainField() const
+{
+    const bool second = m_env.edition && m_env.edition->seriesPages.audioGainIsSecondParameter;
+    return second ? &TProjectInfo::AudioRxPga : &TProjectInfo::AudioTxPga;
 }
 
 void SeriesAudioPage::refill()
@@ -198,8 +262,9 @@ void SeriesAudioPage::gainChanged(int value)
         if (m_gain->number() != v)
             m_gain->SetNumber(v);
     }
-    if (p.Info.AudioTxPga != quint8(v)) {
-        p.Info.AudioTxPga = quint8(v);
+    quint8& field = p.Info.*gainField();
+    if (field != quint8(v)) {
+        field = quint8(v);
         p.setModified(true);
     }
 }
@@ -234,6 +299,305 @@ void SeriesAudioPage::storeFlag(quint8 TProjectInfo::*field, bool on)
     }
 }
 
+// ---- Pin ----
+
+SeriesPinPage::SeriesPinPage(const PageEnvironment& env, QWidget* parent)
+    : DevicePageBase(env, QStringLiteral("Pin"), parent)
+{
+    auto* lay = new QVBoxLayout(this);
+    m_title = titleLabel("Label5");
+    BindText(m_title, "TREEPIN");
+    lay->addWidget(m_title);
+    m_panel = Named(new QWidget(this), "Panel20");
+    m_panel->setMouseTracking(true);
+    m_panel->installEventFilter(this);
+    auto* pl = new QVBoxLayout(m_panel);
+    m_caption = Named(new QLabel(m_panel), "Label2");
+    m_caption->setAlignment(Qt::AlignHCenter);
+    BindText(m_caption, "LIST_CAPT_PIN_C");
+    m_pin = CharEdit(m_panel, "EditPin", QStringLiteral("0123456789"), 4);
+    m_pin->setMaximumWidth(80);
+    pl->addWidget(m_caption);
+    pl->addWidget(m_pin, 0, Qt::AlignHCenter);
+    lay->addWidget(m_panel);
+    lay->addStretch(1);
+    if (fixedPin()) {
+        m_hints = Named(new TExtensionList(this), "ListBox8");
+        m_hints->setMaximumHeight(140);
+        m_hints->setFocusPolicy(Qt::NoFocus);
+        lay->addWidget(m_hints);
+    } else {
+        m_hints = nullptr;
+        lay->addWidget(DescriptionList(this, "ListBox8", "LIST_DESCR_PIN", env.texts, env.menu));
+    }
+    connect(m_pin, &TEditLetCh::changed, this, [this](const QString& t) { pinChanged(t); });
+}
+
+bool SeriesPinPage::fixedPin() const
+{
+    return !RulesOf(m_env).fixedSimPin.isEmpty();
+}
+
+bool SeriesPinPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // Panel20MouseMove, only while the page is shown; a fixed PIN has no use for it
+    if (watched == m_panel && event->type() == QEvent::MouseMove && isVisible() && !fixedPin()) {
+        m_pin->selectAll();
+        m_pin->setFocus(Qt::MouseFocusReason);
+    }
+    return DevicePageBase::eventFilter(watched, event);
+}
+
+void SeriesPinPage::showPinPage(const PageContext& ctx)
+{
+    UpdatingGuard guard(ctx.project());
+    const SeriesPinPageState s = BuildSeriesPinPage(ctx.project().Info, ctx.texts(), ctx.edition());
+    m_title->setText(s.base.title);
+    m_caption->setText(s.base.caption);
+    ctx.env.DisableClipboardActions();
+    m_pin->setReadOnly(s.readOnly);
+    if (m_hints)
+        m_hints->setLines(s.hints);
+    m_settingText = true;
+    m_pin->setText(s.base.pin);
+    m_settingText = false;
+}
+
+void SeriesPinPage::focusPin()
+{
+    if (fixedPin())
+        return;
+    m_pin->setFocus(Qt::OtherFocusReason);
+    m_pin->selectAll();
+}
+
+void SeriesPinPage::pinChanged(const QString& text)
+{
+    // the fixed PIN is put back by setting the edit's text, which reports a
+    // change of its own
+    if (m_settingText)
+        return;
+    if (const std::optional<QString> shown = SeriesPinChanged(project(), text)) {
+        m_settingText = true;
+        m_pin->setText(*shown);
+        m_settingText = false;
+    }
+}
+
+// ---- CROW Adapter ----
+
+SeriesCrowPage::SeriesCrowPage(const PageEnvironment& env, QWidget* parent)
+    : DevicePageBase(env, QStringLiteral("CROW Adapter"), parent), m_channelBoxes(RulesOf(env).crowChannelBoxes)
+{
+    const SeriesPageRules& rules = RulesOf(env);
+    auto* lay = new QVBoxLayout(this);
+    auto* head = Named(new QWidget(this), "Panel77");
+    auto* hl = new QVBoxLayout(head);
+    m_title = titleLabel("HeadCrowLabel");
+    BindText(m_title, "CAPTIONPAGECROWSET");
+    hl->addWidget(m_title);
+    lay->addWidget(head);
+
+    auto phoneRows = [this](QGridLayout* grid, int firstRow, std::array<QLabel*, 3>& labels,
+                            std::array<QComboBox*, 3>& combos, const char* const (&labelNames)[3],
+                            const char* const (&comboNames)[3]) {
+        for (int i = 0; i < 3; ++i) {
+            labels[std::size_t(i)] = Named(new QLabel(this), labelNames[i]);
+            BindText(labels[std::size_t(i)], "SMS_REP_PHON",
+                     [i](const QString& t) { return t + QStringLiteral(" %1").arg(i + 1); });
+            combos[std::size_t(i)] = Named(new QComboBox(this), comboNames[i]);
+            combos[std::size_t(i)]->setMinimumWidth(180);
+            grid->addWidget(labels[std::size_t(i)], firstRow + i, 1);
+            grid->addWidget(combos[std::size_t(i)], firstRow + i, 2);
+        }
+    };
+    static const char* const kLabels[3] = {"CrowPhLabel", "CrowPhLabel2", "CrowPhLabel3"};
+    static const char* const kCombos[3] = {"CrowPhonCB", "CrowPhonCB2", "CrowPhonCB3"};
+    static const char* const kSmsLabels[3] = {"Crowphlabel4", "Crowphlabel5", "Crowphlabel6"};
+    static const char* const kSmsCombos[3] = {"Crowphoncb4", "crowphoncb5", "crowphoncb6"};
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    if (m_channelBoxes) {
+        m_data = Named(new QCheckBox(QStringLiteral("DATA"), this), "Cbcrdata");
+        auto* boxes = new QHBoxLayout;
+        boxes->addWidget(m_data);
+        if (rules.crowCidDtmfBox) {
+            m_dtmf = Named(new QCheckBox(QStringLiteral("CID DTMF"), this), "Cbcrdtmf");
+            // nothing in the program offers it; a read image may check it
+            m_dtmf->setEnabled(false);
+            boxes->addWidget(m_dtmf);
+        }
+        boxes->addStretch(1);
+        grid->addLayout(boxes, row++, 0, 1, 3);
+    }
+    phoneRows(grid, row, m_phoneLabels, m_combos, kLabels, kCombos);
+    row += 3;
+
+    m_modePanel = Named(new QWidget(this), "Panel80");
+    auto* mp = new QHBoxLayout(m_modePanel);
+    m_modeLabel = Named(new QLabel(m_modePanel), "CRAndOrMLabel");
+    m_and = Named(new QRadioButton(m_modePanel), "CRRadioButtonAND");
+    m_or = Named(new QRadioButton(m_modePanel), "CRRadioButtonOR");
+    BindText(m_modeLabel, RoleKey(env, &TextRoleKeys::condition));
+    BindText(m_and, RoleKey(env, &TextRoleKeys::andWord));
+    BindText(m_or, RoleKey(env, &TextRoleKeys::orWord));
+    mp->addWidget(m_modeLabel);
+    mp->addWidget(m_and);
+    mp->addWidget(m_or);
+    mp->addStretch(1);
+    m_modeLabel->setVisible(!m_channelBoxes);
+    grid->addWidget(m_modePanel, row++, 1, 1, 2);
+
+    if (m_channelBoxes) {
+        m_sms = Named(new QCheckBox(QStringLiteral("SMS"), this), "Cbcrsms");
+        m_sms->setEnabled(rules.crowSmsBoxEnabled);
+        grid->addWidget(m_sms, row++, 0, 1, 3);
+        phoneRows(grid, row, m_smsLabels, m_smsCombos, kSmsLabels, kSmsCombos);
+        row += 3;
+    }
+    grid->setColumnMinimumWidth(0, 16);
+    grid->setColumnStretch(3, 1);
+    lay->addLayout(grid);
+
+    // the object number; without channel boxes the whole Contact ID row
+    auto* code = new QGridLayout;
+    static const char* const kFieldLabels[4] = {"Label74", "Label75", "Label76", "Label77"};
+    static const char* const kFieldKeys[4] = {"REP_CIDVAL1", "REP_CIDVAL2", "REP_CIDVAL3", "REP_CIDVAL4"};
+    const int fields = m_channelBoxes ? 1 : 4;
+    for (int i = 0; i < fields; ++i) {
+        m_fieldLabels[std::size_t(i)] = Named(new QLabel(this), kFieldLabels[i]);
+        BindText(m_fieldLabels[std::size_t(i)], kFieldKeys[i]);
+        code->addWidget(m_fieldLabels[std::size_t(i)], 0, 4 * i, 1, 4);
+    }
+    static const char* const kObj[4] = {"CRObj1", "CRObj2", "CRObj3", "CRObj4"};
+    for (int i = 0; i < 4; ++i) {
+        auto* e = CharEdit(this, kObj[i], ObjectDigits(env), 1);
+        e->SetInputUpperCase(true);
+        e->setMaximumWidth(28);
+        m_object[std::size_t(i)] = e;
+        code->addWidget(e, 1, i);
+        connect(e, &TEditLetCh::changed, this, [this, i](const QString& t) {
+            const int next = m_editors.CRObjChanged(i, t);
+            if (next >= 0 && next < 4)
+                m_object[std::size_t(next)]->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    if (!m_channelBoxes) {
+        // code, zone and partition: fixed "*", no value of the record
+        static const char* const kFixed[3][3] = {
+            {"CRCode1", "CRCode2", "CRCode3"}, {"CRZone1", "CRZone2", "CRZone3"}, {"CRPart1", "CRPart2", nullptr}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3 && kFixed[r][c]; ++c) {
+                auto* e = CharEdit(this, kFixed[r][c], QStringLiteral("*"), 1);
+                e->SetNotSpace(true);
+                e->setText(QStringLiteral("*"));
+                e->setReadOnly(true);
+                e->setMaximumWidth(28);
+                code->addWidget(e, 1, 4 * (r + 1) + c);
+            }
+    }
+    code->setColumnStretch(16, 1);
+    lay->addLayout(code);
+    lay->addStretch(1);
+
+    connect(m_combos[0], &QComboBox::currentIndexChanged, this,
+            [this](int item) { m_editors.CrowPhonCBChange(m_choices, item); });
+    for (int slot = 2; slot <= 3; ++slot)
+        connect(m_combos[std::size_t(slot - 1)], &QComboBox::currentIndexChanged, this, [this, slot](int item) {
+            if (project().UpdatingFlag)
+                return;
+            setModePanel(m_editors.CrowPhoneLaterChange(slot, m_choices, item));
+        });
+    connect(m_and, &QRadioButton::clicked, this, [this] { m_editors.CrowModeClick(false); });
+    connect(m_or, &QRadioButton::clicked, this, [this] { m_editors.CrowModeClick(true); });
+    if (m_data)
+        connect(m_data, &QCheckBox::clicked, this, [this](bool on) {
+            if (const auto r = CbcrdataClick(project(), on))
+                channelClicked(*r);
+        });
+    if (m_dtmf)
+        connect(m_dtmf, &QCheckBox::clicked, this, [this](bool on) {
+            if (const auto r = CbcrdtmfClick(project(), on))
+                channelClicked(*r);
+        });
+    if (m_sms)
+        connect(m_sms, &QCheckBox::clicked, this, [this](bool on) {
+            if (const auto r = CbcrsmsClick(project(), on))
+                channelClicked(*r);
+        });
+}
+
+void SeriesCrowPage::setcrowdata(bool on)
+{
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_combos[i]->setEnabled(on);
+        m_phoneLabels[i]->setEnabled(on);
+    }
+}
+
+void SeriesCrowPage::setcrowsms(bool on)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        if (m_smsCombos[i]) {
+            m_smsCombos[i]->setEnabled(on);
+            m_smsLabels[i]->setEnabled(on);
+        }
+}
+
+void SeriesCrowPage::setModePanel(bool on)
+{
+    m_modePanel->setEnabled(on);
+    for (QWidget* w : {static_cast<QWidget*>(m_modeLabel), static_cast<QWidget*>(m_and), static_cast<QWidget*>(m_or)})
+        SetGreyText(w, !on);
+}
+
+void SeriesCrowPage::showChannels(const CrowChannelState& c)
+{
+    if (!m_channelBoxes)
+        return; // the phone boxes stay enabled
+    m_data->setChecked(c.data);
+    if (m_dtmf)
+        m_dtmf->setChecked(c.cidDtmf);
+    setcrowdata(c.dataPhones);
+    m_sms->setChecked(c.sms);
+    setcrowsms(c.smsPhones);
+}
+
+void SeriesCrowPage::channelClicked(const CrowChannelClick& result)
+{
+    UpdatingGuard guard(project());
+    showChannels(result.channels);
+    if (result.firstPhoneToItem0 && m_combos[0]->count() > 0)
+        m_combos[0]->setCurrentIndex(0);
+}
+
+void SeriesCrowPage::showCrowPage(const PageContext& ctx)
+{
+    UpdatingGuard guard(ctx.project());
+    const SeriesCrowPageState s = BuildSeriesCrowPage(ctx.project().Info, ctx.texts(), ctx.edition());
+    for (std::size_t i = 0; i < 4; ++i)
+        if (m_fieldLabels[i])
+            m_fieldLabels[i]->setText(s.base.fieldCaptions[i]);
+    m_title->setText(s.base.title);
+    m_modeLabel->setText(s.base.modeCaption);
+    m_and->setText(s.base.andCaption);
+    m_or->setText(s.base.orCaption);
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_phoneLabels[i]->setText(s.base.phoneCaptions[i]);
+        if (m_smsLabels[i])
+            m_smsLabels[i]->setText(s.smsPhoneCaptions[i]);
+    }
+    (s.base.orChecked ? m_or : m_and)->setChecked(true);
+    showChannels(s.channels);
+    m_choices = s.base.choices;
+    for (std::size_t i = 0; i < 3; ++i)
+        FillCombo(m_combos[i], s.base.combos[i]);
+    setModePanel(s.base.modePanelEnabled);
+    for (std::size_t i = 0; i < 4; ++i)
+        m_object[i]->setText(s.base.object[i]);
+}
+
 // ---- registration ----
 
 void RegisterSeriesOnlyPages(PageRegistry& r)
@@ -242,4 +606,12 @@ void RegisterSeriesOnlyPages(PageRegistry& r)
     r.addFiller<SeriesRequestPage>(NodeKind::RequestCodes, &SeriesRequestPage::showRequestPage);
     r.addPage<SeriesAudioPage>(QStringLiteral("audioset"));
     r.addFiller<SeriesAudioPage>(NodeKind::AudioSettings, &SeriesAudioPage::showAudioPage);
+    r.addPage<SeriesPinPage>(QStringLiteral("Pin"));
+    r.addFiller<SeriesPinPage>(NodeKind::Pin, &SeriesPinPage::showPinPage);
+    r.addAfterShown(NodeKind::Pin, [](QWidget* page, const PageContext&) {
+        if (auto* pin = qobject_cast<SeriesPinPage*>(page))
+            pin->focusPin();
+    });
+    r.addPage<SeriesCrowPage>(QStringLiteral("CROW Adapter"));
+    r.addFiller<SeriesCrowPage>(NodeKind::Crow, &SeriesCrowPage::showCrowPage);
 }

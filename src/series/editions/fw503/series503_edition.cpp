@@ -45,6 +45,8 @@ Edition makeSeries503()
     // the audio settings are a dialog on the status bar's double click
     e.audioDialog = true;
     e.audioDataProtocol = true;
+    // the CROW page has a Contact ID row and no channel boxes
+    e.seriesPages.crowChannelBoxes = false;
     // Input 1 arms and disarms the panel in control-panel mode: its sheet
     // shows the delivery confirmation and the arm/disarm zone only.
     e.sheets.controlPanelPartOnEveryInput = false;

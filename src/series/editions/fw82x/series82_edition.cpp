@@ -45,6 +45,14 @@ Edition makeSeries82()
     e.digitSet = QByteArrayLiteral("0123456789ABCD*#EF");
     UseSeriesTextTables(e, SeriesTextSet::Series82);
     e.exchange = Exchange82xProfile();
+    // The device always uses the SIM PIN "2938"; the PIN page only shows it.
+    e.seriesPages.fixedSimPin = QByteArrayLiteral("2938");
+    // CROW: DATA goes as DATA or as DTMF Contact ID; the SMS channel is not
+    // offered.
+    e.seriesPages.crowCidDtmfBox = true;
+    e.seriesPages.crowSmsBoxEnabled = false;
+    // audio: the receive gain is the second parameter
+    e.seriesPages.audioGainIsSecondParameter = true;
     ApplySeries82PageRules(e);
     return e;
 }
