@@ -141,6 +141,35 @@ struct SheetRules {
     // The fixed texts the GSM SMS page shows and stores (event, restore).
     const char* gsmLowSignalText = "LOW SIGNAL LEVEL   ";
     const char* gsmNormalSignalText = "NORMAL SIGNAL LEVEL";
+
+    // Pages of the test and power-supply branches.
+    // The DATA pages of the periodic and power-supply tests caption their
+    // AND/OR row (condition) and number their two phone captions.
+    bool dataPageModeCaptions = false;
+    // Key of the GSM CLIP page's title (nullptr: the page has none).
+    const char* gsmClipTitleKey = nullptr;
+    // The GSM CLIP grid's "Res1" header keeps a restore phone that names a
+    // used entry even when it equals an event phone.
+    bool gsmClipHeaderKeepsUsedRestore = false;
+    // A GSM CLIP cell double click swaps round the slot cycle, a neighbouring
+    // slot giving up the entry also while it is switched off.
+    bool gsmClipCycleEveryHolder = false;
+    // The power-supply pages and summary show the AC test (else DC only: the
+    // AC controls hidden, no AC code edits, the summary ends after the DC
+    // block).
+    bool powerSupplyAcShown = true;
+    // The SMS-centre number is taken from the SIM card: the page shows the
+    // record read-only with this one hint line (UTF-8) and stores nothing
+    // (nullptr: the number is edited).
+    const char* smsCentreSimHint = nullptr;
+    // The periodic DATA reports may go as DTMF: the report page shows the
+    // DTMF way of a set DATA bit by the periodic DTMF flag, and choosing DATA
+    // clears that flag.
+    bool periodicDtmf = false;
+    // The GSM report page's "DTMF" box is hidden (else shown disabled).
+    bool gsmDtmfBoxHidden = false;
+    // An edit of the print information marks the project modified.
+    bool printEditsMarkModified = false;
 };
 
 // The configuration sheet of Print Preview: what differs between editions.

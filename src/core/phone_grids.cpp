@@ -194,6 +194,33 @@ void swapIntoColumn(ClipSettings& c, int k, int column, bool isNew)
     }
 }
 
+// The slots in their cycle: Ev1, Res1, Ev2, Res2. The clicked slot takes
+// row k; each neighbour that held k takes the slot's former entry, and when
+// such a neighbour is active the opposite slot, if it held that entry, takes k.
+void swapAroundCycle(ClipSettings& c, int k, int column, bool isNew)
+{
+    PhoneRef* refs[4] = {&c.Ev1Phone, &c.Res1Phone, &c.Ev2Phone, &c.Res2Phone};
+    const bool active[4] = {true, c.Res1On, c.Clip2On, c.Clip2On && c.Res2On};
+    const int s = column - ColEv1;
+    if (s < 0 || s > 3 || !active[s])
+        return;
+    const PhoneRef n = PhoneRef(k);
+    if (isNew) {
+        *refs[s] = n;
+        return;
+    }
+    const PhoneRef old = *refs[s];
+    *refs[s] = n;
+    const int opposite = (s + 2) % 4;
+    for (int neighbour : {(s + 3) % 4, (s + 1) % 4}) {
+        if (*refs[neighbour] != n)
+            continue;
+        *refs[neighbour] = old;
+        if (active[neighbour] && *refs[opposite] == old)
+            *refs[opposite] = n;
+    }
+}
+
 ClipRepaint periodicCellAction(PhoneBook& book, ClipSettings& c, int k, int column,
                                const std::function<void(int)>& editFromGrid)
 {
@@ -227,7 +254,7 @@ ClipRepaint periodicCellAction(PhoneBook& book, ClipSettings& c, int k, int colu
 } // namespace
 
 ClipRepaint ClipCellAction(PhoneBook& book, ClipSettings& c, ClipGridKind kind, int k, int column,
-                           const std::function<void(int)>& editFromGrid)
+                           const std::function<void(int)>& editFromGrid, bool cycleEveryHolder)
 {
     if (k < 1 || k > book.bookSize())
         return ClipRepaint::Nothing;
@@ -267,7 +294,10 @@ ClipRepaint ClipCellAction(PhoneBook& book, ClipSettings& c, ClipGridKind kind, 
             else if (editFromGrid)
                 editFromGrid(k);
         } else {
-            swapIntoColumn(c, k, column, isNew);
+            if (kind == ClipGridKind::GsmClip && cycleEveryHolder)
+                swapAroundCycle(c, k, column, isNew);
+            else
+                swapIntoColumn(c, k, column, isNew);
         }
         result = repaint;
     });
@@ -296,7 +326,7 @@ PhoneRef searchRestoreReceiver(PhoneBook& book, int ex1, int ex2)
 
 } // namespace
 
-bool ClipHeaderDoubleClick(PhoneBook& book, ClipSettings& c, int column)
+bool ClipHeaderDoubleClick(PhoneBook& book, ClipSettings& c, int column, bool keepUsedRestore)
 {
     if (column != ColRes1 && column != ColRes2)
         return false;
@@ -309,7 +339,9 @@ bool ClipHeaderDoubleClick(PhoneBook& book, ClipSettings& c, int column)
             c.Res1On = !c.Res1On;
             if (!c.Res1On)
                 return;
-            if (empty(c.Res1Phone) || c.Res1Phone == c.Ev1Phone || (c.Clip2On && c.Res1Phone == c.Ev2Phone)) {
+            const bool sharesEvent =
+                !keepUsedRestore && (c.Res1Phone == c.Ev1Phone || (c.Clip2On && c.Res1Phone == c.Ev2Phone));
+            if (empty(c.Res1Phone) || sharesEvent) {
                 c.Res1Phone = 0;
                 c.Res1Phone = searchRestoreReceiver(book, c.Ev1Phone, c.Clip2On ? c.Ev2Phone : -1);
                 // A restore call without a receiver stays off.

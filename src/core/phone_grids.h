@@ -55,9 +55,14 @@ enum class ClipRepaint { Nothing, Grid, ReceiverColumns };
 
 // Click on row k (1-based entry), column code c of a CLIP grid. `editFromGrid`
 // selects row k of the phone-book grid and runs its Edit command.
+// `cycleEveryHolder` (GSM_CLIP only): the swap runs round the cycle Ev1,
+// Res1, Ev2, Res2, and a neighbouring slot that held the entry gives it up
+// whether it is switched on or not.
 ClipRepaint ClipCellAction(PhoneBook& book, ClipSettings& clip, ClipGridKind kind, int entry, int column,
-                           const std::function<void(int)>& editFromGrid);
+                           const std::function<void(int)>& editFromGrid, bool cycleEveryHolder = false);
 
 // Double-click on the "Res1" (column 3) or "Res2" (column 5) header of
 // "CLIP_Set" or "GSM_CLIP". Returns whether the column needs repainting.
-bool ClipHeaderDoubleClick(PhoneBook& book, ClipSettings& clip, int column);
+// `keepUsedRestore`: switching "Res1" on keeps a restore phone that names a
+// used entry even when it equals an event phone.
+bool ClipHeaderDoubleClick(PhoneBook& book, ClipSettings& clip, int column, bool keepUsedRestore = false);

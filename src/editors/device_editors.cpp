@@ -91,8 +91,14 @@ void DeviceEditors::editPrint(F&& f)
 {
     if (m_project.UpdatingFlag)
         return;
-    UpdatingGuard guard(m_project);
-    f(m_project.PrintInfo);
+    const TDopPrintInfo before = m_project.PrintInfo;
+    {
+        UpdatingGuard guard(m_project);
+        f(m_project.PrintInfo);
+    }
+    // the print information is saved with the project
+    if (m_project.edition().sheets.printEditsMarkModified && m_project.PrintInfo != before)
+        m_project.setModified(true);
 }
 
 // ---- Pin, SMSCentre ----

@@ -234,7 +234,8 @@ void PhoneBookController::cellAction(PhoneGridKind kind, int entry, int code)
     if (clip == nullptr)
         return;
     const ClipRepaint r = ClipCellAction(m_book, *clip, g->model()->clipKind(), entry, code,
-                                         [this](int k) { editFromGrid(k); });
+                                         [this](int k) { editFromGrid(k); },
+                                         m_book.edition().sheets.gsmClipCycleEveryHolder);
     if (r != ClipRepaint::Nothing)
         repaintGrids();
 }
@@ -247,7 +248,9 @@ void PhoneBookController::headerAction(PhoneGridKind kind, int code)
     ClipSettings* clip = g ? g->model()->clip() : nullptr;
     if (clip == nullptr)
         return;
-    if (ClipHeaderDoubleClick(m_book, *clip, code))
+    const bool keepUsedRestore =
+        kind == PhoneGridKind::GsmClip && m_book.edition().sheets.gsmClipHeaderKeepsUsedRestore;
+    if (ClipHeaderDoubleClick(m_book, *clip, code, keepUsedRestore))
         repaintGrids();
 }
 

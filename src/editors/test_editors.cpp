@@ -238,6 +238,9 @@ bool TestEditors::PerDataKindClick(bool checked)
     edit([&](TProjectInfo& r) {
         if (checked) {
             r.PerReportKinds = RkData;
+            // DATA, not its DTMF way
+            if (m_project.edition().sheets.periodicDtmf)
+                r.PerDataDtmf = false;
             if (switchesTest) {
                 r.PerTestOn = true;
                 // the first DATA phone: the first used entry, or a new one

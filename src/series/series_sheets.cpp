@@ -21,4 +21,17 @@ void ApplySeriesSheetRules(Edition& edition)
     edition.sheets.reportKindsSwitchTest = true;
     edition.sheets.gsmLowSignalText = "LOW SIGNAL GSM LEVEL   ";
     edition.sheets.gsmNormalSignalText = "NORMAL SIGNAL GSM LEVEL";
+    edition.sheets.dataPageModeCaptions = true;
+    edition.sheets.gsmClipTitleKey = "TREEGSM_CLIP";
+    edition.sheets.gsmClipHeaderKeepsUsedRestore = true;
+    edition.sheets.gsmClipCycleEveryHolder = true;
+    edition.sheets.printEditsMarkModified = true;
+}
+
+void ApplySeries82PageRules(Edition& edition)
+{
+    edition.sheets.powerSupplyAcShown = false;
+    edition.sheets.smsCentreSimHint = "Телефонный номер SMS центра должен быть прописан в SIM карте";
+    edition.sheets.periodicDtmf = true;
+    edition.sheets.gsmDtmfBoxHidden = true;
 }

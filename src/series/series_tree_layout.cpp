@@ -174,6 +174,11 @@ TreeLayout SeriesTreeLayoutFor(const Edition& edition, const std::function<bool(
     if (drop)
         l.nodes.erase(std::remove_if(l.nodes.begin(), l.nodes.end(), drop), l.nodes.end());
     l.armingRecord = edition.inputCount > 4;
+    // a read-only SMS-centre number takes no focus
+    if (edition.sheets.smsCentreSimHint)
+        for (KindPage& k : l.kindPages)
+            if (k.kind == NodeKind::SmsCentre)
+                k = KindPage{k.kind, k.page};
     return l;
 }
 

@@ -450,6 +450,17 @@ SmsCentrePage::SmsCentrePage(const PageEnvironment& env, QWidget* parent)
     m_number->setMaximumWidth(260);
     lay->addWidget(m_number, 0, Qt::AlignHCenter);
     lay->addStretch(1);
+    const char* simHint = env.edition ? env.edition->sheets.smsCentreSimHint : nullptr;
+    if (simHint) {
+        // The number is the SIM card's: shown, never typed or stored here.
+        m_number->setReadOnly(true);
+        auto* hint = Named(new TExtensionList(this), "ListBox10");
+        hint->setMaximumHeight(140);
+        hint->setFocusPolicy(Qt::NoFocus);
+        hint->setLines({QString::fromUtf8(simHint)});
+        lay->addWidget(hint);
+        return;
+    }
     lay->addWidget(DescriptionList(this, "ListBox10", "LIST_DESCR_SMS_CENTR", env.texts, env.menu));
     connect(m_number, &TEditLetCh::changed, this, [this](const QString& t) { m_editors.EditSMSCentreChanged(t); });
 }

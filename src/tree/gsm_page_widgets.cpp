@@ -3,6 +3,7 @@
 
 #include "components/extension_list.h"
 #include "core/project.h"
+#include "core/sms_limits.h"
 #include "core/text_table.h"
 #include "core/tree_updates.h"
 #include "editors/phone_book_controller.h"
@@ -194,6 +195,8 @@ GsmReportsPage::GsmReportsPage(const PageEnvironment& env, QWidget* parent)
     // DATA and DTMF are shown, not chosen, on this page.
     m_data->setEnabled(false);
     m_dtmf->setEnabled(false);
+    if (env.edition && env.edition->sheets.gsmDtmfBoxHidden)
+        m_dtmf->setVisible(false);
     static const char* const kImages[3] = {"RepGSMImage1", "RepGSMImage2", "RepGSMImage3"};
     for (int i = 0; i < 3; ++i)
         m_images[std::size_t(i)] = Named(new QLabel(this), kImages[i]);
@@ -376,6 +379,10 @@ void GsmSmsTextPage::showGSMSMSTextPage(const PageContext& ctx)
         FillCombo(m_combos[i], s.combos[i].items, s.combos[i].selected);
     m_restoreCheck->setChecked(s.restoreChecked);
     m_eventMemo->setPlainText(s.eventText);
+    // the memo shows what its handler kept of the fixed text
+    const int eventLimit = SmsMemoLimit(ctx.edition(), SmsMemo::GsmEvent);
+    if (s.eventText.size() > eventLimit)
+        m_eventMemo->setPlainText(s.eventText.left(eventLimit));
     m_restoreMemo->setPlainText(s.restoreText);
 }
 
@@ -385,6 +392,10 @@ GsmClipPage::GsmClipPage(const PageEnvironment& env, QWidget* parent)
     : GsmPageBase(env, QStringLiteral("GSM_CLIP"), parent)
 {
     auto* lay = new QVBoxLayout(this);
+    if (env.edition && env.edition->sheets.gsmClipTitleKey) {
+        m_title = titleLabel(this, "Label106", env.edition->sheets.gsmClipTitleKey);
+        lay->addWidget(TitlePanel(this, "Panel106", m_title));
+    }
     auto* host = Named(new QWidget(this), "GsmClipGridHost");
     auto* hl = new QVBoxLayout(host);
     hl->setContentsMargins(0, 0, 0, 0);
@@ -411,6 +422,8 @@ void GsmClipPage::showGSMCLIPPage(const PageContext& ctx)
         return;
     UpdatingGuard guard(ctx.project());
     const ClipGridPageState s = BuildGsmClipPage(ctx.project().Info);
+    if (m_title)
+        m_title->setText(ctx.texts().t(ctx.edition().sheets.gsmClipTitleKey));
     if (m_grid) {
         m_grid->resetPosition();
         m_grid->model()->refresh();

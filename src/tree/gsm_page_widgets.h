@@ -133,5 +133,6 @@ public:
 
 private:
     QCheckBox* m_clip2; // SetCLIP_CB
+    QLabel* m_title = nullptr; // Label106, where the edition titles the page
     PhoneGridPanel* m_grid = nullptr;
 };

@@ -288,6 +288,13 @@ PerReportsPage::PerReportsPage(const PageEnvironment& env, QWidget* parent)
     m_dtmf = Named(new QCheckBox(QStringLiteral("DTMF"), this), "CheckBox2");
     m_dtmf->setEnabled(false); // shown, never chosen
     grid->addWidget(m_dtmf, 3, 2);
+    if (env.edition && env.edition->sheets.periodicDtmf) {
+        // The DTMF way of the DATA reports: shown by the record, never chosen here.
+        m_dataDtmf = Named(new QCheckBox(QStringLiteral("DTMF"), this), "RepPerCbutton4");
+        m_dataDtmf->setEnabled(false);
+        m_dataDtmf->setVisible(false);
+        grid->addWidget(m_dataDtmf, 4, 1);
+    }
     grid->setColumnStretch(3, 1);
     lay->addLayout(grid);
 
@@ -326,6 +333,13 @@ void PerReportsPage::showKinds()
     m_kinds[0]->setChecked(k & RkSms);
     m_kinds[1]->setChecked(k & RkClip);
     m_kinds[2]->setChecked(k & RkData);
+    if (m_dataDtmf) {
+        // a set DATA bit goes one of two ways: DATA or DTMF
+        const bool dtmf = (k & RkData) && project().Info.PerDataDtmf;
+        m_dataDtmf->setChecked(dtmf);
+        if (dtmf)
+            m_kinds[2]->setChecked(false);
+    }
     m_images[0]->setPixmap(NodeIcon(k & RkSms ? TreeIcon::Sms : TreeIcon::SmsDisabled));
     m_images[1]->setPixmap(NodeIcon(k & RkClip ? TreeIcon::Clip : TreeIcon::ClipDisabled));
     m_images[2]->setPixmap(NodeIcon(k & RkData ? TreeIcon::Data : TreeIcon::DataDisabled));
@@ -486,17 +500,32 @@ PerDataSetPage::PerDataSetPage(const PageEnvironment& env, QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     m_title = titleInPanel("Panel72", "Label65", lay);
     BindCycleTemplate(m_title, "CAPTIONPAGEDATASET", env.texts);
+    const bool numbered = env.edition && env.edition->sheets.dataPageModeCaptions;
     m_phoneCaption = Named(new QLabel(this), "Label67");
-    BindText(m_phoneCaption, "SMS_REP_PHON");
-    lay->addWidget(m_phoneCaption);
-    auto* phones = new QHBoxLayout;
+    BindText(m_phoneCaption, "SMS_REP_PHON", numbered ? [](const QString& t) { return t + QStringLiteral(" 1"); }
+                                                      : TextBindingRegistry::Transform{});
     m_phones[0] = Named(new QComboBox(this), "PerDATAPhCBox");
     m_phones[1] = Named(new QComboBox(this), "PerDATAPhCBox2");
     m_phones[1]->setEnabled(false); // the second DATA phone is shown, not chosen
-    phones->addWidget(m_phones[0]);
-    phones->addWidget(m_phones[1]);
-    phones->addStretch(1);
-    lay->addLayout(phones);
+    if (numbered) {
+        // a caption over each phone
+        m_phoneCaption2 = Named(new QLabel(this), "Label89");
+        BindText(m_phoneCaption2, "SMS_REP_PHON", [](const QString& t) { return t + QStringLiteral(" 2"); });
+        auto* phones = new QGridLayout;
+        phones->addWidget(m_phoneCaption, 0, 0);
+        phones->addWidget(m_phoneCaption2, 0, 1);
+        phones->addWidget(m_phones[0], 1, 0);
+        phones->addWidget(m_phones[1], 1, 1);
+        phones->setColumnStretch(2, 1);
+        lay->addLayout(phones);
+    } else {
+        lay->addWidget(m_phoneCaption);
+        auto* phones = new QHBoxLayout;
+        phones->addWidget(m_phones[0]);
+        phones->addWidget(m_phones[1]);
+        phones->addStretch(1);
+        lay->addLayout(phones);
+    }
     for (int slot = 1; slot <= 2; ++slot) {
         connect(m_phones[std::size_t(slot - 1)], &QComboBox::currentIndexChanged, this, [this, slot](int item) {
             if (project().UpdatingFlag)
@@ -505,6 +534,11 @@ PerDataSetPage::PerDataSetPage(const PageEnvironment& env, QWidget* parent)
         });
     }
     auto* modes = new QHBoxLayout;
+    if (numbered) {
+        m_modeCaption = Named(new QLabel(this), "Label105");
+        BindText(m_modeCaption, RoleKey(env, &TextRoleKeys::condition));
+        modes->addWidget(m_modeCaption);
+    }
     m_or = ModeButton(this, "PT_OR_RButton", RoleKey(env, &TextRoleKeys::orWord));
     m_and = ModeButton(this, "PT_AND_RButton", RoleKey(env, &TextRoleKeys::andWord));
     modes->addWidget(m_or);
@@ -536,6 +570,15 @@ PerDataSetPage::PerDataSetPage(const PageEnvironment& env, QWidget* parent)
     lay->addStretch(1);
 }
 
+void PerDataSetPage::showCaptions(const PerDataSetPageState& s)
+{
+    m_phoneCaption->setText(s.phoneCaption);
+    if (m_phoneCaption2)
+        m_phoneCaption2->setText(s.phoneCaption2);
+    if (m_modeCaption)
+        m_modeCaption->setText(s.modeCaption);
+}
+
 void PerDataSetPage::showPerDATASetPage(const PageContext& ctx)
 {
     remember(ctx);
@@ -545,7 +588,7 @@ void PerDataSetPage::showPerDATASetPage(const PageContext& ctx)
         for (std::size_t i = 0; i < 4; ++i)
             m_fieldCaptions[i]->setText(c.fieldCaptions[i]);
         m_title->setText(c.title);
-        m_phoneCaption->setText(c.phoneCaption);
+        showCaptions(c);
         return;
     }
     UpdatingGuard guard(ctx.project());
@@ -553,7 +596,7 @@ void PerDataSetPage::showPerDATASetPage(const PageContext& ctx)
     for (std::size_t i = 0; i < 4; ++i)
         m_fieldCaptions[i]->setText(s.fieldCaptions[i]);
     m_title->setText(s.title);
-    m_phoneCaption->setText(s.phoneCaption);
+    showCaptions(s);
     m_choices = s.choices;
     FillCombo(m_phones[0], s.combos[0]);
     FillCombo(m_phones[1], s.combos[1]);

@@ -20,6 +20,7 @@ class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
 class TEditLetCh;
+struct PerDataSetPageState;
 
 // Registers the six pages and the fillers of their node kinds.
 void RegisterPeriodicPages(PageRegistry& registry);
@@ -94,6 +95,7 @@ private:
     QRadioButton* m_or;
     QRadioButton* m_and;
     std::array<QCheckBox*, 3> m_kinds{}; // RepPerCButton1..3: SMS, CLIP, DATA
+    QCheckBox* m_dataDtmf = nullptr;     // RepPerCbutton4, where DATA may go as DTMF
     std::array<QLabel*, 3> m_images{};   // PerRepImage1..3
     QCheckBox* m_dtmf;
 };
@@ -140,8 +142,11 @@ public:
     void refill() override { showPerDATASetPage(context()); }
 
 private:
+    void showCaptions(const PerDataSetPageState& s);
     QLabel* m_title;
     QLabel* m_phoneCaption;
+    QLabel* m_phoneCaption2 = nullptr; // Label89, where the edition captions the second phone
+    QLabel* m_modeCaption = nullptr;   // Label105, likewise for the AND/OR row
     std::array<QLabel*, 4> m_fieldCaptions{};
     std::array<QComboBox*, 2> m_phones{};
     QRadioButton* m_or;

@@ -131,7 +131,7 @@ void RegisterSummaryPages(PageRegistry& r)
         if (ctx.project().UpdatingFlag)
             return;
         UpdatingGuard guard(ctx.project());
-        ShowLines(page, QStringLiteral("ExtensionList4"), ShowVoltageTestSummary(ctx.project().Info, ctx.texts()));
+        ShowLines(page, QStringLiteral("ExtensionList4"), ShowVoltageTestSummary(ctx.project().Info, ctx.texts(), ctx.edition()));
     });
     r.addFiller(NodeKind::GsmTest, FillGsmSheet);
     r.addFiller(NodeKind::PeriodicTest, FillPeriodicSheet);

@@ -128,6 +128,11 @@ PerDataSetPageState BuildPerDataSetPage(TProjectInfo& record, const TLanguageTex
     s.fieldCaptions = {texts.t("REP_CIDVAL1"), texts.t("REP_CIDVAL2"), texts.t("REP_CIDVAL3"), texts.t("REP_CIDVAL4")};
     s.title = CycleFormat(texts, "CAPTIONPAGEDATASET");
     s.phoneCaption = texts.t("SMS_REP_PHON");
+    if (edition.sheets.dataPageModeCaptions) {
+        s.phoneCaption2 = s.phoneCaption + QStringLiteral(" 2");
+        s.phoneCaption += QStringLiteral(" 1");
+        s.modeCaption = edition.roleText(texts, &TextRoleKeys::condition);
+    }
     auto& refs = record.PerDataPhones;
     if (refs[1] != 0 && record.isPhoneEmpty(refs[1], edition.phoneBookSize))
         refs[1] = 0;

@@ -84,6 +84,8 @@ ClipGridPageState BuildGsmClipPage(const TProjectInfo& record);
 struct PerDataSetPageState {
     std::array<QString, 4> fieldCaptions; // Label68..71
     QString title, phoneCaption;          // Label65, Label67
+    // Label89 and Label105 where the edition captions them (else empty).
+    QString phoneCaption2, modeCaption;
     PhoneChoiceList choices;              // DataPhoneChoices
     std::array<PhoneCombo, 2> combos;     // PerDATAPhCBox, PerDATAPhCBox2
     bool orChecked = false;               // PT_OR_RButton (else PT_AND_RButton)

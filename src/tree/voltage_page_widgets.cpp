@@ -45,6 +45,12 @@ void FillCombo(QComboBox* combo, const PhoneCombo& state)
     combo->setCurrentIndex(state.items.isEmpty() ? -1 : state.selected);
 }
 
+// Whether the edition's form shows the AC test.
+bool AcShown(const PageEnvironment& env)
+{
+    return !env.edition || env.edition->sheets.powerSupplyAcShown;
+}
+
 void ShowIcon(QLabel* image, TreeIcon icon)
 {
     static const TreeIconSet* set = new TreeIconSet();
@@ -161,6 +167,13 @@ VoltageSettingsPage::VoltageSettingsPage(const PageEnvironment& env, QWidget* pa
     row(ac, 0, m_alarmTimes[1], FixedEdit(m_acPanel, "Edit7", QStringLiteral("600")), m_timeUnits[2]);
     row(ac, 1, m_restoreTimes[1], FixedEdit(m_acPanel, "Edit8", QStringLiteral("60")), m_timeUnits[3]);
 
+    if (!AcShown(env)) {
+        // DC only on screen; the AC test's record fields stay as they are.
+        m_acCaption->setVisible(false);
+        m_acTest->setVisible(false);
+        m_acPanel->setVisible(false);
+    }
+
     m_note = Named(new TExtensionList(this), "ExtensionList10");
     m_note->setMaximumHeight(60);
     TExtensionList* note = m_note;
@@ -257,6 +270,8 @@ VoltageRepPage::VoltageRepPage(const PageEnvironment& env, QWidget* parent)
     m_dataImage = images[2];
     m_clip->setEnabled(false);
     m_dtmf->setEnabled(false);
+    if (!AcShown(env))
+        m_dtmf->setVisible(false);
     lay->addLayout(grid);
 
     auto* modeRow = new QHBoxLayout;
@@ -369,6 +384,26 @@ VoltageDataPage::VoltageDataPage(const PageEnvironment& env, QWidget* parent)
     BindText(m_title, "VOLT_DATA_CAPT");
     lay->addWidget(m_title);
     addPhoneCombos("Label35", "Label36", "VT_DATACBox1", "VT_DATACBox2");
+    if (env.edition && env.edition->sheets.dataPageModeCaptions) {
+        // The AND/OR row of the form: captioned, never loaded or chosen.
+        auto* modes = new QHBoxLayout;
+        m_modeCaption = Named(new QLabel(this), "Label61");
+        BindText(m_modeCaption, RoleKey(env, &TextRoleKeys::condition));
+        m_or = Named(new QRadioButton(this), "RadioButton4");
+        m_and = Named(new QRadioButton(this), "RadioButton5");
+        BindText(m_or, RoleKey(env, &TextRoleKeys::orWord));
+        BindText(m_and, RoleKey(env, &TextRoleKeys::andWord));
+        for (QRadioButton* b : {m_or, m_and}) {
+            b->setAttribute(Qt::WA_TransparentForMouseEvents);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setAutoExclusive(false);
+        }
+        modes->addWidget(m_modeCaption);
+        modes->addWidget(m_or);
+        modes->addWidget(m_and);
+        modes->addStretch(1);
+        lay->addLayout(modes);
+    }
 
     m_acRestore = Named(new QCheckBox(this), "VDATA_RDAC_CBox");
     m_dcRestore = Named(new QCheckBox(this), "VDATA_RDDC_CBox");
@@ -402,11 +437,19 @@ VoltageDataPage::VoltageDataPage(const PageEnvironment& env, QWidget* parent)
         grid->addWidget(FixedEdit(panel, kZone[i], QStringLiteral("0"), 28), 1, 1 + i);
     for (int i = 0; i < 2; ++i)
         grid->addWidget(FixedEdit(panel, kPart[i], QStringLiteral("0"), 28), 2, 1 + i);
+    const bool ac = AcShown(env);
     for (int i = 0; i < 3; ++i) {
         m_dcCode[std::size_t(i)] = FixedEdit(panel, kDc[i], QString(), 28);
-        m_acCode[std::size_t(i)] = FixedEdit(panel, kAc[i], QString(), 28);
         grid->addWidget(m_dcCode[std::size_t(i)], 3, 1 + i);
-        grid->addWidget(m_acCode[std::size_t(i)], 4, 1 + i);
+        // a DC-only form has no AC code edits
+        if (ac) {
+            m_acCode[std::size_t(i)] = FixedEdit(panel, kAc[i], QString(), 28);
+            grid->addWidget(m_acCode[std::size_t(i)], 4, 1 + i);
+        }
+    }
+    if (!ac) {
+        m_fieldLabels[4]->setVisible(false);
+        m_acRestore->setVisible(false);
     }
     grid->setColumnStretch(5, 1);
     lay->addWidget(panel);
@@ -435,6 +478,12 @@ void VoltageDataPage::showVoltDATAPage(const PageContext& ctx)
         m_phoneLabels[i]->setText(s.phoneCaptions[i]);
     m_acRestore->setText(s.acRestoreCaption);
     m_dcRestore->setText(s.dcRestoreCaption);
+    if (m_modeCaption) {
+        const Edition& e = ctx.edition();
+        m_modeCaption->setText(e.roleText(ctx.texts(), &TextRoleKeys::condition));
+        m_or->setText(e.roleText(ctx.texts(), &TextRoleKeys::orWord));
+        m_and->setText(e.roleText(ctx.texts(), &TextRoleKeys::andWord));
+    }
     if (!loading)
         return;
     UpdatingGuard guard(ctx.project());
@@ -444,7 +493,8 @@ void VoltageDataPage::showVoltDATAPage(const PageContext& ctx)
     for (std::size_t i = 0; i < 4; ++i)
         m_object[i]->setText(s.object[i]);
     for (std::size_t i = 0; i < 3; ++i) {
-        m_acCode[i]->setText(s.acCode[i]);
+        if (m_acCode[i])
+            m_acCode[i]->setText(s.acCode[i]);
         m_dcCode[i]->setText(s.dcCode[i]);
     }
 }
@@ -484,6 +534,13 @@ VoltageSmsPage::VoltageSmsPage(const PageEnvironment& env, QWidget* parent)
     }
     lay->addLayout(memos);
     lay->addStretch(1);
+    if (!AcShown(env)) {
+        for (std::size_t i = 2; i < 4; ++i) {
+            m_messageLabels[i]->setVisible(false);
+            m_memos[i]->setVisible(false);
+        }
+        m_acRestore->setVisible(false);
+    }
 
     connect(m_combos[0], &QComboBox::currentIndexChanged, this,
             [this](int item) { m_editors.VoltSMSCBox1Change(m_choices, item); });

@@ -123,8 +123,12 @@ private:
     std::array<QLabel*, 5> m_fieldLabels{};
     QCheckBox* m_acRestore; // VDATA_RDAC_CBox
     QCheckBox* m_dcRestore; // VDATA_RDDC_CBox
+    // Label61, RadioButton4 (OR), RadioButton5 (AND), where the edition has them
+    QLabel* m_modeCaption = nullptr;
+    QRadioButton* m_or = nullptr;
+    QRadioButton* m_and = nullptr;
     std::array<QLineEdit*, 4> m_object{};
-    std::array<QLineEdit*, 3> m_acCode{};
+    std::array<QLineEdit*, 3> m_acCode{}; // none on a DC-only form
     std::array<QLineEdit*, 3> m_dcCode{};
 };
 

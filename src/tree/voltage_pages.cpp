@@ -4,7 +4,10 @@
 #include "core/edition.h"
 #include "core/text_table.h"
 
-QStringList ShowVoltageTestSummary(const TProjectInfo& record, const TLanguageText& texts)
+namespace {
+
+// Title and DC block, up to the empty line after it.
+QStringList VoltageDcSummary(const TProjectInfo& record, const TLanguageText& texts)
 {
     auto T = [&](const char* key) { return texts.t(key); };
     const QString c = record.VoltDcTestOn ? QStringLiteral("/cn") : QStringLiteral("/ck");
@@ -21,12 +24,30 @@ QStringList ShowVoltageTestSummary(const TProjectInfo& record, const TLanguageTe
     l << dc + T("VOLT_REST_TIME") + QStringLiteral("/sn 60 ") + T("VOLT_TIME_CR");
     l << QStringLiteral("/d9");
     l << QString();
+    return l;
+}
+
+} // namespace
+
+QStringList ShowVoltageTestSummary(const TProjectInfo& record, const TLanguageText& texts)
+{
+    auto T = [&](const char* key) { return texts.t(key); };
+    QStringList l = VoltageDcSummary(record, texts);
     l << (record.VoltAcTestOn ? QStringLiteral("/al/z2/sb/cn/ct   ") : QStringLiteral("/al/z2/sb/cn/ck   ")) + T("VOLTAGE_AC_SETCAP");
     l << QStringLiteral("/d9/i4/n1/p0/ic/i0/n1/p0/ie/pb");
     if (record.VoltAcTestOn)
         l << QStringLiteral("/al/z2/sb/ch   ") + T("VOLT_STATE_TEST") + QStringLiteral("/sn") + T("REP_OUTENVAL1");
     else
         l << QStringLiteral("/al/z2/sb/ck   ") + T("VOLT_STATE_TEST") + QStringLiteral("/sn") + T("REP_OUTENVAL2");
+    l << QStringLiteral("/d9");
+    return l;
+}
+
+QStringList ShowVoltageTestSummary(const TProjectInfo& record, const TLanguageText& texts, const Edition& edition)
+{
+    if (edition.sheets.powerSupplyAcShown)
+        return ShowVoltageTestSummary(record, texts);
+    QStringList l = VoltageDcSummary(record, texts);
     l << QStringLiteral("/d9");
     return l;
 }

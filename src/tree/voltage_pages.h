@@ -19,6 +19,9 @@ class TLanguageMenu;
 class TLanguageText;
 
 QStringList ShowVoltageTestSummary(const TProjectInfo& record, const TLanguageText& texts);
+// The summary as the edition shows it: a DC-only edition ends after the DC
+// block with "/d9".
+QStringList ShowVoltageTestSummary(const TProjectInfo& record, const TLanguageText& texts, const Edition& edition);
 
 // Report set as the page shows it; 0 is stored as DATA.
 quint8 RepairVoltReportKinds(TProjectInfo& record, const Edition& edition = MultilingualEdition());

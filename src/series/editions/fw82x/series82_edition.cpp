@@ -6,6 +6,7 @@
 #include "series/editions/fw82x/series82_image_map.h"
 #include "series/series_edition.h"
 #include "series/series_record.h"
+#include "series/series_sheets.h"
 #include "series/series_texts.h"
 
 namespace {
@@ -61,6 +62,7 @@ Edition makeSeries82()
     e.seriesPages.crowSmsBoxEnabled = false;
     // audio: the receive gain is the second parameter
     e.seriesPages.audioGainIsSecondParameter = true;
+    ApplySeries82PageRules(e);
     return e;
 }
 
