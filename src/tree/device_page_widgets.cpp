@@ -454,11 +454,11 @@ SmsCentrePage::SmsCentrePage(const PageEnvironment& env, QWidget* parent)
     if (simHint) {
         // The number is the SIM card's: shown, never typed or stored here.
         m_number->setReadOnly(true);
-        auto* hint = Named(new TExtensionList(this), "ListBox10");
-        hint->setMaximumHeight(140);
-        hint->setFocusPolicy(Qt::NoFocus);
-        hint->setLines({QString::fromUtf8(simHint)});
-        lay->addWidget(hint);
+        m_simHint = Named(new TExtensionList(this), "ListBox10");
+        m_simHint->setMaximumHeight(140);
+        m_simHint->setFocusPolicy(Qt::NoFocus);
+        m_simHint->setLines({QString::fromUtf8(simHint)});
+        lay->addWidget(m_simHint);
         return;
     }
     lay->addWidget(DescriptionList(this, "ListBox10", "LIST_DESCR_SMS_CENTR", env.texts, env.menu));
@@ -473,6 +473,9 @@ void SmsCentrePage::showSMSCentrePage(const PageContext& ctx)
     UpdatingGuard guard(ctx.project());
     ctx.env.DisableClipboardActions();
     m_number->setText(s.number);
+    // the hint is the loader's, so a language's description list never replaces it
+    if (m_simHint && ctx.edition().sheets.smsCentreSimHint)
+        m_simHint->setLines({QString::fromUtf8(ctx.edition().sheets.smsCentreSimHint)});
 }
 
 // ---- CROW Adapter ----

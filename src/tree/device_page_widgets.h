@@ -145,6 +145,7 @@ public:
 private:
     QLabel* m_title;
     TEditLetCh* m_number;
+    class TExtensionList* m_simHint = nullptr; // the SIM-card hint, when the edition has one
 };
 
 class CrowPage : public DevicePageBase {

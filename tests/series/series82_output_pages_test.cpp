@@ -183,6 +183,21 @@ TEST(Series82OutputPages, PowerSupplyPagesShowTheDcTestOnly)
     }
 }
 
+// The window's activation hands every description list its language text;
+// the SMS-centre hint is the page's own and must still be there afterwards.
+TEST(Series82OutputPages, SmsCentreHintSurvivesTheLanguageTexts)
+{
+    ProgramWindow w(Ed82());
+    w.select(NodeKind::SmsCentre, 0, 0);
+    w.window->FormActivate();
+    w.select(NodeKind::Info, 0, 0);
+    w.select(NodeKind::SmsCentre, 0, 0);
+    auto* hint = w.child<TExtensionList>("SMSCentre", "ListBox10");
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(Lines(hint),
+              QStringList{QStringLiteral("Телефонный номер SMS центра должен быть прописан в SIM карте")});
+}
+
 // The SMS-centre number comes from the SIM card in 8.2x: the edit takes no
 // typing and the page's only hint says so; nothing is stored.
 TEST(Series82OutputPages, SmsCentreIsReadOnlyWithItsHint)
