@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <utility>
+
 class Project : public QObject {
     Q_OBJECT
 public:
@@ -59,3 +61,23 @@ private:
     Project& m_project;
     bool m_previous;
 };
+
+// A user's edit of the record: nothing while a page is being filled; the
+// change runs with the updating flag set (so change handlers it triggers stay
+// quiet) and a record that changed marks the project modified. True when the
+// record changed.
+template <typename F>
+bool EditRecord(Project& project, F&& f)
+{
+    if (project.UpdatingFlag)
+        return false;
+    const TProjectInfo before = project.Info;
+    {
+        UpdatingGuard guard(project);
+        f(project.Info);
+    }
+    const bool changed = !(project.Info == before);
+    if (changed)
+        project.setModified(true);
+    return changed;
+}

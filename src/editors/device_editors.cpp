@@ -75,15 +75,7 @@ DeviceEditors::DeviceEditors(Project& project, TreeUpdates* tree) : m_project(pr
 template <typename F>
 void DeviceEditors::edit(F&& f)
 {
-    if (m_project.UpdatingFlag)
-        return;
-    const TProjectInfo before = m_project.Info;
-    {
-        UpdatingGuard guard(m_project);
-        f(m_project.Info);
-    }
-    if (!(m_project.Info == before))
-        m_project.setModified(true);
+    EditRecord(m_project, std::forward<F>(f));
 }
 
 template <typename F>

@@ -25,15 +25,7 @@ GsmEditors::GsmEditors(Project& project, PhoneBook* phoneBook, GsmEditorHooks ho
 template <typename F>
 void GsmEditors::edit(F&& f)
 {
-    if (m_project.UpdatingFlag)
-        return;
-    const TProjectInfo before = m_project.Info;
-    {
-        UpdatingGuard guard(m_project);
-        f(m_project.Info);
-    }
-    if (!(m_project.Info == before))
-        m_project.setModified(true);
+    EditRecord(m_project, std::forward<F>(f));
 }
 
 bool GsmEditors::isGsmNode() const

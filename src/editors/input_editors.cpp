@@ -37,15 +37,10 @@ int InputEditors::currentInput() const
 template <typename F>
 void InputEditors::edit(F&& f)
 {
-    if (m_project.UpdatingFlag || currentInput() == 0)
+    const int n = currentInput();
+    if (n == 0)
         return;
-    const TProjectInfo before = m_project.Info;
-    {
-        UpdatingGuard guard(m_project);
-        f(m_project.Info.input(currentInput()));
-    }
-    if (!(m_project.Info == before))
-        m_project.setModified(true);
+    EditRecord(m_project, [&](TProjectInfo& r) { f(r.input(n)); });
 }
 
 int InputEditors::book() const

@@ -40,15 +40,7 @@ int OutputEditors::currentOutput() const
 template <typename F>
 void OutputEditors::edit(F&& f)
 {
-    if (m_project.UpdatingFlag)
-        return;
-    const TProjectInfo before = m_project.Info;
-    {
-        UpdatingGuard guard(m_project);
-        f(m_project.Info);
-    }
-    if (!(m_project.Info == before))
-        m_project.setModified(true);
+    EditRecord(m_project, std::forward<F>(f));
 }
 
 bool OutputEditors::used(int entry) const

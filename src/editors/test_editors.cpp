@@ -42,15 +42,7 @@ QString GsmFilterText(QStringList& lines, int limit)
 template <typename F>
 void TestEditors::edit(F&& f)
 {
-    if (m_project.UpdatingFlag)
-        return;
-    const TProjectInfo before = m_project.Info;
-    {
-        UpdatingGuard guard(m_project);
-        f(m_project.Info);
-    }
-    if (!(m_project.Info == before))
-        m_project.setModified(true);
+    EditRecord(m_project, std::forward<F>(f));
 }
 
 bool TestEditors::isTest(int index) const

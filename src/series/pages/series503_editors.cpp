@@ -80,17 +80,7 @@ int Series503Editors::currentInput() const
 template <typename F>
 bool Series503Editors::editRecord(F&& f)
 {
-    if (m_project.UpdatingFlag)
-        return false;
-    const TProjectInfo before = m_project.Info;
-    {
-        UpdatingGuard guard(m_project);
-        f(m_project.Info);
-    }
-    const bool changed = !(m_project.Info == before);
-    if (changed)
-        m_project.setModified(true);
-    return changed;
+    return EditRecord(m_project, std::forward<F>(f));
 }
 
 void Series503Editors::TRVModeRButtonClick()

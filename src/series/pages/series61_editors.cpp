@@ -30,17 +30,7 @@ int Series61Editors::currentInput() const
 template <typename F>
 bool Series61Editors::editRecord(F&& f)
 {
-    if (m_project.UpdatingFlag)
-        return false;
-    const TProjectInfo before = m_project.Info;
-    {
-        UpdatingGuard guard(m_project);
-        f(m_project.Info);
-    }
-    const bool changed = !(m_project.Info == before);
-    if (changed)
-        m_project.setModified(true);
-    return changed;
+    return EditRecord(m_project, std::forward<F>(f));
 }
 
 QStringList Series61Editors::MemoChange(bool restoreText, const QStringList& lines)

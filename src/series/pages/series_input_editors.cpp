@@ -53,17 +53,7 @@ bool SeriesInputEditors::edit(int last, F&& f)
 template <typename F>
 bool SeriesInputEditors::editRecord(F&& f)
 {
-    if (m_project.UpdatingFlag)
-        return false;
-    const TProjectInfo before = m_project.Info;
-    {
-        UpdatingGuard guard(m_project);
-        f(m_project.Info);
-    }
-    const bool changed = !(m_project.Info == before);
-    if (changed)
-        m_project.setModified(true);
-    return changed;
+    return EditRecord(m_project, std::forward<F>(f));
 }
 
 bool SeriesInputEditors::used(int entry) const
