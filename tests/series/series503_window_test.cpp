@@ -1,7 +1,7 @@
 // The 5.03 configurator's main window as its program starts it: the shared
 // window with the 5.03 edition, its tree and its pages, driven offscreen the
 // way a technician uses it (tree selections, clicks and typing).
-#include "shell/shell_fakes.h"
+#include "series_program_shell.h"
 
 #include "core/code_page.h"
 #include "core/project_file.h"
@@ -32,55 +32,10 @@ namespace {
 
 const Edition& ed() { return Series503Edition(); }
 
-struct Shell503 {
-    FakePrompter prompter;
-    FakeHelp help;
-    std::unique_ptr<TApplicationForm> window;
-
+struct Shell503 : SeriesProgramShell {
     explicit Shell503(const QStringList& args = {})
+        : SeriesProgramShell(ed(), &RegisterSeries503TreeLayout, &RegisterSeries503Pages, args)
     {
-        RegisterSeries503TreeLayout();
-        ShellServices services;
-        services.prompter = &prompter;
-        services.help = &help;
-        services.portLister = [] { return QStringList{QStringLiteral("ttyS0")}; };
-        services.hooks = SeriesWindowHooks();
-        services.hooks.registerPages = &RegisterSeries503Pages;
-        window = std::make_unique<TApplicationForm>(ed(), args, services);
-        window->CreateDialogs();
-    }
-    ~Shell503()
-    {
-        if (window)
-            window->project().setModified(false);
-    }
-    Project& project() { return window->project(); }
-    TProjectInfo& record() { return window->project().Info; }
-    NavigationTree& tree() { return *window->navigationTree(); }
-    NavigationTreeModel& model() { return *tree().treeModel(); }
-    int find(NodeKind kind, int index1 = 0)
-    {
-        return model().findNode(kind, index1);
-    }
-    // Selects the node as a click on it does; returns its page.
-    QWidget* select(NodeKind kind, int index1 = 0)
-    {
-        const int n = find(kind, index1);
-        EXPECT_GE(n, 0);
-        if (n < 0)
-            return nullptr;
-        EXPECT_FALSE(model().isDisabled(n));
-        tree().selectNode(n);
-        QApplication::processEvents();
-        PageDispatcher* d = tree().dispatcher();
-        return d->page(d->currentPageName());
-    }
-    template <class W>
-    W* control(QWidget* page, const char* name)
-    {
-        W* w = page ? page->findChild<W*>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
     }
     void chooseMode(bool controlPanel)
     {

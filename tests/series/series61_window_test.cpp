@@ -1,7 +1,7 @@
 // The 6.1x configurator's main window as its program starts it: the shared
 // window with the 6.1x edition, its tree and its pages, driven offscreen the
 // way a technician uses it (tree selections, clicks, typing, the status bar).
-#include "shell/shell_fakes.h"
+#include "series_program_shell.h"
 
 #include "components/edit_let_num.h"
 #include "core/code_page.h"
@@ -34,52 +34,10 @@ namespace {
 
 const Edition& ed() { return Series61Edition(); }
 
-struct Shell61 {
-    FakePrompter prompter;
-    FakeHelp help;
-    std::unique_ptr<TApplicationForm> window;
-
+struct Shell61 : SeriesProgramShell {
     explicit Shell61(const QStringList& args = {})
+        : SeriesProgramShell(ed(), &RegisterSeries61TreeLayout, &RegisterSeries61Pages, args)
     {
-        RegisterSeries61TreeLayout();
-        ShellServices services;
-        services.prompter = &prompter;
-        services.help = &help;
-        services.portLister = [] { return QStringList{QStringLiteral("ttyS0")}; };
-        services.hooks = SeriesWindowHooks();
-        services.hooks.registerPages = &RegisterSeries61Pages;
-        window = std::make_unique<TApplicationForm>(ed(), args, services);
-        window->CreateDialogs();
-    }
-    ~Shell61()
-    {
-        if (window)
-            window->project().setModified(false);
-    }
-    Project& project() { return window->project(); }
-    TProjectInfo& record() { return window->project().Info; }
-    NavigationTree& tree() { return *window->navigationTree(); }
-    NavigationTreeModel& model() { return *tree().treeModel(); }
-    int find(NodeKind kind, int index1 = 0) { return model().findNode(kind, index1); }
-    // Selects the node as a click on it does; returns its page.
-    QWidget* select(NodeKind kind, int index1 = 0)
-    {
-        const int n = find(kind, index1);
-        EXPECT_GE(n, 0);
-        if (n < 0)
-            return nullptr;
-        EXPECT_FALSE(model().isDisabled(n));
-        tree().selectNode(n);
-        QApplication::processEvents();
-        PageDispatcher* d = tree().dispatcher();
-        return d->page(d->currentPageName());
-    }
-    template <class W>
-    W* control(QWidget* page, const char* name)
-    {
-        W* w = page ? page->findChild<W*>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
     }
     // The SMS page of input n, its report by SMS switched on.
     QWidget* smsPage(int n)
