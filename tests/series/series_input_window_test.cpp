@@ -224,6 +224,9 @@ TEST_F(SeriesInputWindowTest, InputPageSwitchesTheInputAndHandsOverOutputTwo)
     EXPECT_TRUE(w.project().ModifiedFlag);
     EXPECT_FALSE(inputCheck->isChecked());
     EXPECT_TRUE(w.nodeDisabled(K::InputSms, 2));
+    // the tree's pop-up offers the way back
+    EXPECT_TRUE(w.tree()->trEnable()->isEnabled());
+    EXPECT_FALSE(w.tree()->trDisable()->isEnabled());
     const QByteArray img = w.image();
     EXPECT_EQ(quint8(img.at(67)) & 0x80, 0); // input 2's enabled bit
     EXPECT_FALSE(w.readBack().input(2).Enabled);
@@ -233,6 +236,8 @@ TEST_F(SeriesInputWindowTest, InputPageSwitchesTheInputAndHandsOverOutputTwo)
     EXPECT_TRUE(w.in(2).Enabled);
     EXPECT_EQ(w.in(2).ReportKinds, 0);
     EXPECT_TRUE(w.readBack().input(2).Enabled);
+    EXPECT_FALSE(w.tree()->trEnable()->isEnabled());
+    EXPECT_TRUE(w.tree()->trDisable()->isEnabled());
 
     // Own mode: input 1 used as output takes output 2 into system mode.
     w.project().ModifiedFlag = false;

@@ -199,6 +199,8 @@ void SeriesInputEditors::InputCheckClick(bool checked)
         if (!checked)
             in.ReportKinds = 0;
     });
+    if (m_hooks.setInputPopup)
+        m_hooks.setInputPopup(checked);
     if (m_hooks.repaintTree)
         m_hooks.repaintTree();
     if (m_hooks.showSelectedNodePage)

@@ -39,6 +39,8 @@ struct SeriesInputHooks {
     std::function<void()> repaintTree;
     std::function<void()> showSelectedNodePage;
     std::function<void()> repaintClipGrid;
+    // The tree pop-up's Enable and Disable items for the shown input.
+    std::function<void(bool inputOn)> setInputPopup;
 };
 
 // Characters an SMS text may hold while the Cyrillic switch is off: the GSM

@@ -60,6 +60,10 @@ SeriesInputHooks SeriesPageHooks(const PageEnvironment& env, std::function<void(
         if (e->tree)
             e->tree->RepaintTree();
     };
+    h.setInputPopup = [e](bool on) {
+        if (e->tree)
+            e->tree->setPopupForInput(on);
+    };
     h.showSelectedNodePage = [e, refill = std::move(refill)] {
         if (e->tree)
             e->tree->ShowSelectedNodePage();
