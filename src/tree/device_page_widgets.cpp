@@ -38,27 +38,6 @@ TextBindingRegistry::Transform Prefix(const QString& before, const QString& afte
     return [before, after](const QString& t) { return before + t + after; };
 }
 
-// Window-text or grey-text colour of a caption or an edit.
-void SetGreyText(QWidget* w, bool grey)
-{
-    QPalette pal = w->palette();
-    const QPalette base = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
-    const QColor colour = grey ? base.color(QPalette::Disabled, QPalette::WindowText)
-                               : base.color(QPalette::Active, QPalette::WindowText);
-    pal.setColor(QPalette::WindowText, colour);
-    pal.setColor(QPalette::Text, colour);
-    w->setPalette(pal);
-    w->setProperty("greyText", grey);
-}
-
-TEditLetCh* CharEdit(QWidget* parent, const char* name, const QString& chars, int count)
-{
-    auto* e = Named(new TEditLetCh(parent), name);
-    e->SetCharString(chars);
-    e->SetCharCount(quint32(count));
-    return e;
-}
-
 TEditLetNum* NumberEdit(QWidget* parent, const char* name, int digits, int min, int max)
 {
     auto* e = Named(new TEditLetNum(parent), name);

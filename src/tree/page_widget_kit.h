@@ -2,6 +2,7 @@
 // Small helpers every settings page uses to build its widgets: control names,
 // captions bound to the text table, memo lines and node icons.
 
+#include "components/edit_let_ch.h"
 #include "components/extension_list.h"
 #include "core/edition.h"
 #include "core/project.h"
@@ -9,6 +10,7 @@
 #include "language/text_bindings.h"
 #include "tree/tree_icons.h"
 
+#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QPlainTextEdit>
@@ -21,6 +23,28 @@ W* Named(W* w, const char* name)
 {
     w->setObjectName(QString::fromLatin1(name));
     return w;
+}
+
+// Window-text or grey-text colour of a caption or an edit.
+inline void SetGreyText(QWidget* w, bool grey)
+{
+    QPalette pal = w->palette();
+    const QPalette base = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
+    const QColor colour = grey ? base.color(QPalette::Disabled, QPalette::WindowText)
+                               : base.color(QPalette::Active, QPalette::WindowText);
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    w->setPalette(pal);
+    w->setProperty("greyText", grey);
+}
+
+// A one-line edit of the given characters and length.
+inline TEditLetCh* CharEdit(QWidget* parent, const char* name, const QString& chars, int count)
+{
+    auto* e = Named(new TEditLetCh(parent), name);
+    e->SetCharString(chars);
+    e->SetCharCount(quint32(count));
+    return e;
 }
 
 // Binds a control's text to a text-table key, so a language switch reaches it.

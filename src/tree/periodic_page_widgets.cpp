@@ -78,8 +78,8 @@ QRadioButton* ModeButton(QWidget* parent, const char* name, const char* key)
     return b;
 }
 
-// Window-text or grey-text colour of a caption.
-void SetGreyText(QWidget* w, bool grey)
+// Window-text or grey-text colour of a caption or a button.
+void SetGreyButtonText(QWidget* w, bool grey)
 {
     QPalette pal = w->palette();
     const QPalette base = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
@@ -347,7 +347,7 @@ void PerReportsPage::showKinds()
     const bool grey = (k & (RkClip | RkData)) != (RkClip | RkData);
     for (QWidget* w : {static_cast<QWidget*>(m_modeCaption), static_cast<QWidget*>(m_or),
                        static_cast<QWidget*>(m_and)})
-        SetGreyText(w, grey);
+        SetGreyButtonText(w, grey);
 }
 
 void PerReportsPage::showPerReportsPage(const PageContext& ctx)

@@ -63,27 +63,6 @@ PhoneBook* bookOf(const PageEnvironment& env)
     return env.phoneBook ? &env.phoneBook->book() : nullptr;
 }
 
-// Window-text or grey-text colour of a caption.
-void SetGreyText(QWidget* w, bool grey)
-{
-    QPalette pal = w->palette();
-    const QPalette base = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
-    const QColor colour = grey ? base.color(QPalette::Disabled, QPalette::WindowText)
-                               : base.color(QPalette::Active, QPalette::WindowText);
-    pal.setColor(QPalette::WindowText, colour);
-    pal.setColor(QPalette::Text, colour);
-    w->setPalette(pal);
-    w->setProperty("greyText", grey);
-}
-
-TEditLetCh* CharEdit(QWidget* parent, const char* name, const QString& chars, int count)
-{
-    auto* e = Named(new TEditLetCh(parent), name);
-    e->SetCharString(chars);
-    e->SetCharCount(quint32(count));
-    return e;
-}
-
 void FillCombo(QComboBox* combo, const PhoneCombo& state)
 {
     combo->clear();
