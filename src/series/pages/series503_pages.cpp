@@ -1,4 +1,5 @@
 #include "series/pages/series503_pages.h"
+#include "series/pages/series_input_pages.h"
 
 #include "components/edit_let_num.h"
 #include "components/extension_list.h"
@@ -20,11 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-PhoneBook* bookOf(const PageEnvironment& env)
-{
-    return env.phoneBook ? &env.phoneBook->book() : nullptr;
-}
 
 // A menu text; the built-in one while the menu table holds none (the series
 // load the menu table only with a language file).

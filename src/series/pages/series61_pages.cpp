@@ -1,4 +1,5 @@
 #include "series/pages/series61_pages.h"
+#include "series/pages/series_input_pages.h"
 
 #include "core/project.h"
 #include "editors/phone_book_controller.h"
@@ -12,11 +13,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-
-PhoneBook* bookOf(const PageEnvironment& env)
-{
-    return env.phoneBook ? &env.phoneBook->book() : nullptr;
-}
 
 } // namespace
 

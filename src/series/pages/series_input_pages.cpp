@@ -19,14 +19,10 @@
 
 #include <algorithm>
 
-namespace {
-
 PhoneBook* bookOf(const PageEnvironment& env)
 {
     return env.phoneBook ? &env.phoneBook->book() : nullptr;
 }
-
-} // namespace
 
 SeriesInputHooks SeriesPageHooks(const PageEnvironment& env, std::function<void()> refill)
 {

@@ -16,6 +16,9 @@ class QRadioButton;
 void RegisterSeriesInputPages(PageRegistry& registry);
 
 // The editors of a series page wired to the environment's tree.
+// The phone book the page environment holds, if any.
+PhoneBook* bookOf(const PageEnvironment& env);
+
 SeriesInputHooks SeriesPageHooks(const PageEnvironment& env, std::function<void()> refill);
 
 // The input summary with the series boxes: the input switch and the siren

@@ -58,11 +58,6 @@ TEditLetNum* RangeEdit(QWidget* parent, const char* name, int digits, int min, i
     return e;
 }
 
-PhoneBook* bookOf(const PageEnvironment& env)
-{
-    return env.phoneBook ? &env.phoneBook->book() : nullptr;
-}
-
 void FillCombo(QComboBox* combo, const PhoneCombo& state)
 {
     combo->clear();
