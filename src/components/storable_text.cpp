@@ -58,13 +58,10 @@ void TTextMemo::inputMethodEvent(QInputMethodEvent* event)
 
 void TTextMemo::insertFromMimeData(const QMimeData* source)
 {
-    // A plain-text edit takes only the text of what is pasted or dropped.
-    const QString text = source ? source->text() : QString();
-    const QString kept = DropUnstorableCharacters(text, m_codePage);
-    if (kept == text) {
-        QPlainTextEdit::insertFromMimeData(source);
-        return;
-    }
+    // A plain-text memo takes only the text of what is pasted or dropped.
+    // The source is read once: what goes on is a copy of its storable text
+    // (the clipboard's own data may be gone by the time it is read again).
+    const QString kept = source ? DropUnstorableCharacters(source->text(), m_codePage) : QString();
     if (kept.isEmpty())
         return;
     QMimeData storable;
