@@ -71,8 +71,6 @@ void TTextMemo::insertFromMimeData(const QMimeData* source)
 
 void TTextMemo::dropUnstorable()
 {
-    if (m_dropping)
-        return;
     // Plain text has one character for each document position (a paragraph
     // or line break reads as a line feed).
     const QString text = document()->toPlainText();
@@ -87,7 +85,6 @@ void TTextMemo::dropUnstorable()
     }
     if (runs.isEmpty())
         return;
-    m_dropping = true;
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     for (auto run = runs.crbegin(); run != runs.crend(); ++run) {
@@ -95,8 +92,7 @@ void TTextMemo::dropUnstorable()
         cursor.setPosition(run->first + run->second, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
-    m_dropping = false;
-    cursor.endEditBlock(); // the one change everyone connected hears of
+    cursor.endEditBlock(); // one change, of storable text only
 }
 
 // ---- StorableTextValidator ----

@@ -32,7 +32,6 @@ private:
     void dropUnstorable();
 
     QByteArray m_codePage;
-    bool m_dropping = false;
 };
 
 // What a one-line edit of such a text keeps of each change: the characters
