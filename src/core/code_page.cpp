@@ -1,5 +1,7 @@
 #include "core/code_page.h"
 
+#include <algorithm>
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -116,4 +118,30 @@ QByteArray EncodeCodePage(const QString& text, const QByteArray& codePage, bool*
     if (ok)
         *ok = allFound;
     return out;
+}
+
+bool CodePageHas(QChar c, const QByteArray& codePage)
+{
+    // A character outside the basic plane is a surrogate pair: no 8-bit code
+    // page has it.
+    if (c.isSurrogate())
+        return false;
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return true;
+    if (const char16_t* high = highHalf(codePage))
+        return std::find(high, high + 128, u) != high + 128;
+    bool ok = true;
+    EncodeCodePage(QString(c), codePage, &ok);
+    return ok;
+}
+
+QString DropUnstorableCharacters(const QString& text, const QByteArray& codePage)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if (CodePageHas(c, codePage))
+            kept += c;
+    return kept;
 }

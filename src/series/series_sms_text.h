@@ -4,12 +4,11 @@
 // joined lines are kept. A character the device's code page cannot store is
 // dropped as it is typed, so the image never carries a "?" in its place.
 
+#include "core/code_page.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-// `text` without the characters `codePage` cannot store.
-QString DropUnstorableCharacters(const QString& text, const QByteArray& codePage);
 
 // The stored SMS text of a memo holding `lines`: the storable characters,
 // joined without separators, cut to `limit` characters. `lines` becomes what

@@ -202,8 +202,7 @@ CPanelModePage::CPanelModePage(const PageEnvironment& env, QWidget* parent)
     ol->addWidget(m_objectLabel);
     for (int k = 0; k < 4; ++k) {
         const QByteArray name = "Ecid" + QByteArray::number(k + 1);
-        auto* e = Named(new QLineEdit(m_objectPanel), name.constData());
-        e->setMaxLength(1);
+        auto* e = TextLineEdit(m_objectPanel, name.constData(), env, 1);
         e->setFixedWidth(24);
         m_objectDigits[std::size_t(k)] = e;
         ol->addWidget(e);
@@ -627,7 +626,7 @@ PrintFieldPage::PrintFieldPage(const PageEnvironment& env, Field field, QWidget*
     else if (field == Field::Firmware)
         m_edit = CharEdit(this, d.edit, kDigits + u'.', 15);
     else
-        m_edit = Named(new QLineEdit(this), d.edit);
+        m_edit = TextLineEdit(this, d.edit, env, kPrintFieldLimit); // refuses the 41st character
     m_edit->setMaximumWidth(320);
     lay->addWidget(m_title);
     auto* row = new QHBoxLayout;
@@ -645,8 +644,6 @@ PrintFieldPage::PrintFieldPage(const PageEnvironment& env, Field field, QWidget*
                 m_editors.EditLetCh2Changed(t);
         });
     } else {
-        // the plain edits refuse the 41st character
-        m_edit->setMaxLength(kPrintFieldLimit);
         connect(m_edit, &QLineEdit::textChanged, this, [this](const QString& t) {
             if (project().UpdatingFlag)
                 return;
@@ -701,8 +698,7 @@ PowerSupplyPage::PowerSupplyPage(const PageEnvironment& env, QWidget* parent)
         lay->addWidget(m_buttons[std::size_t(i)]);
         connect(m_buttons[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { choose(i); });
     }
-    m_other = Named(new QLineEdit(this), "Edit3");
-    m_other->setMaxLength(kPrintFieldLimit);
+    m_other = TextLineEdit(this, "Edit3", env, kPrintFieldLimit);
     m_other->setMaximumWidth(320);
     lay->addWidget(m_other);
     lay->addStretch(1);
@@ -757,7 +753,7 @@ CommentPage::CommentPage(const PageEnvironment& env, QWidget* parent)
     BindText(m_title, "LIST_CAPT_COMMENT");
     m_label = Named(new QLabel(this), "Label8");
     BindText(m_label, "TREEPRNCOMMEN");
-    m_memo = Named(new QPlainTextEdit(this), "Memo4");
+    m_memo = TextMemo(this, "Memo4", env);
     lay->addWidget(m_title);
     lay->addWidget(m_label);
     lay->addWidget(m_memo, 1);

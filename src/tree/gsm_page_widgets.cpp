@@ -290,8 +290,8 @@ GsmSmsTextPage::GsmSmsTextPage(const PageEnvironment& env, QWidget* parent)
     m_restoreCaption = Named(new QLabel(this), "GSMSMSRestLabel");
     BindText(m_eventCaption, "SMS_REP_EVEN");
     BindText(m_restoreCaption, "SMS_REP_REST");
-    m_eventMemo = Named(new QPlainTextEdit(this), "Memo8");
-    m_restoreMemo = Named(new QPlainTextEdit(this), "Memo9");
+    m_eventMemo = TextMemo(this, "Memo8", env);
+    m_restoreMemo = TextMemo(this, "Memo9", env);
     // The GSM test reports fixed texts: the memos show them.
     m_eventMemo->setReadOnly(true);
     m_restoreMemo->setReadOnly(true);

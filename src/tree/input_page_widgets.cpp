@@ -529,8 +529,8 @@ SmsTextPage::SmsTextPage(const PageEnvironment& env, QWidget* parent)
     auto* memos = new QGridLayout;
     m_eventCaption = Named(new QLabel(this), "LabelEMessage");
     m_restoreCaption = Named(new QLabel(this), "LabelRmessage");
-    m_memo1 = Named(new QPlainTextEdit(this), "Memo1");
-    m_memo2 = Named(new QPlainTextEdit(this), "Memo2");
+    m_memo1 = TextMemo(this, "Memo1", env);
+    m_memo2 = TextMemo(this, "Memo2", env);
     Bind(m_eventCaption, "SMS_REP_EVEN");
     memos->addWidget(m_eventCaption, 0, 0);
     memos->addWidget(m_restoreCaption, 0, 1);

@@ -265,7 +265,7 @@ OutSmsPage::OutSmsPage(const PageEnvironment& env, bool answer, QWidget* parent)
         const std::size_t k = std::size_t(i);
         m_captions[k] = Named(new QLabel(this), kCaptions[answer][i]);
         BindText(m_captions[k], kKeys[answer][i]);
-        m_memos[k] = Named(new QPlainTextEdit(this), kMemos[answer][i]);
+        m_memos[k] = TextMemo(this, kMemos[answer][i], env);
         m_memos[k]->setTabChangesFocus(true);
         m_memos[k]->installEventFilter(this);
         grid->addWidget(m_captions[k], 0, i);

@@ -4,12 +4,14 @@
 
 #include "components/edit_let_ch.h"
 #include "components/extension_list.h"
+#include "components/storable_text.h"
 #include "core/edition.h"
 #include "core/project.h"
 #include "tree/page_dispatcher.h"
 #include "language/text_bindings.h"
 #include "tree/tree_icons.h"
 
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
@@ -44,6 +46,27 @@ inline TEditLetCh* CharEdit(QWidget* parent, const char* name, const QString& ch
     auto* e = Named(new TEditLetCh(parent), name);
     e->SetCharString(chars);
     e->SetCharCount(quint32(count));
+    return e;
+}
+
+// The code page the program stores its texts in.
+inline QByteArray StorageCodePage(const PageEnvironment& env)
+{
+    return env.edition ? env.edition->codePage : env.project->edition().codePage;
+}
+
+// A memo of a text the image or the project file keeps (SMS texts, the
+// comment): it refuses what the program's code page cannot store.
+inline TTextMemo* TextMemo(QWidget* parent, const char* name, const PageEnvironment& env)
+{
+    return Named(new TTextMemo(StorageCodePage(env), parent), name);
+}
+
+// A one-line edit of such a text, at most `limit` characters.
+inline QLineEdit* TextLineEdit(QWidget* parent, const char* name, const PageEnvironment& env, int limit)
+{
+    auto* e = Named(new QLineEdit(parent), name);
+    RefuseUnstorableCharacters(e, StorageCodePage(env), limit);
     return e;
 }
 

@@ -387,7 +387,7 @@ PerSmsTextPage::PerSmsTextPage(const PageEnvironment& env, QWidget* parent)
     BindCycleTemplate(m_title, "CAPTIONPAGESMSTEXT", env.texts);
     m_eventCaption = Named(new QLabel(this), "Label64");
     BindText(m_eventCaption, "SMS_REP_EVEN");
-    m_memo = Named(new QPlainTextEdit(this), "PerSMSMemo");
+    m_memo = TextMemo(this, "PerSMSMemo", env);
     m_phoneCaption = Named(new QLabel(this), "Label66");
     BindText(m_phoneCaption, "SMS_REP_PHON");
     m_phone = Named(new QComboBox(this), "PerSMSPhCBox");

@@ -29,3 +29,32 @@ TEST(CodePage, MissingCharactersBecomeQuestionMarks)
     // unknown names fall back to Latin-1
     EXPECT_EQ(DecodeCodePage("\xE4", "no-such-code-page"), QString::fromUtf8("\u00E4"));
 }
+
+TEST(CodePage, DropUnstorableCharactersKeepsExactlyWhatEncodesWithoutLoss)
+{
+    const struct {
+        const char* codePage;
+        QString text;
+        QString kept;
+    } cases[] = {
+        {"windows-1251", QStringLiteral("Ω€ü x"), QStringLiteral("€ x")},
+        {"windows-1252", QStringLiteral("Ω€ü x"), QStringLiteral("€ü x")},
+        {"windows-1251", QStringLiteral("Рег№ 8970101 äΩ€"), QStringLiteral("Рег№ 8970101 €")},
+        {"windows-1252", QStringLiteral("Рег№ 8970101 äΩ€"), QStringLiteral(" 8970101 ä€")},
+        // a typed "?" is a character like any other; a pair of surrogates goes whole
+        {"windows-1251", QStringLiteral("да?\U0001F600\n\t"), QStringLiteral("да?\n\t")},
+        {"windows-1252", QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        const QString kept = DropUnstorableCharacters(c.text, c.codePage);
+        EXPECT_EQ(kept, c.kept);
+        bool ok = false;
+        EXPECT_EQ(DecodeCodePage(EncodeCodePage(kept, c.codePage, &ok), c.codePage), kept);
+        EXPECT_TRUE(ok);
+    }
+    // every character of the high half of both built-in tables is storable
+    for (const char* cp : {"windows-1251", "windows-1252"})
+        for (int b = 0x80; b < 0x100; ++b)
+            EXPECT_TRUE(CodePageHas(DecodeCodePage(QByteArray(1, char(b)), cp).at(0), cp)) << cp << " " << b;
+}
