@@ -41,6 +41,7 @@
 
 #include <cctype>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -52,6 +53,11 @@ struct Program {
     const Edition& (*edition)();
     WindowHooks (*hooks)();
 };
+
+void PrintTo(const Program& p, std::ostream* os)
+{
+    *os << p.name;
+}
 
 WindowHooks multilingualHooks()
 {
