@@ -165,8 +165,6 @@ void RelinkClip(const TProjectInfo& info, int bookSize, ClipSettings& c, ClipSid
                     c.Ev1Phone = PhoneRef(other);
                     c.Res1On = false;
                 }
-                if (m == 0)
-                    c.Ev1Phone = 0;
             }
         } else {
             PhoneRef& s = event ? c.Ev1Phone : c.Res1Phone;
@@ -184,7 +182,14 @@ void RelinkClip(const TProjectInfo& info, int bookSize, ClipSettings& c, ClipSid
                     if (e != other && e != e2 && e != r2)
                         pick = e;
             s = PhoneRef(pick);
+            // A restore call left without a phone is no call.
+            if (!event && pick == 0)
+                c.Res1On = false;
         }
+        // The event call is the report itself: while any entry is used it
+        // keeps a receiver, the first used entry when the block offers none.
+        if (event && !namesUsed(info, bookSize, c.Ev1Phone))
+            c.Ev1Phone = PhoneRef(u.front());
     }
 
     if (c.Clip2On) {
@@ -245,8 +250,17 @@ bool PhoneBook::userChange(const std::function<void()>& f)
     f();
     --m_changeDepth;
     const bool changed = !(before == *m_info);
-    if (changed && m_changeDepth == 0 && m_onUserChange)
-        m_onUserChange();
+    if (changed && m_changeDepth == 0) {
+        ReportKindsChange kinds;
+        for (int i = 1; i <= kMaxInputs; ++i)
+            kinds.inputs[std::size_t(i - 1)] = before.input(i).ReportKinds != m_info->input(i).ReportKinds;
+        kinds.gsm = before.GsmReportKinds != m_info->GsmReportKinds;
+        kinds.periodic = before.PerReportKinds != m_info->PerReportKinds;
+        if (m_onUserChange)
+            m_onUserChange();
+        if (kinds.any() && m_onReportKindsChange)
+            m_onReportKindsChange(kinds);
+    }
     return changed;
 }
 
@@ -613,6 +627,24 @@ void PhoneBook::repairClip(ClipSettings& c)
     }
 }
 
+void PhoneBook::keepClipReport(quint8& kinds, ClipSettings& c)
+{
+    // The device makes a CLIP call only towards the first event phone: a CLIP
+    // report without one would stay ticked on its page and be missing from
+    // the image.
+    if (!(kinds & RkClip) || isUsed(c.Ev1Phone))
+        return;
+    const std::vector<int> u = UsedPhoneEntries(*m_info, bookSize(), bookSize());
+    if (!u.empty()) {
+        c.Ev1Phone = PhoneRef(u.front());
+        return;
+    }
+    // No phone is left to call: the report goes off.
+    kinds &= quint8(~RkClip);
+    c.Ev1Phone = c.Res1Phone = c.Ev2Phone = c.Res2Phone = 0;
+    c.Res1On = c.Clip2On = c.Res2On = false;
+}
+
 void PhoneBook::RepairReferencesToEmpty()
 {
     const int book = bookSize();
@@ -626,6 +658,7 @@ void PhoneBook::RepairReferencesToEmpty()
         repairList(in.AlarmPhones, std::min(9, book)); // the ALARM format dials entries 1..9
         repairList(in.DataPhones, book);
         repairClip(in.Clip);
+        keepClipReport(in.ReportKinds, in.Clip);
     }
     for (int o = 1; o <= outputCount(); ++o) {
         OutputRecord& out = m_info->output(o);
@@ -639,9 +672,11 @@ void PhoneBook::RepairReferencesToEmpty()
     repairList(m_info->GsmSmsPhones, book);
     repairList(m_info->GsmDataPhones, book);
     repairClip(m_info->GsmClip);
+    keepClipReport(m_info->GsmReportKinds, m_info->GsmClip);
     repairList(m_info->PerSmsPhones, book);
     repairList(m_info->PerDataPhones, book);
     repairClip(m_info->PerClip);
+    keepClipReport(m_info->PerReportKinds, m_info->PerClip);
     repairList(m_info->VoltSmsPhones, book);
     repairList(m_info->VoltDataPhones, book);
     repairList(m_info->CrowPhones, singleRange());

@@ -70,10 +70,26 @@ void RelinkThreeSlots(const TProjectInfo& info, int bookSize, std::array<PhoneRe
                       bool zeroHeld = false);
 
 // Re-points the event or restore receivers of a CLIP set and switches off the
-// calls that can no longer be made.
+// calls that can no longer be made. While any entry is used the first event
+// phone names one.
 void RelinkClip(const TProjectInfo& info, int bookSize, ClipSettings& clip, ClipSide side);
 
 // ---- The phone book service ------------------------------------------------
+
+// The report-kind sets a phone-book command changed (a CLIP report switched
+// off when its last phone went): the views showing them must follow.
+struct ReportKindsChange {
+    std::array<bool, kMaxInputs> inputs{}; // inputs[0] is input 1
+    bool gsm = false;
+    bool periodic = false;
+    bool any() const
+    {
+        for (bool b : inputs)
+            if (b)
+                return true;
+        return gsm || periodic;
+    }
+};
 
 class PhoneBook {
 public:
@@ -82,6 +98,11 @@ public:
 
     // Called once after a user command changed the record (sets the modified flag).
     void setOnUserChange(std::function<void()> f) { m_onUserChange = std::move(f); }
+    // Called after that when the command also changed report kinds.
+    void setOnReportKindsChange(std::function<void(const ReportKindsChange&)> f)
+    {
+        m_onReportKindsChange = std::move(f);
+    }
     void setDialog(PhoneDialogService* d) { m_dialog = d; }
     void setClipboard(PhoneClipboard* c) { m_clipboard = c; }
     PhoneDialogService* dialog() const { return m_dialog; }
@@ -126,7 +147,8 @@ public:
     void RelinkAfterDelete(int entry);
     // Clears or moves every reference still naming an empty entry, as the page
     // showing it would: the emptying commands end with it, so no report is
-    // ever written towards an empty entry.
+    // ever written towards an empty entry. A CLIP report keeps a first event
+    // phone (the first used entry) or, with no entry used, is switched off.
     void RepairReferencesToEmpty();
 
     // The re-link operations by name (input 1.., output 1.., side).
@@ -159,6 +181,7 @@ private:
     bool isStale(int ref) const;
     void repairList(std::array<PhoneRef, 3>& refs, int firstRange);
     void repairClip(ClipSettings& clip);
+    void keepClipReport(quint8& kinds, ClipSettings& clip);
     void assignClip(ClipSettings& clip, int entry, int used);
 
     TProjectInfo* m_info;
@@ -167,6 +190,7 @@ private:
     PhoneDialogService* m_dialog;
     PhoneClipboard* m_clipboard;
     std::function<void()> m_onUserChange;
+    std::function<void(const ReportKindsChange&)> m_onReportKindsChange;
     int m_changeDepth = 0;
     // SetPhoneDialogTexts ran since the dialog was last shown.
     bool m_dialogTextsSet = false;

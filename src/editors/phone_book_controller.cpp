@@ -86,6 +86,7 @@ PhoneBookController::PhoneBookController(Project& project, const TLanguageText& 
         m_project->setModified(true);
         emit phoneBookChanged();
     });
+    m_book.setOnReportKindsChange([this](const ReportKindsChange& change) { emit reportKindsChanged(change); });
 
     m_menu = std::make_unique<QMenu>();
     m_menu->setObjectName(QStringLiteral("PhonePopupMenu"));

@@ -102,6 +102,8 @@ signals:
     void phoneListFocused();
     // A user command changed the record.
     void phoneBookChanged();
+    // ... and with it report kinds (a CLIP report lost its last phone).
+    void reportKindsChanged(const ReportKindsChange& change);
 
 private:
     int commandEntry(bool forDelete) const;

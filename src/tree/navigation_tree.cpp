@@ -1,6 +1,7 @@
 #include "tree/navigation_tree.h"
 
 #include "core/project.h"
+#include "editors/phone_book_controller.h"
 #include "language/text_bindings.h"
 
 #include <QAbstractButton>
@@ -589,4 +590,18 @@ NavigationPane::NavigationPane(const TreeLayout& layout, const PageRegistry& reg
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({300, 900});
     box->addWidget(m_splitter);
+    // A phone-book command that switched a report off greys its nodes, as
+    // unticking the report's box does.
+    if (env.phoneBook)
+        connect(env.phoneBook, &PhoneBookController::reportKindsChanged, this,
+                [this, project = env.project](const ReportKindsChange& change) {
+                    for (int n = 1; n <= kMaxInputs; ++n)
+                        if (change.inputs[std::size_t(n - 1)])
+                            m_tree->UpdateInputNodes(n, project->Info.input(n).ReportKinds);
+                    if (change.gsm)
+                        m_tree->UpdateGsmReportNodes();
+                    if (change.periodic)
+                        m_tree->UpdatePeriodicReportNodes();
+                    m_tree->RepaintTree();
+                });
 }

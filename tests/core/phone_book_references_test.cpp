@@ -1,7 +1,8 @@
 // No phone-book command may leave a report pointing at an empty entry: the
 // image written to the device (and saved in the project) must name only used
-// entries. Checked over random books, references and command sequences, and on
-// the cases a technician met.
+// entries, and a CLIP report the pages show ticked must reach the image.
+// Checked over random books, references and command sequences, and on the
+// cases a technician met.
 
 #include "core/edition.h"
 #include "core/image_codec.h"
@@ -10,6 +11,7 @@
 #include "core/project_info.h"
 #include "core/text_table.h"
 #include "support/fake_phone_services.h"
+#include "support/phone_book_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,31 @@ std::vector<std::string> encodedReferencesToEmpty(const TProjectInfo& info, cons
     clearReferences(decoded);
     DecodeDeviceImage(EncodeDeviceImage(info, ed), decoded, ed);
     return referencesToEmpty(decoded, ed);
+}
+
+// The CLIP reports as the report pages tick them (their CLIP boxes show
+// the record's report kinds): inputs, GSM test, periodic test.
+std::string clipTicks(const TProjectInfo& r, const Edition& ed)
+{
+    std::string s;
+    for (int i = 1; i <= ed.inputCount; ++i)
+        if (r.input(i).ReportKinds & RkClip)
+            s += "Input" + std::to_string(i) + " ";
+    if (r.GsmReportKinds & RkClip)
+        s += "Gsm ";
+    if (r.PerReportKinds & RkClip)
+        s += "Periodic ";
+    return s;
+}
+
+// The CLIP reports the image carries.
+std::string encodedClipReports(const TProjectInfo& info, const Edition& ed)
+{
+    TProjectInfo decoded;
+    ResetProject(decoded, ed);
+    clearReferences(decoded);
+    DecodeDeviceImage(EncodeDeviceImage(info, ed), decoded, ed);
+    return clipTicks(decoded, ed);
 }
 
 std::string joined(const std::vector<std::string>& v)
@@ -232,8 +259,6 @@ TEST(PhoneBookReferences, RandomBooksAndCommandsNeverPointAtAnEmptyEntry)
     std::mt19937 rng(20261214);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     auto coin = [&] { return pick(0, 1) == 1; };
-    const QString answers[] = {QString(), QStringLiteral("+"), QStringLiteral("+1"), QStringLiteral("+++"),
-                               QStringLiteral("7"), QStringLiteral("+49301234"), QStringLiteral("abc")};
 
     for (int round = 0; round < 80; ++round) {
         Book b;
@@ -252,8 +277,12 @@ TEST(PhoneBookReferences, RandomBooksAndCommandsNeverPointAtAnEmptyEntry)
             return PhoneRef(used[std::size_t(pick(0, int(used.size()) - 1))]);
         };
         auto threeRefs = [&] { return std::array<PhoneRef, 3>{ref(), ref(), ref()}; };
+        // Calls switched on name a phone, as the CLIP grids leave them.
         auto clip = [&] {
             ClipSettings c{ref(), ref(), coin(), ref(), ref(), coin(), coin()};
+            c.Res1On = c.Res1On && c.Res1Phone != 0;
+            c.Clip2On = c.Clip2On && c.Ev2Phone != 0;
+            c.Res2On = c.Res2On && c.Res2Phone != 0;
             return c;
         };
         allReportsOn(b.info);
@@ -276,55 +305,27 @@ TEST(PhoneBookReferences, RandomBooksAndCommandsNeverPointAtAnEmptyEntry)
         b.info.CrowPhones = threeRefs();
         b.info.GsmClip = clip();
         b.info.PerClip = clip();
+        // A CLIP report the pages can leave behind: it calls a used entry.
+        auto clipReport = [&](quint8& kinds, ClipSettings& c) {
+            if (used.empty())
+                kinds &= quint8(~RkClip);
+            else if (c.Ev1Phone == 0)
+                c.Ev1Phone = PhoneRef(used[std::size_t(round) % used.size()]);
+        };
+        for (int i = 1; i <= b.ed.inputCount; ++i)
+            clipReport(b.info.input(i).ReportKinds, b.info.input(i).Clip);
+        clipReport(b.info.GsmReportKinds, b.info.GsmClip);
+        clipReport(b.info.PerReportKinds, b.info.PerClip);
         ASSERT_EQ(joined(referencesToEmpty(b.info, b.ed)), "");
+        ASSERT_EQ(clipTicks(b.info, b.ed), encodedClipReports(b.info, b.ed));
 
         std::ostringstream trail;
         for (int step = 0; step < 20; ++step) {
-            const int n = pick(1, book);
-            b.dialog.answers.clear();
-            const int a = pick(0, int(std::size(answers))); // the last index stands for Cancel
-            if (a < int(std::size(answers)))
-                b.dialog.answers.push_back(answers[a]);
-            switch (pick(0, 5)) {
-            case 0:
-                trail << "Delete " << n << "; ";
-                b.book.ActPhDeleteExecute(n);
-                break;
-            case 1:
-                b.clipboard.content = coin() ? QStringLiteral("no digits") : QStringLiteral("555 12");
-                trail << "Paste " << n << "; ";
-                b.book.ActPhPasteExecute(n);
-                break;
-            case 2:
-                trail << "Edit " << n << " answer " << a << "; ";
-                b.book.ActPhEditExecute(n);
-                break;
-            case 3: {
-                const bool strict = coin();
-                trail << "EditPhoneNumber " << n << (strict ? " strict" : "") << " answer " << a << "; ";
-                b.book.EditPhoneNumber(n, strict);
-                break;
-            }
-            case 4: {
-                const int column = pick(ColNumber, ColRes2);
-                const int which = pick(0, 2);
-                ClipSettings& c = which == 0 ? b.info.input(pick(1, 4)).Clip
-                                             : (which == 1 ? b.info.GsmClip : b.info.PerClip);
-                const auto kind = which == 0 ? ClipGridKind::InputClip
-                                             : (which == 1 ? ClipGridKind::GsmClip : ClipGridKind::PeriodicClip);
-                trail << "ClipCell " << which << " row " << n << " col " << column << " answer " << a << "; ";
-                ClipCellAction(b.book, c, kind, n, column, nullptr);
-                break;
-            }
-            default: {
-                const int column = coin() ? ColRes1 : ColRes2;
-                ClipSettings& c = coin() ? b.info.input(pick(1, 4)).Clip : b.info.GsmClip;
-                trail << "ClipHeader " << column << " answer " << a << "; ";
-                ClipHeaderDoubleClick(b.book, c, column);
-                break;
-            }
-            }
+            RunRandomPhoneBookCommand(rng, b.book, b.dialog, b.clipboard, trail);
             ASSERT_EQ(joined(encodedReferencesToEmpty(b.info, b.ed)), "")
+                << "round " << round << ": " << trail.str();
+            // What the report pages tick is what the device receives.
+            ASSERT_EQ(clipTicks(b.info, b.ed), encodedClipReports(b.info, b.ed))
                 << "round " << round << ": " << trail.str();
         }
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -255,8 +256,11 @@ TEST(PhoneBook, ClipRelinkBranches)
          {2, 2, false, 2, 0, false, true}},
         {"merge with Res1", {2, 3}, {5, 3, true, 0, 0, false, false}, ClipSide::Event,
          {3, 3, false, 0, 0, false, false}},
+        // The event call is the report: it takes the first used entry.
         {"nothing to merge with", {2, 3}, {5, 0, false, 0, 0, false, false}, ClipSide::Event,
-         {0, 0, false, 0, 0, false, false}},
+         {2, 0, false, 0, 0, false, false}},
+        {"Ev1 = Ev2, nothing else", {3, 6}, {5, 0, false, 5, 0, false, true}, ClipSide::Event,
+         {3, 0, false, 5, 0, false, true}},
         {"restore merges", {2, 3}, {2, 5, true, 0, 0, false, false}, ClipSide::Restore,
          {2, 5, false, 0, 0, false, false}},
         {"restore alone cleared", {2, 3}, {0, 5, true, 0, 0, false, false}, ClipSide::Restore,
@@ -266,9 +270,10 @@ TEST(PhoneBook, ClipRelinkBranches)
         {"search below", {2, 3}, {5, 2, true, 3, 4, true, true}, ClipSide::Event,
          {3, 2, true, 3, 4, true, true}},
         {"search finds nothing", {2, 3}, {1, 2, true, 3, 4, true, true}, ClipSide::Event,
-         {0, 2, true, 3, 4, true, true}},
+         {2, 2, true, 3, 4, true, true}},
+        // No receiver left for the restore call: it goes off.
         {"search restore side", {2, 3}, {2, 5, true, 3, 4, true, true}, ClipSide::Restore,
-         {2, 0, true, 3, 4, true, true}},
+         {2, 0, false, 3, 4, true, true}},
         {"final step: Res2 without Ev2", {2, 3}, {2, 3, true, 0, 2, true, true}, ClipSide::Restore,
          {2, 3, true, 0, 2, false, false}},
     };
@@ -325,6 +330,96 @@ TEST(PhoneBook, DeleteOnlyUsedEntryClearsEveryReference)
     EXPECT_EQ(f.info.GsmClip.Ev1Phone, 0);
     EXPECT_EQ(f.info.CrowPhones[0], 0);
     EXPECT_EQ(f.userChanges, 1);
+}
+
+// A CLIP report (input, GSM test, periodic test) whose only phone is emptied
+// calls the first used entry from then on, whichever command emptied it; the
+// last used entry going switches the report off. The image read back agrees.
+TEST(PhoneBook, ClipReportKeepsACallOrGoesOff)
+{
+    enum Path { Delete, PasteWithoutDigits, EditToEmpty, PlusSignsTyped };
+    auto empty = [](Fixture& f, Path path, int n) {
+        switch (path) {
+        case Delete: f.book.ActPhDeleteExecute(n); break;
+        case PasteWithoutDigits:
+            f.clipboard.content = QStringLiteral("abc");
+            f.book.ActPhPasteExecute(n);
+            break;
+        case EditToEmpty:
+            f.dialog.answers.push_back(QString());
+            f.book.ActPhEditExecute(n);
+            break;
+        case PlusSignsTyped:
+            f.dialog.answers.push_back(QStringLiteral("+1"));
+            f.book.EditPhoneNumber(n, false);
+            break;
+        }
+        ASSERT_FALSE(f.book.isUsed(n));
+    };
+    for (Path path : {Delete, PasteWithoutDigits, EditToEmpty, PlusSignsTyped}) {
+        SCOPED_TRACE(int(path));
+        Fixture f({1, 2, 3});
+        f.info.input(1).Enabled = true;
+        f.info.input(1).ReportKinds = RkClip;
+        f.info.input(1).Clip = {1, 0, false, 0, 0, false, false};
+        f.info.GsmTestOn = f.info.PerTestOn = true;
+        f.info.GsmReportKinds = f.info.PerReportKinds = RkClip;
+        f.info.GsmClip = f.info.PerClip = {1, 0, false, 0, 0, false, false};
+        std::vector<ReportKindsChange> seen;
+        f.book.setOnReportKindsChange([&](const ReportKindsChange& c) { seen.push_back(c); });
+
+        empty(f, path, 1);
+        EXPECT_EQ(f.info.input(1).ReportKinds, RkClip);
+        EXPECT_EQ(f.info.input(1).Clip.Ev1Phone, 2);
+        EXPECT_EQ(f.info.GsmReportKinds, RkClip);
+        EXPECT_EQ(f.info.GsmClip.Ev1Phone, 2);
+        EXPECT_EQ(f.info.PerReportKinds, RkClip);
+        EXPECT_EQ(f.info.PerClip.Ev1Phone, 2);
+        TProjectInfo read;
+        ResetProject(read, f.ed);
+        DecodeDeviceImage(EncodeDeviceImage(f.info, f.ed), read, f.ed);
+        EXPECT_EQ(read.input(1).ReportKinds, RkClip);
+        EXPECT_EQ(read.input(1).Clip.Ev1Phone, 2);
+        EXPECT_EQ(read.GsmReportKinds, RkClip);
+        EXPECT_EQ(read.GsmClip.Ev1Phone, 2);
+        EXPECT_EQ(read.PerReportKinds & RkClip, RkClip);
+        EXPECT_EQ(read.PerClip.Ev1Phone, 2);
+        EXPECT_TRUE(seen.empty());
+
+        empty(f, path, 2);
+        EXPECT_EQ(f.info.input(1).Clip.Ev1Phone, 3);
+        EXPECT_EQ(f.info.GsmClip.Ev1Phone, 3);
+        EXPECT_EQ(f.info.PerClip.Ev1Phone, 3);
+
+        // Edit keeps the only used entry; the other commands empty it.
+        if (path == EditToEmpty) {
+            f.dialog.answers.push_back(QString());
+            f.book.ActPhEditExecute(3);
+            EXPECT_TRUE(f.book.isUsed(3));
+            continue;
+        }
+        empty(f, path, 3);
+        EXPECT_EQ(f.info.input(1).ReportKinds, 0);
+        EXPECT_EQ(f.info.input(1).Clip, ClipSettings{});
+        EXPECT_EQ(f.info.GsmReportKinds, 0);
+        EXPECT_EQ(f.info.GsmClip, ClipSettings{});
+        EXPECT_EQ(f.info.PerReportKinds, 0);
+        EXPECT_EQ(f.info.PerClip, ClipSettings{});
+        // The switches stay as the technician left them.
+        EXPECT_TRUE(f.info.input(1).Enabled);
+        EXPECT_TRUE(f.info.GsmTestOn);
+        EXPECT_TRUE(f.info.PerTestOn);
+        ResetProject(read, f.ed);
+        DecodeDeviceImage(EncodeDeviceImage(f.info, f.ed), read, f.ed);
+        EXPECT_EQ(read.input(1).ReportKinds & RkClip, 0);
+        EXPECT_EQ(read.GsmReportKinds & RkClip, 0);
+        EXPECT_EQ(read.PerReportKinds & RkClip, 0);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].inputs[0]);
+        EXPECT_FALSE(seen[0].inputs[1]);
+        EXPECT_TRUE(seen[0].gsm);
+        EXPECT_TRUE(seen[0].periodic);
+    }
 }
 
 TEST(PhoneBook, DeleteRepointsOutputPhones)
@@ -385,13 +480,13 @@ TEST(PhoneBook, EditToEmptyAndDeleteLeaveNoReferenceToTheEntry)
     EXPECT_EQ(e.crow, 11);
     EXPECT_EQ(e.inputData, 11);
     EXPECT_EQ(e.gsmData, 11);
-    EXPECT_EQ(e.gsmClipEv1, 0); // no other receiver to merge with
+    EXPECT_EQ(e.gsmClipEv1, 10); // no other receiver to merge with: the first used entry
     EXPECT_EQ(e.perSms, (Slots{10, 0, 0}));
     const Result d = run(false);
     EXPECT_EQ(d.crow, 10);
     EXPECT_EQ(d.inputData, 10);
     EXPECT_EQ(d.gsmData, 10);
-    EXPECT_EQ(d.gsmClipEv1, 0);
+    EXPECT_EQ(d.gsmClipEv1, 10);
     EXPECT_EQ(d.perSms, (Slots{11, 0, 0}));
 }
 

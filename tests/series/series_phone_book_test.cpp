@@ -1,17 +1,26 @@
 // The 7.2x phone book: the shared service run with the series edition's
 // parameters (single references over entries 1..9, inputs 1..4, no CROW
 // re-link) on the five-input series record.
+#include "core/image_codec.h"
 #include "core/phone_book.h"
 #include "core/phone_grids.h"
 #include "core/text_table.h"
+#include "series/editions/fw503/series503_edition.h"
+#include "series/editions/fw61x/series61_edition.h"
+#include "series/editions/fw82x/series82_edition.h"
+#include "series/pages/series_input_states.h"
 #include "series/series_decoder.h"
 #include "series/series_edition.h"
 #include "series/series_encoder.h"
 #include "support/fake_phone_services.h"
+#include "support/phone_book_commands.h"
+#include "tree/test_pages.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,8 +109,9 @@ TEST(SeriesPhoneBook, InputGroupsOfInputsOneToFourMoveOverTheWholeBook)
         SCOPED_TRACE(n);
         EXPECT_EQ(f.info.input(n).SmsPhones, (std::array<PhoneRef, 3>{20, 12, 0}));
         EXPECT_EQ(f.info.input(n).AlarmPhones[0], 20);
-        // A lone event call has no other phone of its block to fall back on.
-        EXPECT_EQ(f.info.input(n).Clip.Ev1Phone, 0);
+        // A lone event call has no other phone of its block to fall back on:
+        // the report calls the first used entry.
+        EXPECT_EQ(f.info.input(n).Clip.Ev1Phone, 12);
     }
 }
 
@@ -286,5 +296,111 @@ TEST(SeriesPhoneBook, CommandsCheckTheirEntry)
         EXPECT_EQ(f.info, before);
         EXPECT_TRUE(f.dialog.calls.empty());
         EXPECT_EQ(f.clipboard.content, QStringLiteral("123456"));
+    }
+}
+
+namespace {
+
+// The CLIP boxes of the report pages (inputs with the arming record, GSM
+// test, periodic test) as their builders tick them.
+std::string pageClipTicks(const TProjectInfo& record, const TLanguageText& texts, const Edition& ed)
+{
+    TProjectInfo r = record; // the builders repair what they show
+    std::string s;
+    for (int n = 1; n <= ed.inputCount; ++n)
+        if (BuildSeriesInReportPage(r, texts, ed, n).report.clipChecked)
+            s += "Input" + std::to_string(n) + " ";
+    if (BuildGsmReportsPage(r, texts, ed).clipChecked)
+        s += "Gsm ";
+    if (BuildPerReportsPage(r, texts, ed).clipChecked)
+        s += "Periodic ";
+    return s;
+}
+
+// The CLIP reports of the edition's image read back.
+std::string imageClipReports(const TProjectInfo& record, const Edition& ed)
+{
+    TProjectInfo r;
+    ResetProject(r, ed);
+    DecodeDeviceImage(EncodeDeviceImage(record, ed), r, ed);
+    std::string s;
+    for (int n = 1; n <= ed.inputCount; ++n)
+        if (r.input(n).ReportKinds & RkClip)
+            s += "Input" + std::to_string(n) + " ";
+    if (r.GsmReportKinds & RkClip)
+        s += "Gsm ";
+    if (r.PerReportKinds & RkClip)
+        s += "Periodic ";
+    return s;
+}
+
+} // namespace
+
+// In every series program, after any sequence of phone-book commands the
+// CLIP boxes the report pages tick are the CLIP reports the device receives.
+TEST(SeriesPhoneBook, RandomCommandsKeepTheTickedClipReportsInTheImage)
+{
+    for (const Edition* ed : {&Series72Edition(), &Series61Edition(), &Series503Edition(), &Series82Edition()}) {
+        SCOPED_TRACE(ed->id.toStdString());
+        std::mt19937 rng(20260815);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        auto coin = [&] { return pick(0, 1) == 1; };
+        TLanguageText texts;
+        SetDefaultTexts(texts, *ed);
+        const int book = ed->phoneBookSize;
+
+        for (int round = 0; round < 30; ++round) {
+            TProjectInfo info;
+            ResetProject(info, *ed);
+            FakePhoneDialog dialog;
+            FakePhoneClipboard clipboard;
+            PhoneBook phones(info, *ed, texts, &dialog, &clipboard);
+            const int density = pick(1, 4);
+            std::vector<int> used;
+            for (int n = 1; n <= book; ++n) {
+                TPhoneInfo& p = *info.phoneEntry(n, book);
+                p.Empty = pick(0, 4) < density ? 0 : 1;
+                p.Number = "8900" + QByteArray::number(n);
+                if (p.Empty == 0)
+                    used.push_back(n);
+            }
+            auto ref = [&]() -> PhoneRef {
+                if (used.empty() || pick(0, 3) == 0)
+                    return 0;
+                return PhoneRef(used[std::size_t(pick(0, int(used.size()) - 1))]);
+            };
+            // Every CLIP report on and, as the pages leave it, calling a used
+            // entry from each call that is switched on.
+            auto clip = [&] {
+                ClipSettings c{ref(), ref(), coin(), ref(), ref(), coin(), coin()};
+                if (c.Ev1Phone == 0 && !used.empty())
+                    c.Ev1Phone = PhoneRef(used.front());
+                c.Res1On = c.Res1On && c.Res1Phone != 0;
+                c.Clip2On = c.Clip2On && c.Ev2Phone != 0;
+                c.Res2On = c.Clip2On && c.Res2On && c.Res2Phone != 0;
+                return c;
+            };
+            const quint8 kinds = used.empty() ? quint8(RkSms) : quint8(RkClip | RkSms);
+            for (int n = 1; n <= ed->inputCount; ++n) {
+                InputRecord& in = info.input(n);
+                in.Enabled = true;
+                in.ReportKinds = kinds;
+                in.Clip = clip();
+                in.SmsPhones = {ref(), ref(), ref()};
+            }
+            info.GsmTestOn = info.PerTestOn = true;
+            info.GsmReportKinds = kinds;
+            info.GsmClip = clip();
+            info.PerReportKinds = kinds & RkClip;
+            info.PerClip = clip();
+            ASSERT_EQ(pageClipTicks(info, texts, *ed), imageClipReports(info, *ed));
+
+            std::ostringstream trail;
+            for (int step = 0; step < 20; ++step) {
+                RunRandomPhoneBookCommand(rng, phones, dialog, clipboard, trail);
+                ASSERT_EQ(pageClipTicks(info, texts, *ed), imageClipReports(info, *ed))
+                    << "round " << round << ": " << trail.str();
+            }
+        }
     }
 }

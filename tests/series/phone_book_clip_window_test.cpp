@@ -1,0 +1,352 @@
+// A CLIP report whose phone is emptied in the phone book, in each of the five
+// programs' main windows: the technician empties the phone by Delete, by Edit
+// with an empty number and by pasting a text without digits. The report keeps
+// calling (the first used entry) while any phone is listed, and goes off, on
+// its pages, in the tree and in the image together, when the last one goes.
+#include "shell/shell_fakes.h"
+
+#include "components/extension_list.h"
+#include "core/image_codec.h"
+#include "core/phone_book.h"
+#include "core/text_table.h"
+#include "editors/phone_grid.h"
+#include "series/editions/fw503/series503_edition.h"
+#include "series/editions/fw503/series503_tree.h"
+#include "series/editions/fw61x/series61_edition.h"
+#include "series/editions/fw61x/series61_tree.h"
+#include "series/editions/fw82x/series82_edition.h"
+#include "series/editions/fw82x/series82_program.h"
+#include "series/pages/series503_pages.h"
+#include "series/pages/series61_pages.h"
+#include "series/series_edition.h"
+#include "series/series_pages.h"
+#include "series/series_window.h"
+#include "shell/application_form.h"
+#include "tree/navigation_tree.h"
+#include "tree/page_dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <cctype>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using K = NodeKind;
+
+struct Program {
+    const char* name;
+    const Edition& (*edition)();
+    WindowHooks (*hooks)();
+};
+
+void PrintTo(const Program& p, std::ostream* os)
+{
+    *os << p.name;
+}
+
+WindowHooks multilingualHooks()
+{
+    return WindowHooks();
+}
+
+WindowHooks series72Hooks()
+{
+    WindowHooks h = SeriesWindowHooks();
+    h.registerPages = &RegisterSeriesPages;
+    return h;
+}
+
+WindowHooks series61Hooks()
+{
+    RegisterSeries61TreeLayout();
+    WindowHooks h = SeriesWindowHooks();
+    h.registerPages = &RegisterSeries61Pages;
+    return h;
+}
+
+WindowHooks series503Hooks()
+{
+    RegisterSeries503TreeLayout();
+    WindowHooks h = SeriesWindowHooks();
+    h.registerPages = &RegisterSeries503Pages;
+    return h;
+}
+
+// The programs as their main() starts them.
+const Program kPrograms[] = {
+    {"TARVelon_Pro_3470", &MultilingualEdition, &multilingualHooks},
+    {"TARVelonPro7_2x", &Series72Edition, &series72Hooks},
+    {"TARVelonPro6_1x", &Series61Edition, &series61Hooks},
+    {"qxpro5_03", &Series503Edition, &series503Hooks},
+    {"QXPro8_2x", &Series82Edition, &Series82WindowHooks},
+};
+
+void clearSettings(const Edition& ed)
+{
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, ed.settingsOrganization, ed.settingsApplication);
+    s.clear();
+    s.sync();
+    ClearShellSettings();
+}
+
+// Answers the phone dialog the next action opens with OK and `text`.
+void answerPhoneDialog(const QString& text, bool* seen)
+{
+    *seen = false;
+    QTimer::singleShot(50, [text, seen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        *seen = true;
+        dialog->findChild<QLineEdit*>(QStringLiteral("EditLetCh1"))->setText(text);
+        dialog->accept();
+    });
+}
+
+struct Window {
+    const Edition& ed;
+    FakePrompter prompter;
+    FakeHelp help;
+    std::unique_ptr<TApplicationForm> window;
+
+    explicit Window(const Program& p) : ed(p.edition())
+    {
+        ShellServices services;
+        services.prompter = &prompter;
+        services.help = &help;
+        services.portLister = [] { return QStringList{QStringLiteral("ttyS0")}; };
+        services.hooks = p.hooks();
+        window = std::make_unique<TApplicationForm>(ed, QStringList{}, services);
+        window->CreateDialogs();
+    }
+    ~Window() { window->project().setModified(false); }
+    TProjectInfo& info() { return window->project().Info; }
+    NavigationTree* tree() { return window->navigationTree(); }
+    NavigationTreeModel* model() { return tree()->treeModel(); }
+    int node(K kind, std::optional<int> index1 = {})
+    {
+        const int n = model()->findNode(kind, index1);
+        EXPECT_GE(n, 0) << int(kind);
+        return n;
+    }
+    bool nodeDisabled(K kind, std::optional<int> index1 = {})
+    {
+        const int n = node(kind, index1);
+        return n >= 0 && model()->isDisabled(n);
+    }
+    // Selects the node as a click in the tree does; returns its page.
+    QWidget* select(K kind, std::optional<int> index1 = {})
+    {
+        const int n = node(kind, index1);
+        if (n < 0 || model()->isDisabled(n)) {
+            ADD_FAILURE() << "node " << int(kind) << " cannot be selected";
+            return nullptr;
+        }
+        tree()->setFocus();
+        tree()->selectNode(model()->findNode(K::Info));
+        tree()->selectNode(n);
+        QApplication::processEvents();
+        return tree()->dispatcher()->page(tree()->dispatcher()->currentPageName());
+    }
+    // The window active again, as after the phone dialog closed.
+    void activate()
+    {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    bool boxChecked(K kind, std::optional<int> index1, const char* box)
+    {
+        QWidget* page = select(kind, index1);
+        auto* b = page ? page->findChild<QCheckBox*>(QString::fromLatin1(box)) : nullptr;
+        EXPECT_NE(b, nullptr) << box;
+        return b != nullptr && b->isChecked();
+    }
+    TProjectInfo readBack()
+    {
+        TProjectInfo r;
+        ResetProject(r, ed);
+        DecodeDeviceImage(EncodeDeviceImage(info(), ed), r, ed);
+        return r;
+    }
+    QString number(int entry) { return QStringLiteral("8916100") + QString::number(entry); }
+};
+
+// Input 1, the GSM test and the periodic test report by CLIP to `entry`, or,
+// with 0, do not report by CLIP: in the record, on their report pages, in
+// the input's summary, in the tree and in the image read back.
+void expectClipReports(Window& w, int entry)
+{
+    const bool on = entry != 0;
+    const TProjectInfo& r = w.info();
+    EXPECT_EQ(bool(r.input(1).ReportKinds & RkClip), on);
+    EXPECT_EQ(r.input(1).Clip.Ev1Phone, entry);
+    EXPECT_EQ(bool(r.GsmReportKinds & RkClip), on);
+    EXPECT_EQ(r.GsmClip.Ev1Phone, entry);
+    EXPECT_EQ(bool(r.PerReportKinds & RkClip), on);
+    EXPECT_EQ(r.PerClip.Ev1Phone, entry);
+
+    EXPECT_EQ(w.nodeDisabled(K::InputClip, 1), !on);
+    EXPECT_EQ(w.nodeDisabled(K::GsmClip), !on);
+    EXPECT_EQ(w.nodeDisabled(K::PeriodicClip), !on);
+
+    EXPECT_EQ(w.boxChecked(K::InputReport, 1, "ReportCButton3"), on);
+    EXPECT_EQ(w.boxChecked(K::GsmReports, {}, "CBoxRepGSM1"), on);
+    EXPECT_EQ(w.boxChecked(K::PeriodicReports, {}, "RepPerCButton2"), on);
+    if (on) {
+        QWidget* summary = w.select(K::Input, 1);
+        auto* list = summary ? summary->findChild<TExtensionList*>(QStringLiteral("ExtensionList2")) : nullptr;
+        ASSERT_NE(list, nullptr);
+        QStringList clipRows = list->lines().filter(QStringLiteral("CLIP"));
+        EXPECT_EQ(clipRows.filter(w.number(entry)).size(), 1) << clipRows.join(QStringLiteral("\n")).toStdString();
+    }
+
+    const TProjectInfo read = w.readBack();
+    EXPECT_EQ(bool(read.input(1).ReportKinds & RkClip), on);
+    EXPECT_EQ(read.input(1).Clip.Ev1Phone, entry);
+    EXPECT_EQ(bool(read.GsmReportKinds & RkClip), on);
+    EXPECT_EQ(read.GsmClip.Ev1Phone, entry);
+    EXPECT_EQ(bool(read.PerReportKinds & RkClip), on);
+    EXPECT_EQ(read.PerClip.Ev1Phone, entry);
+}
+
+class PhoneBookClipWindowTest : public ::testing::TestWithParam<Program> {
+protected:
+    void SetUp() override { clearSettings(GetParam().edition()); }
+    void TearDown() override { clearSettings(GetParam().edition()); }
+};
+
+} // namespace
+
+TEST_P(PhoneBookClipWindowTest, EmptiedClipPhoneMovesToTheFirstUsedEntryOrSwitchesTheReportOff)
+{
+    Window w(GetParam());
+    w.window->resize(1280, 1024);
+    w.window->show();
+    w.activate();
+    QGuiApplication::clipboard()->clear();
+
+    // Entries 1, 4, 6 and 8 listed; input 1, the GSM test and the periodic
+    // test report by CLIP only, to entry 1.
+    TProjectInfo& r = w.info();
+    for (int e = 1; e <= w.ed.phoneBookSize; ++e) {
+        TPhoneInfo* p = r.phoneEntry(e, w.ed.phoneBookSize);
+        p->Empty = 1;
+        p->Number.clear();
+    }
+    for (int e : {1, 4, 6, 8}) {
+        TPhoneInfo* p = r.phoneEntry(e, w.ed.phoneBookSize);
+        p->Empty = 0;
+        p->Number = w.number(e).toLatin1();
+    }
+    InputRecord& in1 = r.input(1);
+    in1.Enabled = true;
+    in1.ReportKinds = RkClip;
+    in1.Clip = ClipSettings{1, 0, false, 0, 0, false, false};
+    r.GsmTestOn = r.PerTestOn = true;
+    r.GsmReportKinds = r.PerReportKinds = RkClip;
+    r.GsmClip = r.PerClip = ClipSettings{1, 0, false, 0, 0, false, false};
+    w.tree()->UpdateAllNodeStates();
+    expectClipReports(w, 1);
+
+    w.select(K::Phones);
+    auto* grid = w.window->findChild<PhoneGridView*>(QStringLiteral("VirtualDrawTree4"));
+    ASSERT_NE(grid, nullptr);
+    PhoneGridModel* gridModel = grid->gridModel();
+    auto* phDelete = w.window->findChild<QAction*>(QStringLiteral("ActPhDelete"));
+    auto* phPaste = w.window->findChild<QAction*>(QStringLiteral("ActPhPaste"));
+    ASSERT_NE(phDelete, nullptr);
+    ASSERT_NE(phPaste, nullptr);
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phDelete->isEnabled(); }, 2000));
+
+    // Delete entry 1: the reports call the first used entry, 4.
+    grid->selectEntry(1);
+    phDelete->trigger();
+    ASSERT_TRUE(r.isPhoneEmpty(1, w.ed.phoneBookSize));
+    EXPECT_TRUE(w.window->project().ModifiedFlag);
+    {
+        SCOPED_TRACE("Delete 1");
+        expectClipReports(w, 4);
+    }
+
+    // Edit entry 4 to an empty number (double click, OK on an empty text): 6.
+    w.select(K::Phones);
+    bool seen = false;
+    answerPhoneDialog(QString(), &seen);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(gridModel->index(3, 0)).center());
+    ASSERT_TRUE(seen);
+    ASSERT_TRUE(r.isPhoneEmpty(4, w.ed.phoneBookSize));
+    {
+        SCOPED_TRACE("Edit 4 to empty");
+        expectClipReports(w, 6);
+    }
+
+    // Paste a text without digits into entry 6: 8.
+    w.activate();
+    w.select(K::Phones);
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    grid->setFocus();
+    grid->selectEntry(6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phPaste->isEnabled(); }, 2000));
+    phPaste->trigger();
+    ASSERT_TRUE(r.isPhoneEmpty(6, w.ed.phoneBookSize));
+    {
+        SCOPED_TRACE("Paste abc into 6");
+        expectClipReports(w, 8);
+    }
+
+    // Delete the last listed entry through the popup menu of input 1's CLIP
+    // grid: no report can call any more, so CLIP goes off and the CLIP page,
+    // its node greyed, gives way.
+    QWidget* clipPage = w.select(K::InputClip, 1);
+    auto* clipGrid = clipPage ? clipPage->findChild<PhoneGridView*>(QStringLiteral("VirtualDrawTree3")) : nullptr;
+    ASSERT_NE(clipGrid, nullptr);
+    const QPoint at = clipGrid->visualRect(clipGrid->gridModel()->index(7, 0)).center();
+    bool chosen = false;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->actions().contains(phDelete))
+            return;
+        chosen = true;
+        menu->setActiveAction(phDelete);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QContextMenuEvent popup(QContextMenuEvent::Mouse, at, clipGrid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(clipGrid->viewport(), &popup);
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(r.isPhoneEmpty(8, w.ed.phoneBookSize));
+    QApplication::processEvents();
+    EXPECT_NE(w.tree()->dispatcher()->currentPageName().toStdString(), "CLIP_Set");
+    {
+        SCOPED_TRACE("Delete 8, the last");
+        expectClipReports(w, 0);
+    }
+    // The input and the tests stay switched on.
+    EXPECT_TRUE(in1.Enabled);
+    EXPECT_TRUE(r.GsmTestOn);
+    EXPECT_TRUE(r.PerTestOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(FivePrograms, PhoneBookClipWindowTest, ::testing::ValuesIn(kPrograms),
+                         [](const ::testing::TestParamInfo<Program>& info) {
+                             std::string s = info.param.name;
+                             for (char& c : s)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return s;
+                         });
