@@ -1,8 +1,8 @@
 // A program as StartProgram runs it: the name it gives itself, the caption of
 // its window, the settings file it keeps, and the language of Qt's own
-// dialogs (message-box buttons, file dialog, print preview) that its commands
-// bring up. The series programs are Russian; the multilingual one keeps its
-// English.
+// dialogs (message-box buttons, file dialog, print preview and print dialog)
+// that its commands bring up. The series programs are Russian; the
+// multilingual one keeps its English.
 #include "core/device_credential.h"
 #include "core/edition.h"
 #include "series/series_edition.h"
@@ -17,10 +17,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -42,6 +44,7 @@ struct ProgramCase {
     QString fileDialogOpen;
     QString previewTitle;
     QString previewZoomIn;
+    QString printPdfPrinter; // the print dialog's "Print to File (PDF)"
 };
 
 WindowHooks series72Hooks()
@@ -66,6 +69,7 @@ struct Seen {
     QString fileDialogCancel;
     QString previewTitle;
     QStringList previewActions;
+    QStringList printers;
 };
 
 template <class T>
@@ -137,11 +141,24 @@ void tour(TApplicationForm& w, const Edition& edition, Seen& seen)
     });
     w.action(QStringLiteral("ActOpen"))->trigger();
 
-    // Print Preview
+    // Print Preview, and the print dialog its Print brings up
     whenShown<QPrintPreviewDialog>([&seen](QPrintPreviewDialog* preview) {
         seen.previewTitle = preview->windowTitle();
-        for (QAction* a : preview->findChildren<QAction*>())
+        QAction* print = nullptr;
+        for (QAction* a : preview->findChildren<QAction*>()) {
             seen.previewActions << a->text();
+            if (a->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                print = a;
+        }
+        if (print) {
+            whenShown<QPrintDialog>([&seen](QPrintDialog* dialog) {
+                if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+                    for (int i = 0; i < printers->count(); ++i)
+                        seen.printers << printers->itemText(i);
+                dialog->reject();
+            });
+            print->trigger();
+        }
         preview->reject();
     });
     w.action(QStringLiteral("ActPrntPrev"))->trigger();
@@ -195,12 +212,14 @@ TEST(ProgramStart, NamesItselfByItsTitleAndQtDialogsSpeakItsLanguage)
          QStringLiteral("TARVelon PRO [Untitled]  v7.2x"),
          {QStringLiteral("&Да"), QStringLiteral("&Нет"), QStringLiteral("Отмена")},
          {QStringLiteral("Перейти к:"), QStringLiteral("&Имя файла:"), QStringLiteral("Типы файлов:")},
-         QStringLiteral("&Открыть"), QStringLiteral("Просмотр печати"), QStringLiteral("Увеличить")},
+         QStringLiteral("&Открыть"), QStringLiteral("Просмотр печати"), QStringLiteral("Увеличить"),
+         QStringLiteral("Печать в файл (PDF)")},
         {"multilingual", &MultilingualEdition(), WindowHooks(), QStringLiteral("Tarvelon"),
          QStringLiteral("TARVelon PRO [Untitled]  V.4.0.4"),
          {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")},
          {QStringLiteral("Look in:"), QStringLiteral("File &name:"), QStringLiteral("Files of type:")},
-         QStringLiteral("&Open"), QStringLiteral("Print Preview"), QStringLiteral("Zoom in")},
+         QStringLiteral("&Open"), QStringLiteral("Print Preview"), QStringLiteral("Zoom in"),
+         QStringLiteral("Print to File (PDF)")},
     };
     for (const ProgramCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,6 +242,7 @@ TEST(ProgramStart, NamesItselfByItsTitleAndQtDialogsSpeakItsLanguage)
         EXPECT_EQ(seen.fileDialogCancel, c.closeQuestionButtons.last());
         EXPECT_EQ(seen.previewTitle, c.previewTitle);
         EXPECT_TRUE(seen.previewActions.contains(c.previewZoomIn)) << seen.previewActions.join(", ").toStdString();
+        EXPECT_TRUE(seen.printers.contains(c.printPdfPrinter)) << seen.printers.join(", ").toStdString();
 
         // the run leaves the process as it found it
         EXPECT_EQ(QCoreApplication::applicationName(), application);
