@@ -300,11 +300,11 @@ struct Edition {
     QString textTableResource;     // built-in texts (resource path)
     QString menuTableResource;
     // The program's own texts that the text table has no slot for
-    // (core/program_texts.h); the English table by default.
-    QString programTextResource = QStringLiteral(":/texts/english_program.tsv");
+    // (core/program_texts.h); empty: the English ones.
+    QString programTextResource;
     // The language of Qt's own dialogs (message-box buttons, file dialogs,
-    // print preview): the locale of Qt's translation ("ru"); empty: Qt's
-    // English.
+    // print preview and print dialog): the locale of Qt's translation ("ru");
+    // empty: Qt's English.
     QString qtTranslationLocale;
     // settings dialog: the name of the built-in language's entry (empty: the
     // multilingual "English (Default)"); whether choosing that entry stores its
