@@ -3,7 +3,7 @@
 # but only those that are missing. Sourced by scripts/run and scripts/test.
 tarvelon_install_deps() {
   local pkgs=(build-essential cmake ninja-build pkg-config ccache
-              qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
+              qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n libgl-dev
               libgtest-dev libgmock-dev googletest libbenchmark-dev
               poppler-utils fonts-dejavu-core "$@")
   local missing=()

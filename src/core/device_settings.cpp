@@ -1,17 +1,42 @@
 #include "core/device_settings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
 
+struct SettingsFileName {
+    QString organization;
+    QString application;
+};
+
+SettingsFileName& deviceSettingsFile()
+{
+    static SettingsFileName name;
+    return name;
+}
+
 QVariant readDeviceValue(const QString& name)
 {
-    QSettings s;
-    s.beginGroup(QStringLiteral("Device"));
-    return s.value(name);
+    const auto s = OpenDeviceSettingsFile();
+    s->beginGroup(QStringLiteral("Device"));
+    return s->value(name);
 }
 
 } // namespace
+
+void SetDeviceSettingsFile(const QString& organization, const QString& application)
+{
+    deviceSettingsFile() = {organization, application};
+}
+
+std::unique_ptr<QSettings> OpenDeviceSettingsFile()
+{
+    const SettingsFileName& named = deviceSettingsFile();
+    if (named.application.isEmpty())
+        return std::make_unique<QSettings>(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    return std::make_unique<QSettings>(named.organization, named.application);
+}
 
 quint32 DeviceSettingWord(const QString& name, quint32 fallback)
 {

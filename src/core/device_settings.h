@@ -2,11 +2,22 @@
 // Values of the settings group "Device": keys shared with the device and with
 // project files (digest initial words, credential constants). They are not
 // offered in any dialog; an absent or invalid value falls back to its default.
-// The settings location is the application's (organisation and application
-// name set at start-up).
+// They live in the program's settings file, which a program names at
+// start-up (its edition's organisation and application); until then the
+// application object's organisation and application name it.
 
 #include <QByteArray>
 #include <QString>
+
+#include <memory>
+
+class QSettings;
+
+// Names the settings file the values are read from; empty names: the
+// application object's again.
+void SetDeviceSettingsFile(const QString& organization, const QString& application);
+// The settings file the values are read from (the "Device" group not entered).
+std::unique_ptr<QSettings> OpenDeviceSettingsFile();
 
 // A 32-bit word stored as eight hex digits.
 quint32 DeviceSettingWord(const QString& name, quint32 fallback);

@@ -9,6 +9,7 @@ Edition makeMultilingual()
     Edition e;
     e.id = QStringLiteral("multilingual");
     e.applicationTitle = QStringLiteral("TARVelon PRO");
+    e.processTitle = QStringLiteral("Tarvelon");
     e.captionTag = QStringLiteral("  V.4.0.4");
     e.versionLabel = QStringLiteral("Version 4.0.4");
     e.settingsOrganization = QStringLiteral("KELMARONT");

@@ -138,6 +138,13 @@ struct SheetRules {
     // the test on, unchecking the last one switches it off (else the last
     // kind cannot be unchecked).
     bool reportKindsSwitchTest = false;
+    // What stands between the phone caption and its number on the GSM SMS
+    // page and the power-supply DATA and SMS pages ("User Phone #1").
+    const char* phoneNumberMark = " #";
+    QString numberedPhone(const QString& caption, int number) const
+    {
+        return caption + QString::fromUtf8(phoneNumberMark) + QString::number(number);
+    }
     // The fixed texts the GSM SMS page shows and stores (event, restore).
     const char* gsmLowSignalText = "LOW SIGNAL LEVEL   ";
     const char* gsmNormalSignalText = "NORMAL SIGNAL LEVEL";
@@ -213,7 +220,9 @@ struct Edition {
     QString captionTag;        // appended to the caption: "  V.4.0.4"
     QString versionLabel;      // About box: "Version 4.0.4"
     QString versionTag;        // series: "7.2x" (the caption ends "]  v" + tag)
-    QString processTitle;      // the application object's title; empty = applicationTitle
+    // The application's own title (its name to the desktop and accessibility
+    // tools); empty = applicationTitle. The settings keep their own names.
+    QString processTitle;
     QStringList firmwareNote;  // series About box: the firmware versions served
     // Help: the contents file and the what's-new file (series), looked up in
     // the program folder; empty = none.
@@ -290,6 +299,13 @@ struct Edition {
     QByteArray codePage;           // 8-bit code page of device texts and language files
     QString textTableResource;     // built-in texts (resource path)
     QString menuTableResource;
+    // The program's own texts that the text table has no slot for
+    // (core/program_texts.h); empty: the English ones.
+    QString programTextResource;
+    // The language of Qt's own dialogs (message-box buttons, file dialogs,
+    // print preview and print dialog): the locale of Qt's translation ("ru");
+    // empty: Qt's English.
+    QString qtTranslationLocale;
     // settings dialog: the name of the built-in language's entry (empty: the
     // multilingual "English (Default)"); whether choosing that entry stores its
     // name as SettingLanguage (else an empty value); whether choosing a

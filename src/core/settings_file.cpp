@@ -1,6 +1,8 @@
 #include "core/settings_file.h"
 
 #include "core/edition.h"
+#include "core/program_texts.h"
+#include "core/safe_format.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -206,6 +208,10 @@ bool SettingsFile::commit()
 
 QString SettingsNotSavedText(const SettingsFile& file)
 {
-    return QStringLiteral("The settings could not be saved to %1: %2.\nThe settings file was left as it was.")
-        .arg(file.fileName(), file.errorString());
+    return SafeFormat(ProgramText(ProgramTextKey::SettingsNotSaved), {file.fileName(), file.errorString()});
+}
+
+QString SettingsNotSavedText(const SettingsFile& file, const Edition& edition)
+{
+    return SafeFormat(ProgramText(edition, ProgramTextKey::SettingsNotSaved), {file.fileName(), file.errorString()});
 }

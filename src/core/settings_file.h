@@ -54,5 +54,7 @@ private:
     int m_commits = 0;
 };
 
-// A message for the user: the settings file and the reason.
+// A message for the user: the settings file and the reason (in the edition's
+// language; without one, in English).
 QString SettingsNotSavedText(const SettingsFile& file);
+QString SettingsNotSavedText(const SettingsFile& file, const Edition& edition);

@@ -1,5 +1,7 @@
 #include "serial/serial_transport.h"
 
+#include "core/program_texts.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -35,22 +37,21 @@ int DrainDeadlineMs(qint64 bytes, const SerialLineSettings& settings)
     return int(qMin<qint64>(2 * lineMs + kDrainMarginMs, std::numeric_limits<int>::max()));
 }
 
-QString PortOpenFailureReason(QSerialPort::SerialPortError error)
+const char* PortOpenFailureKey(QSerialPort::SerialPortError error)
 {
     switch (error) {
-    case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("the port does not exist");
-    case QSerialPort::PermissionError:
-        return QStringLiteral("permission denied or the port is in use (is the user in the dialout group?)");
-    case QSerialPort::OpenError:
-        return QStringLiteral("the port is already open");
-    case QSerialPort::UnsupportedOperationError:
-        return QStringLiteral("the port does not accept the line settings");
-    case QSerialPort::ResourceError:
-        return QStringLiteral("the port is not available");
-    default:
-        return QStringLiteral("the port cannot be opened");
+    case QSerialPort::DeviceNotFoundError: return ProgramTextKey::PortReasonNotFound;
+    case QSerialPort::PermissionError: return ProgramTextKey::PortReasonPermission;
+    case QSerialPort::OpenError: return ProgramTextKey::PortReasonAlreadyOpen;
+    case QSerialPort::UnsupportedOperationError: return ProgramTextKey::PortReasonLineSettings;
+    case QSerialPort::ResourceError: return ProgramTextKey::PortReasonNotAvailable;
+    default: return ProgramTextKey::PortReasonOther;
     }
+}
+
+QString PortOpenFailureReason(QSerialPort::SerialPortError error)
+{
+    return ProgramText(PortOpenFailureKey(error));
 }
 
 SerialTransport::SerialTransport(QObject* parent) : QObject(parent)
@@ -83,9 +84,11 @@ bool SerialTransport::open(QString* reason)
 {
     if (m_port.isOpen())
         return true;
+    m_openFailureKey = nullptr;
     if (m_portName.trimmed().isEmpty()) {
+        m_openFailureKey = ProgramTextKey::PortReasonNoName;
         if (reason)
-            *reason = QStringLiteral("no port is selected");
+            *reason = ProgramText(m_openFailureKey);
         return false;
     }
     m_port.setPortName(m_portName);
@@ -95,8 +98,9 @@ bool SerialTransport::open(QString* reason)
     m_port.setStopBits(m_settings.stopBits);
     m_port.setFlowControl(m_settings.flowControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
+        m_openFailureKey = PortOpenFailureKey(m_port.error());
         if (reason)
-            *reason = PortOpenFailureReason(m_port.error());
+            *reason = ProgramText(m_openFailureKey);
         m_port.clearError();
         return false;
     }

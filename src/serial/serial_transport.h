@@ -35,7 +35,9 @@ struct SerialLineSettings {
 // the line needs for them, plus a margin for the driver.
 int DrainDeadlineMs(qint64 bytes, const SerialLineSettings& settings);
 
-// Why a port could not be opened, as a fixed text.
+// Why a port could not be opened: the key of the program's own text
+// (core/program_texts.h), and that text in English.
+const char* PortOpenFailureKey(QSerialPort::SerialPortError error);
 QString PortOpenFailureReason(QSerialPort::SerialPortError error);
 
 class SerialTransport : public QObject, public ByteTransport {
@@ -52,8 +54,10 @@ public:
     const SerialLineSettings& lineSettings() const { return m_settings; }
 
     // Opens the port with the line settings. On failure the port stays closed
-    // and `reason` gets a fixed text naming why.
+    // and `reason` gets a fixed text naming why (in English; openFailureKey()
+    // names it for a program that words it in its own language).
     bool open(QString* reason = nullptr);
+    const char* openFailureKey() const { return m_openFailureKey; }
     void close();
 
     // ByteTransport
@@ -93,6 +97,7 @@ private:
     QByteArray m_capture;
     QByteArray m_otherReceived; // bytes received while capture is off
     QString m_linkError;
+    const char* m_openFailureKey = nullptr;
     qint64 m_unflushed = 0; // bytes queued since the last flush
     ModemLines m_linesAtOpen;
     OutputQueueProbe m_outputQueue;

@@ -27,6 +27,8 @@ Edition makeSeries72()
     // The window caption reads "TARVelon PRO [name]  v7.2x".
     e.applicationTitle = QStringLiteral("TARVelon PRO");
     e.processTitle = QStringLiteral("TARVelonPro");
+    // Qt's own dialogs speak Russian too.
+    e.qtTranslationLocale = QStringLiteral("ru");
     e.versionTag = QStringLiteral("7.2x");
     e.captionTag = QStringLiteral("  v7.2x");
     e.versionLabel = QStringLiteral("Version 7.2x.02");

@@ -22,6 +22,7 @@ void ApplySeriesSheetRules(Edition& edition)
     edition.sheets.gsmLowSignalText = "LOW SIGNAL GSM LEVEL   ";
     edition.sheets.gsmNormalSignalText = "NORMAL SIGNAL GSM LEVEL";
     edition.sheets.dataPageModeCaptions = true;
+    edition.sheets.phoneNumberMark = " ";
     edition.sheets.gsmClipTitleKey = "TREEGSM_CLIP";
     edition.sheets.gsmClipHeaderKeepsUsedRestore = true;
     edition.sheets.gsmClipCycleEveryHolder = true;

@@ -39,6 +39,11 @@ QString SeriesMenuTableResource(SeriesTextSet set)
                                           : QStringLiteral(":/series_texts/series_menu.tsv");
 }
 
+QString SeriesProgramTextResource()
+{
+    return QStringLiteral(":/series_texts/series_program.tsv");
+}
+
 int SeriesTextTableSize(SeriesTextSet set)
 {
     switch (set) {
@@ -60,6 +65,7 @@ void UseSeriesTextTables(Edition& edition, SeriesTextSet set)
     edition.menuTableSize = kMenuSize;
     edition.textTableResource = SeriesTextTableResource(set);
     edition.menuTableResource = SeriesMenuTableResource(set);
+    edition.programTextResource = SeriesProgramTextResource();
 }
 
 const QVector<int>& SeriesFixedSlots()

@@ -24,12 +24,15 @@ enum class SeriesTextSet {
     Series82, // 8.2x: 538 texts, other fixed texts, menu slot 94 empty
 };
 
-// Points the edition at the table files of `set` and sets its table sizes.
+// Points the edition at the table files of `set` (and at the series
+// programs' own texts) and sets its table sizes.
 void UseSeriesTextTables(Edition& edition, SeriesTextSet set);
 
 // Resource paths of the table files (for tests and tools).
 QString SeriesTextTableResource(SeriesTextSet set);
 QString SeriesMenuTableResource(SeriesTextSet set);
+// The series programs' own texts (core/program_texts.h), alike in every edition.
+QString SeriesProgramTextResource();
 int SeriesTextTableSize(SeriesTextSet set);
 
 // Slots of the 5.2x/6.2x/7.2x table that have no key: texts no language file

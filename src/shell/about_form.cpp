@@ -1,5 +1,7 @@
 #include "shell/about_form.h"
 
+#include "core/program_texts.h"
+
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -15,7 +17,7 @@
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(ProgramText(ProgramTextKey::AboutCaption));
     setModal(true);
     // single border, no border icons
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -45,11 +47,12 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setAlignment(Qt::AlignHCenter);
     Label3->hide();
-    auto* rights = new QLabel(QStringLiteral("Copyright \u00A9 KELMARONT. All rights reserved."), this);
-    QFont small = rights->font();
+    Rights = new QLabel(ProgramText(ProgramTextKey::AboutRights), this);
+    Rights->setObjectName(QStringLiteral("Rights"));
+    QFont small = Rights->font();
     if (small.pointSize() > 2)
         small.setPointSize(small.pointSize() - 1);
-    rights->setFont(small);
+    Rights->setFont(small);
     auto* mailCaption = new QLabel(QStringLiteral("E- mail :"), this);
 
     QFont link = font();
@@ -84,7 +87,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(Label1, 0, Qt::AlignHCenter);
     layout->addWidget(Label2, 0, Qt::AlignHCenter);
     layout->addWidget(Label3, 0, Qt::AlignHCenter);
-    layout->addWidget(rights, 0, Qt::AlignHCenter);
+    layout->addWidget(Rights, 0, Qt::AlignHCenter);
     layout->addLayout(mailRow);
     layout->addWidget(Label8);
     layout->addStretch();
@@ -162,6 +165,11 @@ void TAboutForm::setFirmwareNote(const QStringList& lines)
 {
     Label3->setText(lines.join(QLatin1Char('\n')));
     Label3->setVisible(!lines.isEmpty());
+}
+
+void TAboutForm::setRightsText(const QString& text)
+{
+    Rights->setText(text);
 }
 
 void TAboutForm::showEvent(QShowEvent* event)

@@ -28,6 +28,8 @@ public:
     // The firmware versions the program serves, one line each (series
     // editions); no lines: the label stays hidden.
     void setFirmwareNote(const QStringList& lines);
+    // The line of small print with the maker's rights.
+    void setRightsText(const QString& text);
 
     static QString makerMailAddress();
     static QString makerWebAddress();
@@ -40,6 +42,7 @@ public:
     QLabel* Label1 = nullptr; // product name
     QLabel* Label2 = nullptr; // version
     QLabel* Label3 = nullptr; // firmware note
+    QLabel* Rights = nullptr; // the maker's rights
     QLabel* Label7 = nullptr; // mail link
     QLabel* Label8 = nullptr; // web link
     QPushButton* BitBtn1 = nullptr;

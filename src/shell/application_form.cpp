@@ -8,6 +8,7 @@
 #include "tree/node_kind.h"
 
 #include "core/edition.h"
+#include "core/program_texts.h"
 #include "core/safe_format.h"
 #include "core/settings_file.h"
 #include "language/language_switch.h"
@@ -225,6 +226,8 @@ void TApplicationForm::CreateDialogs()
         m_aboutForm = new TAboutForm(this);
         m_aboutForm->setVersionText(m_edition.versionLabel);
         m_aboutForm->setFirmwareNote(m_edition.firmwareNote);
+        m_aboutForm->setWindowTitle(ProgramText(m_edition, ProgramTextKey::AboutCaption));
+        m_aboutForm->setRightsText(ProgramText(m_edition, ProgramTextKey::AboutRights));
     }
     if (!m_inVoltLib)
         m_inVoltLib = new TInVoltLib(this);
@@ -1237,7 +1240,7 @@ bool TApplicationForm::showEditionHelpFile(const QString& fileName)
         return false;
     }
     if (!m_help->showContents(path)) {
-        showError(QStringLiteral("The help file could not be opened:\n") + QDir::toNativeSeparators(path));
+        showError(SafeFormat(ProgramText(m_edition, ProgramTextKey::HelpNotOpened), {QDir::toNativeSeparators(path)}));
         return false;
     }
     return true;
@@ -1253,10 +1256,9 @@ QString TApplicationForm::helpNotOpenedText(const QString& file, const QString& 
 {
     const QString settingsFile = OpenSettings(m_edition)->fileName();
     if (file.trimmed().isEmpty())
-        return QStringLiteral("The help file could not be opened: no help file is named by the setting \"%1\" in %2.")
-            .arg(settingName, settingsFile);
-    return QStringLiteral("The help file could not be opened:\n%1\nLooked for at %2 (the setting \"%3\" in %4).")
-        .arg(file, QFileInfo(file).absoluteFilePath(), settingName, settingsFile);
+        return SafeFormat(ProgramText(m_edition, ProgramTextKey::HelpNotNamed), {settingName, settingsFile});
+    return SafeFormat(ProgramText(m_edition, ProgramTextKey::HelpNotFound),
+                      {file, QFileInfo(file).absoluteFilePath(), settingName, settingsFile});
 }
 
 void TApplicationForm::ActContentsExecute()

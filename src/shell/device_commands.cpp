@@ -3,6 +3,7 @@
 #include "core/code_page.h"
 #include "core/device_credential.h"
 #include "core/image_codec.h"
+#include "core/program_texts.h"
 #include "core/project.h"
 #include "core/safe_format.h"
 #include "core/text_table.h"
@@ -63,15 +64,14 @@ void DeviceCommands::setMessagePresenter(DeviceMessagePresenter presenter)
     m_code->setMessagePresenter(presenter);
 }
 
-QString DeviceCommands::NoPortSelectedText()
+QString DeviceCommands::NoPortSelectedText() const
 {
-    return QStringLiteral("No serial port is selected: choose the CPU port (the setting \"CPUPort\") "
-                          "in the COM port page of the settings.");
+    return ProgramText(m_project.edition(), ProgramTextKey::PortNotSelected);
 }
 
-QString DeviceCommands::PortOpenFailedTemplate()
+QString DeviceCommands::PortOpenFailedText(const QString& port, const QString& reason) const
 {
-    return QStringLiteral("The port %s cannot be opened: %s.");
+    return SafeFormat(ProgramText(m_project.edition(), ProgramTextKey::PortOpenFailed), {port, reason});
 }
 
 void DeviceCommands::message(ExchangeIcon icon, const QString& text)
@@ -91,7 +91,9 @@ bool DeviceCommands::openPort()
     QString reason;
     if (m_port.open(&reason))
         return true;
-    message(ExchangeIcon::Error, SafeFormat(PortOpenFailedTemplate(), {m_port.portName(), reason}));
+    if (const char* key = m_port.openFailureKey())
+        reason = ProgramText(m_project.edition(), key);
+    message(ExchangeIcon::Error, PortOpenFailedText(m_port.portName(), reason));
     return false;
 }
 
@@ -211,14 +213,15 @@ DeviceCredential DeviceCommands::writeCredential()
     const DeviceCredential c = DeviceCredentialFromSettings(m_project.edition().exchange.sentenceStart, &refused);
     if (refused && !m_sentenceRefusalShown) {
         m_sentenceRefusalShown = true;
-        message(ExchangeIcon::Information, SafeFormat(SentenceRefusedTemplate(), {QString::fromLatin1(kWriteSentenceKey)}));
+        message(ExchangeIcon::Information, SentenceRefusedText());
     }
     return c;
 }
 
-QString DeviceCommands::SentenceRefusedTemplate()
+QString DeviceCommands::SentenceRefusedText() const
 {
-    return QStringLiteral("The setting Device/%s does not suit this device; the built-in sentence is sent.");
+    return SafeFormat(ProgramText(m_project.edition(), ProgramTextKey::SentenceRefused),
+                      {QString::fromLatin1(kWriteSentenceKey)});
 }
 
 void DeviceCommands::ActReadExecute()

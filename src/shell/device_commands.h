@@ -66,12 +66,13 @@ public:
     void ActWriteExecute();
     void ActCodeExecute();
 
-    // The fixed text of a port that cannot be opened: "%s" the port, "%s" the reason.
-    static QString PortOpenFailedTemplate();
-    // The fixed text shown once when the stored write sentence is refused.
-    static QString SentenceRefusedTemplate();
-    // The fixed text when no port is chosen at all: names the port setting.
-    static QString NoPortSelectedText();
+    // The program's own texts (core/program_texts.h) in the edition's
+    // language. A port that cannot be opened: the port and the reason.
+    QString PortOpenFailedText(const QString& port, const QString& reason) const;
+    // Shown once when the stored write sentence is refused.
+    QString SentenceRefusedText() const;
+    // No port is chosen at all: names the port setting.
+    QString NoPortSelectedText() const;
 
 signals:
     // After a read replaced the record.

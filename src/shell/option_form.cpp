@@ -360,7 +360,7 @@ bool TOptionForm::commitSettings(SettingsFile& file, bool tell)
     if (file.commit())
         return true;
     if (tell) {
-        m_settingsError = SettingsNotSavedText(file);
+        m_settingsError = SettingsNotSavedText(file, m_edition);
         m_prompter.message(this, ShellPrompter::Icon::Error, windowTitle(), m_settingsError);
     }
     return false;

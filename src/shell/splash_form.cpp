@@ -1,6 +1,7 @@
 #include "shell/splash_form.h"
 
 #include "core/edition.h"
+#include "core/program_texts.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -9,12 +10,24 @@
 
 TSplashForm::TSplashForm(const Edition& edition, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_title(edition.applicationTitle), m_version(edition.versionLabel)
+      m_title(edition.applicationTitle), m_version(edition.versionLabel),
+      m_subtitle(ProgramText(edition, ProgramTextKey::SplashSubtitle)),
+      m_loading(ProgramText(edition, ProgramTextKey::SplashLoading))
 {
     setObjectName(QStringLiteral("SplashForm"));
     setFixedSize(548, 204);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+QStringList TSplashForm::shownTexts() const
+{
+    return {m_title, m_subtitle, versionLine()};
+}
+
+QString TSplashForm::versionLine() const
+{
+    return m_version + QStringLiteral("  -  ") + m_loading;
 }
 
 void TSplashForm::paintEvent(QPaintEvent*)
@@ -56,13 +69,12 @@ void TSplashForm::paintEvent(QPaintEvent*)
     QFont sub = font();
     sub.setPixelSize(16);
     p.setFont(sub);
-    p.drawText(QRect(132, 86, 400, 30), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("GSM alarm transmitter 3470 configurator"));
+    p.drawText(QRect(132, 86, 400, 30), Qt::AlignLeft | Qt::AlignVCenter, m_subtitle);
 
     QFont small = font();
     small.setPixelSize(11);
     p.setFont(small);
     p.setPen(QColor(70, 78, 90));
     p.drawText(picture.adjusted(8, 0, -8, -6), Qt::AlignRight | Qt::AlignBottom,
-               m_version + QStringLiteral("  -  loading ..."));
+               versionLine());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // TSplashForm: the borderless picture shown while the program loads.
 
+#include <QStringList>
 #include <QWidget>
 
 struct Edition;
@@ -10,10 +11,18 @@ class TSplashForm : public QWidget {
 public:
     explicit TSplashForm(const Edition& edition, QWidget* parent = nullptr);
 
+    // The texts the picture shows: the title, what the program is, and the
+    // small line with the version.
+    QStringList shownTexts() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString versionLine() const;
+
     QString m_title;
     QString m_version;
+    QString m_subtitle; // what the program is, in its language
+    QString m_loading;
 };

@@ -1,5 +1,6 @@
 #include "shell/start_program.h"
 
+#include "core/device_settings.h"
 #include "core/edition.h"
 #include "shell/application_form.h"
 #include "shell/splash_form.h"
@@ -7,17 +8,65 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 
 #include <memory>
 
+namespace {
+
+// The program's name to the desktop and the accessibility tools is its
+// title. The settings file keeps its own name: every reader names it.
+class ProgramIdentity {
+public:
+    explicit ProgramIdentity(const Edition& edition)
+        : m_organization(QCoreApplication::organizationName()), m_application(QCoreApplication::applicationName())
+    {
+        SetDeviceSettingsFile(edition.settingsOrganization, edition.settingsApplication);
+        QCoreApplication::setOrganizationName(edition.settingsOrganization);
+        QCoreApplication::setApplicationName(edition.processTitle.isEmpty() ? edition.applicationTitle
+                                                                            : edition.processTitle);
+    }
+    ~ProgramIdentity()
+    {
+        QCoreApplication::setOrganizationName(m_organization);
+        QCoreApplication::setApplicationName(m_application);
+        SetDeviceSettingsFile(QString(), QString());
+    }
+    ProgramIdentity(const ProgramIdentity&) = delete;
+    ProgramIdentity& operator=(const ProgramIdentity&) = delete;
+
+private:
+    QString m_organization;
+    QString m_application;
+};
+
+// Qt's own dialogs (message-box buttons, file dialogs, print preview and
+// print dialog) in the edition's language, from Qt's translations. Without
+// the translation file they keep Qt's English.
+void LoadQtTranslation(const Edition& edition, QTranslator& translator)
+{
+    if (edition.qtTranslationLocale.isEmpty())
+        return;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator.load(QStringLiteral("qtbase_") + edition.qtTranslationLocale, folder))
+        QCoreApplication::installTranslator(&translator);
+    else
+        qWarning("Qt's translation qtbase_%s was not found in %s; Qt's dialogs stay English.",
+                 qPrintable(edition.qtTranslationLocale), qPrintable(folder));
+}
+
+} // namespace
+
 int StartProgram(const Edition& edition, const WindowHooks& hooks)
 {
-    QCoreApplication::setOrganizationName(edition.settingsOrganization);
-    QCoreApplication::setApplicationName(edition.settingsApplication);
+    const ProgramIdentity identity(edition);
+    QTranslator qtTexts;
+    LoadQtTranslation(edition, qtTexts);
 
     auto splash = std::make_unique<TSplashForm>(edition);
     splash->show();

@@ -308,12 +308,12 @@ GsmSmsTextPage::GsmSmsTextPage(const PageEnvironment& env, QWidget* parent)
     auto* phones = new QGridLayout;
     static const char* const kLabels[2] = {"UserPhGSMLabel1", "UserPhGSMLabel2"};
     static const char* const kCombos[2] = {"GSMSMSComboBox1", "GSMSMSComboBox2"};
-    static const char* const kSuffix[2] = {" #1", " #2"};
+    const SheetRules rules = env.edition ? env.edition->sheets : SheetRules();
     for (int i = 0; i < 2; ++i) {
         const std::size_t k = std::size_t(i);
         m_phoneCaptions[k] = Named(new QLabel(this), kLabels[i]);
-        const QString suffix = QString::fromLatin1(kSuffix[i]);
-        BindText(m_phoneCaptions[k], "SMS_REP_PHON", [suffix](const QString& t) { return t + suffix; });
+        BindText(m_phoneCaptions[k], "SMS_REP_PHON",
+                 [rules, i](const QString& t) { return rules.numberedPhone(t, i + 1); });
         m_combos[k] = Named(new QComboBox(this), kCombos[i]);
         phones->addWidget(m_phoneCaptions[k], 0, i);
         phones->addWidget(m_combos[k], 1, i);

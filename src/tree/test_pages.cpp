@@ -211,7 +211,8 @@ GsmSmsTextPageState BuildGsmSmsTextPage(TProjectInfo& record, const TLanguageTex
     GsmSmsTextPageState s;
     s.eventCaption = texts.t("SMS_REP_EVEN");
     s.restoreCaption = texts.t("SMS_REP_REST");
-    s.phoneCaptions = {texts.t("SMS_REP_PHON") + QStringLiteral(" #1"), texts.t("SMS_REP_PHON") + QStringLiteral(" #2")};
+    s.phoneCaptions = {edition.sheets.numberedPhone(texts.t("SMS_REP_PHON"), 1),
+                       edition.sheets.numberedPhone(texts.t("SMS_REP_PHON"), 2)};
     s.title = texts.t("LIST_CAPT_GSMSMS");
     s.restoreCheckCaption = texts.t("LIST_GSMSMS_VAL1");
     s.testChecked = record.GsmTestOn;

@@ -22,11 +22,6 @@
 
 namespace {
 
-TextBindingRegistry::Transform Suffix(const QString& after)
-{
-    return [after](const QString& t) { return t + after; };
-}
-
 // A display-only edit of a disabled panel.
 QLineEdit* FixedEdit(QWidget* parent, const char* name, const QString& text, int width = 36)
 {
@@ -349,7 +344,9 @@ void VoltagePhonePage::addPhoneCombos(const char* label1, const char* label2, co
     const char* const boxes[2] = {box1, box2};
     for (int i = 0; i < 2; ++i) {
         m_phoneLabels[std::size_t(i)] = Named(new QLabel(this), labels[i]);
-        BindText(m_phoneLabels[std::size_t(i)], "SMS_REP_PHON", Suffix(QStringLiteral(" #%1").arg(i + 1)));
+        const SheetRules rules = m_env.edition ? m_env.edition->sheets : SheetRules();
+        BindText(m_phoneLabels[std::size_t(i)], "SMS_REP_PHON",
+                 [rules, i](const QString& t) { return rules.numberedPhone(t, i + 1); });
         m_combos[std::size_t(i)] = Named(new QComboBox(this), boxes[i]);
         m_combos[std::size_t(i)]->setMinimumWidth(160);
         m_combos[std::size_t(i)]->installEventFilter(this);

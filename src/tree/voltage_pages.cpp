@@ -138,7 +138,8 @@ VoltageDataPageState BuildVoltageDataPage(TProjectInfo& record, const TLanguageT
     s.title = texts.t("VOLT_DATA_CAPT");
     s.fieldCaptions = {texts.t("REP_CIDVAL1"), texts.t("REP_CIDVAL3"), texts.t("REP_CIDVAL4"),
                        texts.t("VOLT_CODE_DC_TST"), texts.t("VOLT_CODE_AC_TST")};
-    s.phoneCaptions = {texts.t("SMS_REP_PHON") + QStringLiteral(" #1"), texts.t("SMS_REP_PHON") + QStringLiteral(" #2")};
+    s.phoneCaptions = {edition.sheets.numberedPhone(texts.t("SMS_REP_PHON"), 1),
+                       edition.sheets.numberedPhone(texts.t("SMS_REP_PHON"), 2)};
     s.acRestoreCaption = texts.t("VOLT_AC_DIS_RMES");
     s.dcRestoreCaption = texts.t("VOLT_DC_DIS_RMES");
     s.phones = FillVoltagePhoneSlots(record, texts, edition, record.VoltDataPhones);
@@ -154,7 +155,8 @@ VoltageSmsPageState BuildVoltageSmsPage(TProjectInfo& record, const TLanguageTex
 {
     VoltageSmsPageState s;
     s.title = texts.t("VOLT_SMS_CAPT");
-    s.phoneCaptions = {texts.t("SMS_REP_PHON") + QStringLiteral(" #1"), texts.t("SMS_REP_PHON") + QStringLiteral(" #2")};
+    s.phoneCaptions = {edition.sheets.numberedPhone(texts.t("SMS_REP_PHON"), 1),
+                       edition.sheets.numberedPhone(texts.t("SMS_REP_PHON"), 2)};
     s.acRestoreCaption = texts.t("VOLT_AC_DIS_RMES");
     s.dcRestoreCaption = texts.t("VOLT_DC_DIS_RMES");
     s.messageCaptions = {texts.t("VOLT_EVMES_DC_C"), texts.t("VOLT_RSMES_DC_C"), texts.t("VOLT_EVMES_AC_C"),

@@ -163,6 +163,44 @@ TEST(SeriesTestPages, DataPagesCaptionTheirConditionRowAndNumberThePhones)
         EXPECT_EQ(m.child<QWidget>("VoltDATA", name), nullptr) << name;
 }
 
+// The GSM SMS page and the power-supply DATA and SMS pages number their two
+// phone captions with a blank ("Номер телефона 1"), as the page is filled and
+// as a language is applied again; the multilingual pages write " #1".
+TEST(SeriesTestPages, GsmSmsAndPowerSupplyPagesNumberThePhonesWithABlank)
+{
+    const struct {
+        NodeKind kind;
+        int index;
+        const char* page;
+        const char* labels[2];
+    } pages[] = {
+        {NodeKind::GsmSms, 1, "GSMSMS_Text", {"UserPhGSMLabel1", "UserPhGSMLabel2"}},
+        {NodeKind::VoltageData, 3, "VoltDATA", {"Label35", "Label36"}},
+        {NodeKind::VoltageSms, 3, "VoltSMS", {"Label110", "Label111"}},
+    };
+    for (const Edition* e : {&Ed72(), &MultilingualEdition()}) {
+        PagesWithBook f(*e);
+        f.project.Info.GsmReportKinds = RkSms;
+        f.project.Info.VoltReportKinds = RkSms | RkData;
+        const QString mark = e == &Ed72() ? QStringLiteral(" ") : QStringLiteral(" #");
+        if (e == &Ed72())
+            ASSERT_EQ(f.t("SMS_REP_PHON"), QStringLiteral("Номер телефона"));
+        for (const auto& p : pages) {
+            SCOPED_TRACE(p.page);
+            f.show(p.kind, p.index, p.index);
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int i = 0; i < 2; ++i) {
+                    auto* label = f.child<QLabel>(p.page, p.labels[i]);
+                    ASSERT_NE(label, nullptr) << p.labels[i];
+                    EXPECT_EQ(label->text(), f.t("SMS_REP_PHON") + mark + QString::number(i + 1))
+                        << e->id.toStdString() << (pass == 0 ? " filled" : " language applied");
+                }
+                TextBindingRegistry::global().apply(f.texts, f.menu);
+            }
+        }
+    }
+}
+
 // The GSM CLIP page has a title of the GSM test, and the grid's first column
 // shows each entry's phone number (never the entry's "NAME" + n).
 TEST(SeriesTestPages, GsmClipPageTitleAndPhoneNumbers)

@@ -459,7 +459,11 @@ TEST_F(SeriesWindowLinkTest, WriteSendsTheFrameAfterTheQuestionAndTheCodeLastTyp
     EXPECT_FALSE(board.lastDataBlock().contains(odd));
     int refusals = 0;
     for (const ShownBox& b : boxes)
-        refusals += b.second.contains(QStringLiteral("WriteSentence")) ? 1 : 0;
+        if (b.second.contains(QStringLiteral("WriteSentence"))) {
+            ++refusals;
+            EXPECT_EQ(b.second, QStringLiteral("Значение настройки Device/WriteSentence не подходит для этого "
+                                               "устройства; передается встроенная фраза."));
+        }
     EXPECT_EQ(refusals, 1);
 }
 

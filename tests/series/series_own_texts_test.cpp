@@ -1,0 +1,145 @@
+// The series programs' own texts, the ones no slot of the language table
+// holds (port messages, the write-sentence notice, the about box, the splash,
+// the help and settings failures): Russian in every series edition, English
+// in the multilingual program, and what a technician meets on screen has no
+// English beyond the fixed names the programs keep.
+#include "series_program_shell.h"
+
+#include "core/edition.h"
+#include "core/program_texts.h"
+#include "core/text_table.h"
+#include "series/editions/fw503/series503_edition.h"
+#include "series/editions/fw503/series503_tree.h"
+#include "series/editions/fw61x/series61_edition.h"
+#include "series/editions/fw82x/series82_edition.h"
+#include "series/pages/series503_pages.h"
+#include "series/series_edition.h"
+#include "series/series_pages.h"
+#include "shell/about_form.h"
+#include "shell/device_commands.h"
+#include "shell/port_settings.h"
+#include "shell/splash_form.h"
+#include "support/exchange_fixture.h" // readable texts in failures
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace {
+
+bool hasCyrillic(const QString& text)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return text.contains(cyrillic);
+}
+
+bool isEnglish(const QString& text)
+{
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    return text.contains(latin) && !hasCyrillic(text);
+}
+
+QStringList englishKeys()
+{
+    QStringList keys;
+    for (const BuiltinTextSlot& entry : BuiltinTexts(EnglishProgramTextResource()).entries)
+        keys << entry.key;
+    return keys;
+}
+
+// Every text of a dialog: its title, its labels and its buttons.
+QStringList dialogTexts(QWidget* dialog)
+{
+    QStringList texts{dialog->windowTitle()};
+    for (QLabel* l : dialog->findChildren<QLabel*>())
+        if (!l->text().isEmpty())
+            texts << l->text();
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+        texts << b->text();
+    return texts;
+}
+
+void noEnglishBeyond(const QStringList& shown, const QStringList& keptEnglish)
+{
+    for (const QString& t : shown)
+        EXPECT_TRUE(!isEnglish(t) || keptEnglish.contains(t)) << "English text \"" << t.toStdString() << "\"";
+}
+
+void noRegistration() {}
+
+} // namespace
+
+TEST(SeriesOwnTexts, EveryOwnTextIsRussianInTheSeriesWithTheSamePlaceholders)
+{
+    const QStringList keys = englishKeys();
+    ASSERT_GE(keys.size(), 18);
+    for (const Edition* e : {&Series72Edition(), &Series503Edition(), &Series61Edition(), &Series82Edition()}) {
+        SCOPED_TRACE(e->id.toStdString());
+        for (const QString& key : keys) {
+            const QByteArray k = key.toLatin1();
+            const QString english = ProgramText(k.constData());
+            const QString russian = ProgramText(*e, k.constData());
+            EXPECT_TRUE(hasCyrillic(russian)) << k.constData() << " \"" << russian.toStdString() << "\"";
+            // the program fills the same things in, in the same order
+            EXPECT_EQ(russian.count(QStringLiteral("%s")), english.count(QStringLiteral("%s"))) << k.constData();
+            EXPECT_EQ(russian.count(QLatin1Char('\n')), english.count(QLatin1Char('\n'))) << k.constData();
+        }
+    }
+    // the multilingual program keeps its English
+    for (const QString& key : keys) {
+        const QByteArray k = key.toLatin1();
+        EXPECT_EQ(ProgramText(MultilingualEdition(), k.constData()), ProgramText(k.constData()));
+        EXPECT_TRUE(isEnglish(ProgramText(k.constData()))) << k.constData();
+    }
+}
+
+TEST(SeriesOwnTexts, TheAboutBoxSplashAndPortMessagesOfASeriesWindowAreRussian)
+{
+    struct Case {
+        const Edition* edition;
+        void (*registerTree)();
+        void (*registerPages)(PageRegistry&);
+    };
+    const Case cases[] = {
+        {&Series72Edition(), &noRegistration, &RegisterSeriesPages},
+        {&Series503Edition(), &RegisterSeries503TreeLayout, &RegisterSeries503Pages},
+    };
+    for (const Case& c : cases) {
+        const Edition& ed = *c.edition;
+        SCOPED_TRACE(ed.id.toStdString());
+        SeriesProgramShell shell(ed, c.registerTree, c.registerPages);
+        TApplicationForm& w = *shell.window;
+        w.FormActivate();
+
+        // the about box as the window sets it up: only the product name, the
+        // version label, the mail caption, OK and the maker's addresses stay
+        TAboutForm* about = w.aboutForm();
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->windowTitle(), QStringLiteral("О программе"));
+        noEnglishBeyond(dialogTexts(about),
+                        {QStringLiteral("TARVelon PRO"), ed.versionLabel, QStringLiteral("E- mail :"),
+                         QStringLiteral("OK"), TAboutForm::makerMailAddress(), TAboutForm::makerWebAddress()});
+
+        // the splash: the product name stays
+        const TSplashForm splash(ed);
+        EXPECT_EQ(splash.shownTexts().size(), 3);
+        noEnglishBeyond(splash.shownTexts(), {ed.applicationTitle});
+
+        // Read without a port, and with a port that is not there
+        std::vector<QString> boxes;
+        w.deviceCommands()->setMessagePresenter(
+            [&boxes](QWidget*, ExchangeIcon, const QString&, const QString& text) { boxes.push_back(text); });
+        SetChosenPortName(w.cpuPort(), QString());
+        w.action(QStringLiteral("ActRead"))->trigger();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], QStringLiteral("Последовательный порт не выбран: выберите CPU порт (параметр "
+                                           "\"CPUPort\") на странице \"COM порт\" окна настроек."));
+        boxes.clear();
+        SetChosenPortName(w.cpuPort(), QStringLiteral("/dev/tarvelon-no-such-port"));
+        w.action(QStringLiteral("ActRead"))->trigger();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], QStringLiteral("Не удается открыть порт /dev/tarvelon-no-such-port: такого порта нет."));
+    }
+}
