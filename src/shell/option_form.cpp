@@ -313,7 +313,7 @@ void TOptionForm::LoadPortSettings()
     const bool was = m_updating;
     m_updating = true;
     SettingsFile file(m_edition);
-    QSettings* s = &file.settings();
+    SettingsFile* s = &file;
     int count = 0;
     if (SettingsInt(*s, QStringLiteral("FileCount"), count))
         m_fileListLength->setValue(count);
@@ -347,7 +347,7 @@ void TOptionForm::LoadPortSettings()
 bool TOptionForm::SavePortSettings(bool tell)
 {
     SettingsFile file(m_edition);
-    QSettings& s = file.settings();
+    SettingsFile& s = file;
     s.setValue(QStringLiteral("SettingPlugin"), m_chosenDeviceType);
     s.setValue(QStringLiteral("CPUPort"), selectedPortText());
     s.setValue(QStringLiteral("FileCount"), fileListLength());
@@ -624,7 +624,7 @@ void TOptionForm::LoadLanguageList()
     m_languages.clear();
     m_languages.append(BuiltInLanguageInfo(m_edition));
     SettingsFile file(m_edition);
-    QSettings* s = &file.settings();
+    SettingsFile* s = &file;
     const QStringList keys = s->childKeys();
     QStringList pathKeys;
     for (const QString& k : keys)
@@ -700,7 +700,7 @@ void TOptionForm::LangComboBoxChange(int index)
     else if (index == 0 && m_edition.storeBuiltInLanguageName && !m_languages.isEmpty())
         value = m_languages[0].Name;
     SettingsFile file(m_edition);
-    file->setValue(QStringLiteral("SettingLanguage"), value);
+    file.setValue(QStringLiteral("SettingLanguage"), value);
     commitSettings(file, true);
 }
 
@@ -750,8 +750,8 @@ void TOptionForm::Button5Click()
                 const int selected = m_langCombo->currentIndex();
                 {
                     SettingsFile file(m_edition);
-                    file->setValue(QStringLiteral("LANGUAGE_NAME") + suffix, name);
-                    file->setValue(QStringLiteral("LANGUAGE_PATH") + suffix, path);
+                    file.setValue(QStringLiteral("LANGUAGE_NAME") + suffix, name);
+                    file.setValue(QStringLiteral("LANGUAGE_PATH") + suffix, path);
                     commitSettings(file, true);
                 }
                 ShowLanguageList();
@@ -772,7 +772,7 @@ void TOptionForm::LoadPluginList()
     m_chosenDeviceType.clear();
     m_plugins.clear();
     SettingsFile file(m_edition);
-    QSettings* s = &file.settings();
+    SettingsFile* s = &file;
     QString type;
     if (SettingsString(*s, QStringLiteral("SettingPlugin"), type))
         m_chosenDeviceType = type;
@@ -817,7 +817,7 @@ bool TOptionForm::SelectPluginByExtension(const QString& extension)
         if (p.Extension == upper) {
             m_chosenDeviceType = p.Type;
             SettingsFile file(m_edition);
-            file->setValue(QStringLiteral("SettingPlugin"), m_chosenDeviceType);
+            file.setValue(QStringLiteral("SettingPlugin"), m_chosenDeviceType);
             commitSettings(file, false); // kept in the dialog; saved again when it closes
             return true;
         }
