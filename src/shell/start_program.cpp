@@ -1,7 +1,9 @@
 #include "shell/start_program.h"
 
 #include "core/edition.h"
+#include "core/file_size_limit.h"
 #include "shell/application_form.h"
+#include "shell/scripted_actions.h"
 #include "shell/splash_form.h"
 
 #include <QApplication>
@@ -29,8 +31,10 @@ int StartProgram(const Edition& edition, const WindowHooks& hooks)
         arguments.removeFirst();
     ShellServices services;
     services.hooks = hooks;
+    KeepRunningPastFileSizeLimit(); // before the window writes its settings
     auto window = std::make_unique<TApplicationForm>(edition, arguments, services);
     window->CreateDialogs();
+    StartScriptedActions(*window);
 
     // Keep the splash up a moment while the event queue runs.
     QElapsedTimer wait;
