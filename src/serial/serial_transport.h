@@ -54,6 +54,7 @@ public:
     // Opens the port with the line settings. On failure the port stays closed
     // and `reason` gets a fixed text naming why.
     bool open(QString* reason = nullptr);
+    // Closes the port at once: bytes still queued are dropped, never sent.
     void close();
 
     // ByteTransport
