@@ -643,8 +643,14 @@ void TOptionForm::LoadLanguageList()
         QString name, path;
         if (pathKey.isEmpty() || !SettingsString(*s, k, name) || !SettingsString(*s, pathKey, path))
             continue;
-        if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || LanguageFileName(path, m_edition.codePage).isEmpty()
-            || LanguageFileName(path, m_edition.codePage) != name) {
+        // Each file is read once: its name here, its texts from the same bytes.
+        QByteArray bytes;
+        const bool read = !path.trimmed().isEmpty() && QFileInfo(path).isFile()
+                          && LanguageIniFile::readBytes(path, bytes);
+        const QString fileName = read ? LanguageIniFile::fromBytes(bytes, m_edition.codePage)
+                                            .value(QStringLiteral("Main"), QStringLiteral("Name"))
+                                      : QString();
+        if (fileName.isEmpty() || fileName != name) {
             s->remove(k);
             s->remove(pathKey);
             continue;
@@ -654,6 +660,7 @@ void TOptionForm::LoadLanguageList()
         info.FilePath = path;
         info.BuiltIn = false;
         info.Suffix = suffix;
+        info.FileBytes = bytes;
         m_languages.append(info);
     }
     commitSettings(file, false); // dropping stale entries may wait for the next save
