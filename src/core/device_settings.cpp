@@ -2,20 +2,17 @@
 
 #include <QSettings>
 
-namespace {
-
-QVariant readDeviceValue(const QString& name)
+DeviceSettings::DeviceSettings()
 {
     QSettings s;
     s.beginGroup(QStringLiteral("Device"));
-    return s.value(name);
+    for (const QString& key : s.childKeys())
+        m_values.insert(key, s.value(key));
 }
 
-} // namespace
-
-quint32 DeviceSettingWord(const QString& name, quint32 fallback)
+quint32 DeviceSettings::word(const QString& name, quint32 fallback) const
 {
-    const QVariant v = readDeviceValue(name);
+    const QVariant v = m_values.value(name);
     if (!v.isValid())
         return fallback;
     const QString text = v.toString().trimmed();
@@ -26,9 +23,9 @@ quint32 DeviceSettingWord(const QString& name, quint32 fallback)
     return ok ? word : fallback;
 }
 
-int DeviceSettingInt(const QString& name, int min, int max, int fallback)
+int DeviceSettings::number(const QString& name, int min, int max, int fallback) const
 {
-    const QVariant v = readDeviceValue(name);
+    const QVariant v = m_values.value(name);
     if (!v.isValid())
         return fallback;
     bool ok = false;
@@ -36,10 +33,10 @@ int DeviceSettingInt(const QString& name, int min, int max, int fallback)
     return ok && n >= min && n <= max ? n : fallback;
 }
 
-QByteArray DeviceSettingBytes(const QString& name, const QByteArray& fallback,
-                              bool (*valid)(const QByteArray&))
+QByteArray DeviceSettings::bytes(const QString& name, const QByteArray& fallback,
+                                 bool (*valid)(const QByteArray&)) const
 {
-    const QVariant v = readDeviceValue(name);
+    const QVariant v = m_values.value(name);
     if (!v.isValid())
         return fallback;
     const QString text = v.toString();
