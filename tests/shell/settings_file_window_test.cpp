@@ -113,6 +113,7 @@ TEST_F(SettingsFileWindowTest, HandEditedLinesNeverStopASave)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearShellSettings();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsPath()).absolutePath()));
         WriteFile(settingsPath(), c.text);
         {
             Window w;
@@ -133,7 +134,8 @@ TEST_F(SettingsFileWindowTest, HandEditedLinesNeverStopASave)
 }
 
 // A start, the dialogs and window activations that change no value write
-// nothing: the file is the one the first start left.
+// nothing: the file is the one the first start left, and no temporary copy
+// is made (with no temporary folder to be had, nothing fails).
 TEST_F(SettingsFileWindowTest, StartsThatChangeNothingLeaveTheFileAlone)
 {
     OpenSettings(MultilingualEdition())->setValue("CPUPort", "ttyFAKE0");
@@ -143,12 +145,20 @@ TEST_F(SettingsFileWindowTest, StartsThatChangeNothingLeaveTheFileAlone)
     const QByteArray before = readFile(settingsPath());
     ASSERT_FALSE(before.isEmpty());
     const FileStamp stamp = stampOf(settingsPath());
+    const QByteArray tmp = qgetenv("TMPDIR");
+    const QString notAFolder = dir.filePath("not-a-folder");
+    WriteFile(notAFolder, "x");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
     {
         Window second;
         for (int i = 0; i < 10; ++i)
             second.window->FormActivate();
         EXPECT_EQ(second.acceptListLength(4), QString());
     }
+    if (tmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
     EXPECT_EQ(readFile(settingsPath()), before);
     EXPECT_TRUE(stampOf(settingsPath()) == stamp) << "the settings file was written again";
 }
