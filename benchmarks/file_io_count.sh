@@ -1,14 +1,16 @@
 #!/bin/sh
 # What the settings and project files cost in file-system calls, counted with
 # strace (run by hand; needs strace and a build with the benchmarks):
-#  - the 7.2x and the multilingual program, second start with the settings the
-#    first start left (offscreen, the window shown, then closed): folders made,
-#    disk flushes, files renamed or linked into place, opens of the settings
-#    file;
+#  - the 7.2x and the multilingual program started with the settings two
+#    earlier starts left (offscreen, the window shown, then closed; the first
+#    start leaves the port box empty, the second stores the first listed
+#    port): folders made, disk flushes, files renamed or linked into place,
+#    opens of the settings file;
 #  - the multilingual program with a language file registered and chosen:
 #    opens of that file during a start;
-#  - a project save followed by a load (core_bench): opens of the settings
-#    file per pair.
+#  - a project save followed by a load (core_bench): look-ups of the settings
+#    file per pair (QSettings keeps what it read and only looks at the file
+#    again).
 #
 #   benchmarks/file_io_count.sh [build-dir]     (default build-release)
 set -eu
@@ -22,7 +24,8 @@ unset TARVELON_TEST_ACTIONS
 calls="mkdir,mkdirat,fsync,fdatasync,rename,renameat,renameat2,linkat,openat"
 count() { grep -E "$1" "$2" | grep -vc -- '= -1' || true; }
 
-start_twice() { # program config-home log
+start_again() { # program config-home log
+    XDG_CONFIG_HOME=$2 "$1" >/dev/null 2>&1
     XDG_CONFIG_HOME=$2 "$1" >/dev/null 2>&1
     XDG_CONFIG_HOME=$2 strace -f -e trace=$calls -o "$3" "$1" >/dev/null 2>&1
 }
@@ -32,9 +35,9 @@ for name in TARVelonPro7_2x TARVelon_Pro_3470; do
     [ -x "$app" ] || { echo "no program at $app" >&2; exit 1; }
     cfg=$work/$name
     mkdir -p "$cfg"
-    start_twice "$app" "$cfg" "$work/$name.log"
+    start_again "$app" "$cfg" "$work/$name.log"
     conf=$(ls "$cfg"/KELMARONT/*.conf)
-    echo "$name, second start: folders made $(count 'mkdir(at)?\(' "$work/$name.log")," \
+    echo "$name, start with unchanged settings: folders made $(count 'mkdir(at)?\(' "$work/$name.log")," \
          "flushes $(count 'f(data)?sync\(' "$work/$name.log")," \
          "renamed or linked $(count '(rename(at2?)?|linkat)\(' "$work/$name.log")," \
          "settings file opened $(count "openat\(.*\"$conf\"" "$work/$name.log")" \
@@ -49,7 +52,7 @@ lang=$work/deutsch.ini
 printf '[Main]\nName=Deutsch\n[Language]\nTREEINFO=Einstellungen\n[Menu]\nLM_FILE__=Datei\n' >"$lang"
 printf '[General]\nLANGUAGE_NAME_1=Deutsch\nLANGUAGE_PATH_1=%s\nSettingLanguage=Deutsch\n' "$lang" \
     >"$cfg/KELMARONT/TARVELON640_347.conf"
-start_twice "$app" "$cfg" "$work/language.log"
+start_again "$app" "$cfg" "$work/language.log"
 echo "TARVelon_Pro_3470 with a language file: the file opened $(count "openat\(.*\"$lang\"" "$work/language.log") times"
 
 # A project save and load; the settings hold the digest words.
@@ -59,13 +62,14 @@ if [ -x "$bench" ]; then
     mkdir -p "$cfg/KELMARONT"
     conf=$cfg/KELMARONT/TARVELON640_347_bench.conf
     printf '[Device]\nDigestA=3A9C51E7\nDigestB=C4176B2D\nDigestC=5E08F3A1\nDigestD=92D46C3B\n' >"$conf"
-    XDG_CONFIG_HOME=$cfg strace -f -e trace=openat -o "$work/bench.log" "$bench" \
+    XDG_CONFIG_HOME=$cfg strace -f -e trace=openat,stat,lstat,newfstatat,statx -o "$work/bench.log" "$bench" \
         --benchmark_filter=BM_SaveAndLoadProject --benchmark_format=csv >"$work/bench.csv" 2>/dev/null
     iterations=$(grep BM_SaveAndLoadProject "$work/bench.csv" | cut -d, -f2)
-    opens=$(count "openat\(.*\"$conf\"" "$work/bench.log")
+    opens=$(count "\"$conf\"" "$work/bench.log")
     XDG_CONFIG_HOME=$cfg "$bench" --benchmark_filter=BM_SaveAndLoadProject --benchmark_format=csv \
         >"$work/time.csv" 2>/dev/null
-    echo "project save + load: settings file opened $opens times in $iterations pairs" \
+    echo "project save + load: settings file looked up or opened $opens times in $iterations pairs" \
          "($(awk "BEGIN { printf \"%.1f\", $opens / $iterations }") per pair);" \
-         "$(grep BM_SaveAndLoadProject "$work/time.csv" | cut -d, -f3 | cut -d. -f1) ns per pair without strace"
+         "$(awk -F, '/BM_SaveAndLoadProject/ { printf "%.2f ms (cpu %.3f ms)", $3 / 1e6, $4 / 1e6 }' "$work/time.csv")" \
+         "per pair without strace"
 fi

@@ -14,6 +14,7 @@
 #include <QSize>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -251,7 +252,6 @@ SettingsFile::SettingsFile(const Edition& edition)
 
 bool SettingsFile::readFile()
 {
-    m_bytes.clear();
     m_stored.clear();
     const QFileInfo info(m_fileName);
     m_exists = info.exists();
@@ -260,17 +260,12 @@ bool SettingsFile::readFile()
     if (!m_exists)
         return true;
     // A file that cannot be read must not be replaced by the changes alone.
-    QFile f(m_fileName);
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly))
-        return fail(FileErrorReason(f, errno));
-    errno = 0;
-    m_bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return fail(FileErrorReason(f, errno));
-    f.close();
-    // The values as every QSettings reader sees them; lines it cannot read
-    // hold none.
+    if (!info.isFile())
+        return fail(QStringLiteral("it is not a file"));
+    if (!info.isReadable())
+        return fail(QString::fromLocal8Bit(std::strerror(EACCES)));
+    // The values as every QSettings reader sees them (QSettings reads the
+    // file again only when it changed); lines it cannot read hold none.
     QSettings reader(m_fileName, QSettings::IniFormat);
     const QStringList keys = reader.allKeys();
     for (const QString& key : keys)
@@ -416,8 +411,6 @@ bool SettingsFile::commit()
         return true;
 
     const QByteArray bytes = SettingsIniText(m_values);
-    if (m_exists && bytes == m_bytes)
-        return true;
 
     const QString folder = before.absolutePath();
     if (!QDir().mkpath(folder))
@@ -446,7 +439,6 @@ bool SettingsFile::commit()
             touched.setFileTime(m_readTime.addMSecs(1), QFileDevice::FileModificationTime);
         after.refresh();
     }
-    m_bytes = bytes;
     m_stored = m_values;
     m_exists = true;
     m_readSize = after.size();

@@ -77,9 +77,8 @@ private:
     bool m_exists = false;
     qint64 m_readSize = -1;
     QDateTime m_readTime;
-    QByteArray m_bytes; // the file as read
-    Values m_stored;    // its values
-    Values m_values;    // with the changes
+    Values m_stored; // the file's values
+    Values m_values; // with the changes
     std::vector<Change> m_changes;
     QStringList m_groups;
 };

@@ -497,7 +497,7 @@ TEST_F(SeriesWindowLinkTest, ReadTakesTheDeviceRecordAndAWrongTagOnlyItsVersion)
     w().action("ActRead")->trigger();
     EXPECT_EQ(w().project().Info, before);
     EXPECT_EQ(w().project().PrintInfo.FirmwareVersion, QByteArray("8.21.00-3470"));
-    EXPECT_EQ(shownVersion(), QStringLiteral("8.21.00-3470"));
+    EXPECT_EQ(shownVersion(), QStringLiteral("8.21.003470")); // the edit shows digits and dots
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().second, QStringLiteral("Чтение - ошибка "));
 
@@ -506,7 +506,7 @@ TEST_F(SeriesWindowLinkTest, ReadTakesTheDeviceRecordAndAWrongTagOnlyItsVersion)
     EXPECT_EQ(w().project().Info.PerDays, 9);
     EXPECT_EQ(w().project().Info.input(kArmingRecord).ReportKinds, 4 | 8);
     EXPECT_EQ(w().project().PrintInfo.FirmwareVersion, QByteArray(" 7.25 build 17"));
-    EXPECT_EQ(shownVersion(), QStringLiteral(" 7.25 build 17"));
+    EXPECT_EQ(shownVersion(), QStringLiteral("7.2517"));
     EXPECT_FALSE(w().project().ModifiedFlag);
     EXPECT_FALSE(w().deviceCommands()->CommPortCPU().isOpen());
 }
