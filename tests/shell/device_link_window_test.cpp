@@ -269,6 +269,9 @@ TEST_F(DeviceLinkWindowTest, ReadRefreshesTheReportNodesOfTheTree)
 // arrives when the line moves again.
 TEST_F(DeviceLinkWindowTest, ClosingAfterAStoppedLineDropsTheQueuedBytes)
 {
+    // The device's own waits: the write has to reach its data block even on
+    // a busy machine.
+    qputenv(kTestWaitPercentVariable, "100");
     board.stop();
     board.setSeesLineControl(true);
     ASSERT_TRUE(board.start());
