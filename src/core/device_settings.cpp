@@ -16,13 +16,6 @@ SettingsFileName& deviceSettingsFile()
     return name;
 }
 
-QVariant readDeviceValue(const QString& name)
-{
-    const auto s = OpenDeviceSettingsFile();
-    s->beginGroup(QStringLiteral("Device"));
-    return s->value(name);
-}
-
 } // namespace
 
 void SetDeviceSettingsFile(const QString& organization, const QString& application)
@@ -38,9 +31,17 @@ std::unique_ptr<QSettings> OpenDeviceSettingsFile()
     return std::make_unique<QSettings>(named.organization, named.application);
 }
 
-quint32 DeviceSettingWord(const QString& name, quint32 fallback)
+DeviceSettings::DeviceSettings()
 {
-    const QVariant v = readDeviceValue(name);
+    const auto s = OpenDeviceSettingsFile();
+    s->beginGroup(QStringLiteral("Device"));
+    for (const QString& key : s->childKeys())
+        m_values.insert(key, s->value(key));
+}
+
+quint32 DeviceSettings::word(const QString& name, quint32 fallback) const
+{
+    const QVariant v = m_values.value(name);
     if (!v.isValid())
         return fallback;
     const QString text = v.toString().trimmed();
@@ -51,9 +52,9 @@ quint32 DeviceSettingWord(const QString& name, quint32 fallback)
     return ok ? word : fallback;
 }
 
-int DeviceSettingInt(const QString& name, int min, int max, int fallback)
+int DeviceSettings::number(const QString& name, int min, int max, int fallback) const
 {
-    const QVariant v = readDeviceValue(name);
+    const QVariant v = m_values.value(name);
     if (!v.isValid())
         return fallback;
     bool ok = false;
@@ -61,10 +62,10 @@ int DeviceSettingInt(const QString& name, int min, int max, int fallback)
     return ok && n >= min && n <= max ? n : fallback;
 }
 
-QByteArray DeviceSettingBytes(const QString& name, const QByteArray& fallback,
-                              bool (*valid)(const QByteArray&))
+QByteArray DeviceSettings::bytes(const QString& name, const QByteArray& fallback,
+                                 bool (*valid)(const QByteArray&)) const
 {
-    const QVariant v = readDeviceValue(name);
+    const QVariant v = m_values.value(name);
     if (!v.isValid())
         return fallback;
     const QString text = v.toString();

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -19,10 +20,20 @@ void SetDeviceSettingsFile(const QString& organization, const QString& applicati
 // The settings file the values are read from (the "Device" group not entered).
 std::unique_ptr<QSettings> OpenDeviceSettingsFile();
 
-// A 32-bit word stored as eight hex digits.
-quint32 DeviceSettingWord(const QString& name, quint32 fallback);
-// A whole number in [min, max].
-int DeviceSettingInt(const QString& name, int min, int max, int fallback);
-// A byte string (Latin-1 text); `valid` decides whether a stored value is usable.
-QByteArray DeviceSettingBytes(const QString& name, const QByteArray& fallback,
-                              bool (*valid)(const QByteArray&));
+// The group as the settings hold it, read once: an operation that needs
+// several of its values (the four digest words of a project file) takes
+// them all from one reading.
+class DeviceSettings {
+public:
+    DeviceSettings();
+
+    // A 32-bit word stored as eight hex digits.
+    quint32 word(const QString& name, quint32 fallback) const;
+    // A whole number in [min, max].
+    int number(const QString& name, int min, int max, int fallback) const;
+    // A byte string (Latin-1 text); `valid` decides whether a stored value is usable.
+    QByteArray bytes(const QString& name, const QByteArray& fallback, bool (*valid)(const QByteArray&)) const;
+
+private:
+    QVariantMap m_values;
+};

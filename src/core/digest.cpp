@@ -87,6 +87,7 @@ DigestWords DefaultDigestInit()
 DigestWords DigestInitFromSettings()
 {
     const DigestWords def = DefaultDigestInit();
-    return {DeviceSettingWord(QStringLiteral("DigestA"), def.A), DeviceSettingWord(QStringLiteral("DigestB"), def.B),
-            DeviceSettingWord(QStringLiteral("DigestC"), def.C), DeviceSettingWord(QStringLiteral("DigestD"), def.D)};
+    const DeviceSettings device; // the four words from one reading
+    return {device.word(QStringLiteral("DigestA"), def.A), device.word(QStringLiteral("DigestB"), def.B),
+            device.word(QStringLiteral("DigestC"), def.C), device.word(QStringLiteral("DigestD"), def.D)};
 }

@@ -40,7 +40,8 @@ struct ExchangeProfile {
     // Read: pause after each byte of "#####" and "%%%%%".
     int readBytePause = 10;
     // Read: answer characters [from, from + count) go to the firmware version
-    // before the tag test (series); count 0 = none.
+    // before the tag test (series); count 0 = none. A good answer replaces
+    // them with all it holds behind the tag.
     int readVersionFrom = 0;
     int readVersionCount = 0;
     // Write: settle wait after the data block, window of the echo request,

@@ -303,17 +303,23 @@ int ExchangeEngine::ReadDeviceDump(const QString& stepText)
         return DumpBad;
     TransferText = text;
     VersionText.clear();
-    FirmwareText.clear();
     clearReceived();
     sendPaced(kTagRequest, p.readBytePause);
     wait(p.readWaitAfterTagRequest);
     const QByteArray answer = received();
+    // Editions that cut the version out of the answer do so before the tag
+    // is checked: a device of another series leaves its cut-out behind.
+    if (p.readVersionCount > 0) {
+        FirmwareText = answer.mid(p.readVersionFrom, p.readVersionCount);
+        FirmwareTaken = true;
+    }
     if (!answer.startsWith(p.dumpTag)) {
         VersionText.clear();
         return DumpWrongTag;
     }
     VersionText = answer.mid(p.dumpTag.size());
-    FirmwareText = p.readVersionCount > 0 ? answer.mid(p.readVersionFrom, p.readVersionCount) : VersionText;
+    FirmwareText = VersionText;
+    FirmwareTaken = true;
     return DumpOk;
 }
 
@@ -563,6 +569,8 @@ bool ExchangeEngine::runSequence(bool& ran)
 int ExchangeEngine::run()
 {
     ExchangeStatus = StatusNotRun;
+    FirmwareText.clear();
+    FirmwareTaken = false;
     emit progressCaptionChanged(m_texts.progressCaption);
     m_bar1 = m_bar2 = -1;
     setBar1(0);

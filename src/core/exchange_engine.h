@@ -85,7 +85,12 @@ public:
     QByteArray ObjectNumber; // series: two packed bytes for the object-number test
     // Results:
     QByteArray VersionText;  // what followed the dump tag
-    QByteArray FirmwareText; // the firmware version for the print information
+    // The firmware version for the print information: after a good read the
+    // answer behind the dump tag. FirmwareTaken says whether the last run
+    // gave one, also a failed read whose edition cuts it out of an answer
+    // with a wrong tag.
+    QByteArray FirmwareText;
+    bool FirmwareTaken = false;
     quint8 ExchangeStatus = StatusNotRun;
 
     // Runs the exchange of TransferMode once; returns ExchangeStatus. The codes

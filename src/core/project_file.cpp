@@ -1,11 +1,14 @@
 #include "core/project_file.h"
 
+#include "core/file_error.h"
 #include "core/image_codec.h"
 #include "core/project.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <array>
@@ -170,18 +173,21 @@ ProjectFileResult SaveProjectFile(Project& project, const QString& path, QString
             *errorText = why;
         return ProjectFileResult::WriteError;
     };
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+        return fail(FileErrorReason(file, errno));
     // write() only fills the buffer: the bytes reach the file at flush(), and
     // a failure there (a full disk, a file-size limit) must cancel the save
     // before commit() replaces the old file.
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = file.errorString();
+        const QString why = FileErrorReason(file, errno);
         file.cancelWriting();
         return fail(why);
     }
+    errno = 0;
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(FileErrorReason(file, errno));
     return ProjectFileResult::Accepted;
 }
 

@@ -1,24 +1,31 @@
 #pragma once
 // Changes to the program's settings file, written as a whole or not at all.
 //
-// QSettings writes its file itself and cannot tell a cut write (a full disk,
-// a file-size limit) from a good one: the old settings would be replaced by a
-// cut file. A SettingsFile keeps the changes on a private copy of the file:
-// settings() reads and changes that copy, in the format and under the value
-// names QSettings uses for the real file. commit() checks that the copy reads
-// back to exactly the values set, then replaces the real file in one step
-// (QSaveFile: bytes written, flush and error checked before the rename). On
-// any failure the real file stays as it was and errorString() names the
-// system's reason. Changes not committed are dropped.
+// QSettings writes its file itself and cannot say why a write failed (a full
+// disk, a file-size limit). A SettingsFile reads the file once (through
+// QSettings, so values read exactly as every QSettings reader sees them),
+// keeps the changes in memory and offers the QSettings calls the programs
+// use on them. commit() compares the result with what the file holds: when
+// no value differs nothing is written; otherwise the whole file is written
+// once through QSaveFile in the settings folder (bytes written, flush and
+// error checked before the rename), in QSettings' INI format under the same
+// value names. On any failure the file stays as it was and errorString()
+// names the system's reason. Changes not committed are dropped.
+//
+// Lines QSettings cannot read (a line without "=", a "#" remark) carry no
+// value: they never stop a save, and the next write leaves them out.
 //
 // Code that only reads may keep using QSettings on the real file; code that
 // changes a setting goes through a SettingsFile.
 
-#include <QSettings>
+#include <QByteArray>
+#include <QDateTime>
+#include <QMap>
 #include <QString>
-#include <QTemporaryDir>
+#include <QStringList>
+#include <QVariant>
 
-#include <memory>
+#include <vector>
 
 struct Edition;
 
@@ -28,33 +35,60 @@ public:
     // QSettings(organization, application) names it.
     SettingsFile(const QString& organization, const QString& application);
     explicit SettingsFile(const Edition& edition);
-    ~SettingsFile();
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
 
-    // The settings as the file holds them, with the changes made so far.
-    QSettings& settings() { return *m_copy; }
-    QSettings* operator->() { return m_copy.get(); }
+    // The settings as the file holds them, with the changes made so far; the
+    // calls behave as QSettings' calls of the same names.
+    QVariant value(const QString& key, const QVariant& fallback = QVariant()) const;
+    void setValue(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    bool contains(const QString& key) const;
+    QStringList childKeys() const;
+    QStringList childGroups() const;
+    QStringList allKeys() const;
+    void beginGroup(const QString& prefix);
+    void endGroup();
+    QString group() const;
 
-    // Writes the settings file when it changed. False: nothing was written,
-    // the old file is intact, errorString() says why.
+    // Writes the settings file when a value differs from what it holds.
+    // False: nothing was written, the old file is intact, errorString() says
+    // why.
     bool commit();
     QString errorString() const { return m_error; }
     // The real settings file.
     QString fileName() const { return m_fileName; }
 
 private:
+    struct Change {
+        QString key; // full key
+        bool removal = false;
+        QVariant value;
+    };
+    using Values = QMap<QString, QVariant>;
+
+    bool readFile();
+    void apply(const Change& change);
+    QString fullKey(const QString& key) const;
     bool fail(const QString& why);
-    QString probeReason(const QString& fallback);
 
     QString m_fileName;
-    QTemporaryDir m_folder;
-    std::unique_ptr<QSettings> m_copy;
-    QString m_error; // set when the copy could not be made
-    int m_commits = 0;
+    QString m_error; // set when the file could not be read
+    bool m_exists = false;
+    qint64 m_readSize = -1;
+    QDateTime m_readTime;
+    Values m_stored; // the file's values
+    Values m_values; // with the changes
+    std::vector<Change> m_changes;
+    QStringList m_groups;
 };
 
 // A message for the user: the settings file and the reason (in the edition's
 // language; without one, in English).
 QString SettingsNotSavedText(const SettingsFile& file);
 QString SettingsNotSavedText(const SettingsFile& file, const Edition& edition);
+
+// The text of a settings file holding `values` (full keys, "/" between group
+// and name) as QSettings writes it in INI format: groups sorted by name after
+// the top level, keys sorted within their group.
+QByteArray SettingsIniText(const QMap<QString, QVariant>& values);

@@ -60,8 +60,7 @@ QList<LanguageExportValue> ModemDialogExportValues(const TLanguageText& texts)
 bool ExportLanguageToRegistry(const TLanguageInfo& current, const TLanguageText& texts, const Edition& edition,
                               QString* errorText)
 {
-    SettingsFile file(edition);
-    QSettings& settings = file.settings();
+    SettingsFile settings(edition);
     settings.beginGroup(QStringLiteral("Language"));
     if (current.BuiltIn) {
         settings.setValue(QStringLiteral("1Main_LanguagName"), current.Name);
@@ -71,9 +70,9 @@ bool ExportLanguageToRegistry(const TLanguageInfo& current, const TLanguageText&
     for (const LanguageExportValue& v : ModemDialogExportValues(texts))
         settings.setValue(v.name, texts[v.slot]);
     settings.endGroup();
-    if (file.commit())
+    if (settings.commit())
         return true;
     if (errorText)
-        *errorText = SettingsNotSavedText(file);
+        *errorText = SettingsNotSavedText(settings);
     return false;
 }

@@ -34,16 +34,26 @@ LanguageIniFile LanguageIniFile::fromBytes(const QByteArray& bytes, const QByteA
     return f;
 }
 
-bool LanguageIniFile::load(const QString& path, const QByteArray& codePage)
+bool LanguageIniFile::readBytes(const QString& path, QByteArray& bytes)
 {
-    m_sections.clear();
+    bytes.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     if (file.size() > MaxFileSize)
         return false;
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (bytes.size() > MaxFileSize || file.error() != QFileDevice::NoError)
+    QByteArray read = file.read(MaxFileSize + 1);
+    if (read.size() > MaxFileSize || file.error() != QFileDevice::NoError)
+        return false;
+    bytes = read;
+    return true;
+}
+
+bool LanguageIniFile::load(const QString& path, const QByteArray& codePage)
+{
+    m_sections.clear();
+    QByteArray bytes;
+    if (!readBytes(path, bytes))
         return false;
     *this = fromBytes(bytes, codePage);
     return true;

@@ -25,6 +25,9 @@ public:
 
     LanguageIniFile() = default;
     static LanguageIniFile fromBytes(const QByteArray& bytes, const QByteArray& codePage);
+    // The bytes of a language file; false (and no bytes) when it cannot be
+    // read or is larger than MaxFileSize.
+    static bool readBytes(const QString& path, QByteArray& bytes);
     // Reads the file; false (and an empty file) when it cannot be read.
     bool load(const QString& path, const QByteArray& codePage);
 

@@ -114,7 +114,10 @@ LanguageSwitch::Outcome LanguageSwitch::LoadLanguage(const TLanguageInfo& select
         if (!fileExists(m_current.FilePath))
             return Outcome::FileMissing;
         LanguageIniFile file;
-        file.load(m_current.FilePath, m_edition.codePage); // unreadable: reads as empty
+        if (!m_current.FileBytes.isEmpty())
+            file = LanguageIniFile::fromBytes(m_current.FileBytes, m_edition.codePage);
+        else
+            file.load(m_current.FilePath, m_edition.codePage); // unreadable: reads as empty
         const int skipped = ReadLanguageTexts(file, m_current, m_texts, m_edition, StoredLanguageName(m_edition));
         ReadMenuTexts(file, m_menu, m_edition);
         outcome = skipped ? Outcome::NameMatched : Outcome::FileLoaded;

@@ -123,8 +123,15 @@ bool SerialTransport::open(QString* reason)
 
 void SerialTransport::close()
 {
-    if (m_port.isOpen())
+    if (m_port.isOpen()) {
+        // An exchange that ends well has flushed every byte it sent: what is
+        // still queued belongs to one that failed or was cancelled. It is
+        // dropped (the driver's queue too), so that the close does not wait
+        // for it (a UART held back by CTS or XOFF waits the driver's closing
+        // time, 30 s by default) and none of it reaches the device later.
+        m_port.clear(QSerialPort::Output);
         m_port.close();
+    }
     m_captureOn = false;
     m_unflushed = 0;
 }

@@ -58,6 +58,7 @@ public:
     // names it for a program that words it in its own language).
     bool open(QString* reason = nullptr);
     const char* openFailureKey() const { return m_openFailureKey; }
+    // Closes the port at once: bytes still queued are dropped, never sent.
     void close();
 
     // ByteTransport

@@ -9,8 +9,9 @@
 // object-number tests before the link test, up to 20 one-second polls for
 // the device's "OK" between the data block and the echo request, and up to 20
 // one-second polls for "OK" after the write, which alone make it a success.
-// On a read: 3000 ms for the image answer, 100 ms for the dump tag, and
-// characters 9 to 20 of the dump answer as the firmware version.
+// On a read: 3000 ms for the image answer, 100 ms for the dump tag, and the
+// dump answer behind its tag as the firmware version (characters 9 to 20 of
+// an answer with another tag).
 
 #include "core/edition.h"
 #include "core/exchange_engine.h"

@@ -114,7 +114,9 @@ SeriesLanguageSwitch::Outcome SeriesLanguageSwitch::LoadLanguage(const TLanguage
         LanguageIniFile file;
         // A file that cannot be read would read as all empty and put the
         // built-in texts back over the language in force: keep the tables.
-        if (!file.load(m_current.FilePath, m_edition.codePage))
+        if (!m_current.FileBytes.isEmpty())
+            file = LanguageIniFile::fromBytes(m_current.FileBytes, m_edition.codePage);
+        else if (!file.load(m_current.FilePath, m_edition.codePage))
             return Outcome::FileUnreadable;
         const int skipped = SeriesReadLanguageTexts(file, m_current, m_texts, m_edition,
                                                     StoredLanguageName(m_edition));

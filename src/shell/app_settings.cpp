@@ -1,6 +1,7 @@
 #include "shell/app_settings.h"
 
 #include "core/edition.h"
+#include "core/settings_file.h"
 
 #include <QFileInfo>
 #include <QMetaType>
@@ -11,9 +12,10 @@ std::unique_ptr<QSettings> OpenSettings(const Edition& edition)
                                        edition.settingsOrganization, edition.settingsApplication);
 }
 
-bool SettingsInt(const QSettings& s, const QString& name, int& out)
+namespace {
+
+bool intValue(const QVariant& v, int& out)
 {
-    const QVariant v = s.value(name);
     if (!v.isValid())
         return false;
     const int type = v.typeId();
@@ -35,9 +37,8 @@ bool SettingsInt(const QSettings& s, const QString& name, int& out)
     return false;
 }
 
-bool SettingsString(const QSettings& s, const QString& name, QString& out)
+bool stringValue(const QVariant& v, QString& out)
 {
-    const QVariant v = s.value(name);
     if (!v.isValid())
         return false;
     const int type = v.typeId();
@@ -46,6 +47,28 @@ bool SettingsString(const QSettings& s, const QString& name, QString& out)
         return true;
     }
     return false;
+}
+
+} // namespace
+
+bool SettingsInt(const QSettings& s, const QString& name, int& out)
+{
+    return intValue(s.value(name), out);
+}
+
+bool SettingsInt(const SettingsFile& s, const QString& name, int& out)
+{
+    return intValue(s.value(name), out);
+}
+
+bool SettingsString(const QSettings& s, const QString& name, QString& out)
+{
+    return stringValue(s.value(name), out);
+}
+
+bool SettingsString(const SettingsFile& s, const QString& name, QString& out)
+{
+    return stringValue(s.value(name), out);
 }
 
 void RecentFileList::setMaxItems(int max)
@@ -112,7 +135,7 @@ void LoadRegistrySettings(const QSettings& s, RecentFileList& recent, RegistrySt
     recent.setItems(scratch);
 }
 
-void SaveRegistrySettings(QSettings& s, RecentFileList& recent, const RegistryState& state,
+void SaveRegistrySettings(SettingsFile& s, RecentFileList& recent, const RegistryState& state,
                           const QString& projectFileName)
 {
     if (!projectFileName.isEmpty() && projectFileName != QStringLiteral("Untitled"))
@@ -128,5 +151,4 @@ void SaveRegistrySettings(QSettings& s, RecentFileList& recent, const RegistrySt
             s.remove(name);
     }
     s.setValue(QStringLiteral("WorkPath"), state.saveFolder);
-    s.sync();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 struct Edition;
+class SettingsFile;
 
 // The settings store of an edition, for reading. Changes go through a
 // SettingsFile (core/settings_file.h): QSettings cannot report a write that
@@ -21,9 +22,11 @@ std::unique_ptr<QSettings> OpenSettings(const Edition& edition);
 // A stored value that is a whole number (a value of another kind counts as
 // missing).
 bool SettingsInt(const QSettings& s, const QString& name, int& out);
+bool SettingsInt(const SettingsFile& s, const QString& name, int& out);
 // A stored value that is a string (lists and numbers stored by other
 // programs count as missing).
 bool SettingsString(const QSettings& s, const QString& name, QString& out);
+bool SettingsString(const SettingsFile& s, const QString& name, QString& out);
 
 // The recent-file list: full paths, the newest first, at most maxItems.
 class RecentFileList : public QObject {
@@ -62,8 +65,7 @@ struct RegistryState {
 void LoadRegistrySettings(const QSettings& s, RecentFileList& recent, RegistryState& state);
 // Recent files (with the project file on top unless it is unnamed) and the
 // working folder into the settings. File values above the list length are
-// removed so that no stale entry comes back. The program passes the settings
-// of a SettingsFile (core/settings_file.h) and commits it, so that a failed
-// write keeps the old file.
-void SaveRegistrySettings(QSettings& s, RecentFileList& recent, const RegistryState& state,
+// removed so that no stale entry comes back. The caller commits the
+// SettingsFile (core/settings_file.h): a failed write keeps the old file.
+void SaveRegistrySettings(SettingsFile& s, RecentFileList& recent, const RegistryState& state,
                           const QString& projectFileName);

@@ -260,7 +260,7 @@ void TApplicationForm::FormDestroy()
     {
         // At exit there is no one to tell: a failed write keeps the old file.
         SettingsFile file(m_edition);
-        SaveRegistrySettings(file.settings(), m_recent, m_registry, m_project.ProjectFileName);
+        SaveRegistrySettings(file, m_recent, m_registry, m_project.ProjectFileName);
         if (!file.commit())
             qWarning("%s", qPrintable(SettingsNotSavedText(file)));
     }

@@ -230,6 +230,7 @@ void DeviceCommands::ActReadExecute()
     centreExchangeDialog();
     ExchangeEngine& engine = m_exchange->engine();
     engine.TransferText.clear();
+    engine.FirmwareTaken = false;
     engine.TransferMode = ExchangeEngine::ModeRead;
     m_project.ReadImage = QByteArray(ed.imageBufferSize(), '\0');
 
@@ -256,6 +257,10 @@ void DeviceCommands::ActReadExecute()
                 emit recordRead();
                 showSelectedNodePage();
             }
+        } else if (engine.FirmwareTaken) {
+            // A device of another series: the record stays, the version
+            // its answer gave is shown.
+            m_project.PrintInfo.FirmwareVersion = engine.FirmwareText;
         }
         closePort();
     }

@@ -313,7 +313,7 @@ void TOptionForm::LoadPortSettings()
     const bool was = m_updating;
     m_updating = true;
     SettingsFile file(m_edition);
-    QSettings* s = &file.settings();
+    SettingsFile* s = &file;
     int count = 0;
     if (SettingsInt(*s, QStringLiteral("FileCount"), count))
         m_fileListLength->setValue(count);
@@ -347,7 +347,7 @@ void TOptionForm::LoadPortSettings()
 bool TOptionForm::SavePortSettings(bool tell)
 {
     SettingsFile file(m_edition);
-    QSettings& s = file.settings();
+    SettingsFile& s = file;
     s.setValue(QStringLiteral("SettingPlugin"), m_chosenDeviceType);
     s.setValue(QStringLiteral("CPUPort"), selectedPortText());
     s.setValue(QStringLiteral("FileCount"), fileListLength());
@@ -624,7 +624,7 @@ void TOptionForm::LoadLanguageList()
     m_languages.clear();
     m_languages.append(BuiltInLanguageInfo(m_edition));
     SettingsFile file(m_edition);
-    QSettings* s = &file.settings();
+    SettingsFile* s = &file;
     const QStringList keys = s->childKeys();
     QStringList pathKeys;
     for (const QString& k : keys)
@@ -643,8 +643,14 @@ void TOptionForm::LoadLanguageList()
         QString name, path;
         if (pathKey.isEmpty() || !SettingsString(*s, k, name) || !SettingsString(*s, pathKey, path))
             continue;
-        if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || LanguageFileName(path, m_edition.codePage).isEmpty()
-            || LanguageFileName(path, m_edition.codePage) != name) {
+        // Each file is read once: its name here, its texts from the same bytes.
+        QByteArray bytes;
+        const bool read = !path.trimmed().isEmpty() && QFileInfo(path).isFile()
+                          && LanguageIniFile::readBytes(path, bytes);
+        const QString fileName = read ? LanguageIniFile::fromBytes(bytes, m_edition.codePage)
+                                            .value(QStringLiteral("Main"), QStringLiteral("Name"))
+                                      : QString();
+        if (fileName.isEmpty() || fileName != name) {
             s->remove(k);
             s->remove(pathKey);
             continue;
@@ -654,6 +660,7 @@ void TOptionForm::LoadLanguageList()
         info.FilePath = path;
         info.BuiltIn = false;
         info.Suffix = suffix;
+        info.FileBytes = bytes;
         m_languages.append(info);
     }
     commitSettings(file, false); // dropping stale entries may wait for the next save
@@ -700,7 +707,7 @@ void TOptionForm::LangComboBoxChange(int index)
     else if (index == 0 && m_edition.storeBuiltInLanguageName && !m_languages.isEmpty())
         value = m_languages[0].Name;
     SettingsFile file(m_edition);
-    file->setValue(QStringLiteral("SettingLanguage"), value);
+    file.setValue(QStringLiteral("SettingLanguage"), value);
     commitSettings(file, true);
 }
 
@@ -750,8 +757,8 @@ void TOptionForm::Button5Click()
                 const int selected = m_langCombo->currentIndex();
                 {
                     SettingsFile file(m_edition);
-                    file->setValue(QStringLiteral("LANGUAGE_NAME") + suffix, name);
-                    file->setValue(QStringLiteral("LANGUAGE_PATH") + suffix, path);
+                    file.setValue(QStringLiteral("LANGUAGE_NAME") + suffix, name);
+                    file.setValue(QStringLiteral("LANGUAGE_PATH") + suffix, path);
                     commitSettings(file, true);
                 }
                 ShowLanguageList();
@@ -772,7 +779,7 @@ void TOptionForm::LoadPluginList()
     m_chosenDeviceType.clear();
     m_plugins.clear();
     SettingsFile file(m_edition);
-    QSettings* s = &file.settings();
+    SettingsFile* s = &file;
     QString type;
     if (SettingsString(*s, QStringLiteral("SettingPlugin"), type))
         m_chosenDeviceType = type;
@@ -817,7 +824,7 @@ bool TOptionForm::SelectPluginByExtension(const QString& extension)
         if (p.Extension == upper) {
             m_chosenDeviceType = p.Type;
             SettingsFile file(m_edition);
-            file->setValue(QStringLiteral("SettingPlugin"), m_chosenDeviceType);
+            file.setValue(QStringLiteral("SettingPlugin"), m_chosenDeviceType);
             commitSettings(file, false); // kept in the dialog; saved again when it closes
             return true;
         }

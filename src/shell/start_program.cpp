@@ -2,7 +2,9 @@
 
 #include "core/device_settings.h"
 #include "core/edition.h"
+#include "core/file_size_limit.h"
 #include "shell/application_form.h"
+#include "shell/scripted_actions.h"
 #include "shell/splash_form.h"
 
 #include <QApplication>
@@ -78,8 +80,10 @@ int StartProgram(const Edition& edition, const WindowHooks& hooks)
         arguments.removeFirst();
     ShellServices services;
     services.hooks = hooks;
+    KeepRunningPastFileSizeLimit(); // before the window writes its settings
     auto window = std::make_unique<TApplicationForm>(edition, arguments, services);
     window->CreateDialogs();
+    StartScriptedActions(*window);
 
     // Keep the splash up a moment while the event queue runs.
     QElapsedTimer wait;

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <functional>
 #include <vector>
 
@@ -283,8 +286,8 @@ TEST_F(ProjectFileTest, SaveCutShortByAFullDiskKeepsTheOldFile)
             const ProjectFileResult r = SaveProjectFile(p, f, &why);
             return r == ProjectFileResult::Accepted ? QString() : QStringLiteral("failed: ") + why;
         });
-        EXPECT_TRUE(report.startsWith("failed: ")) << "limit " << limit << ": " << report.toStdString();
-        EXPECT_GT(report.size(), 8) << "the system's reason is named";
+        EXPECT_EQ(report, QStringLiteral("failed: ") + QString::fromLocal8Bit(std::strerror(EFBIG)))
+            << "limit " << limit << ": the system's reason is named";
         EXPECT_EQ(readFile(f), old) << "limit " << limit;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), files) << "no temporary file is left";
     }

@@ -9,10 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDate>
+#include <QPoint>
+#include <QRect>
 #include <QSettings>
+#include <QSize>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,13 +62,13 @@ TEST_F(SettingsFileTest, ChangesReachTheFileAndTheRestIsKept)
     {
         SettingsFile file(kOrg, kApp);
         EXPECT_EQ(file.fileName(), settingsPath());
-        EXPECT_EQ(file->value("File1").toString(), "/home/tech/a, b; c.q584") << "the copy reads as the file";
-        file->setValue("File2", longText);
-        file->setValue("FileCount", 6);
-        file->remove("WorkPath");
-        file->beginGroup("Language");
-        file->setValue("F_PLQMess", QStringLiteral(" leading and trailing "));
-        file->endGroup();
+        EXPECT_EQ(file.value("File1").toString(), "/home/tech/a, b; c.q584") << "the copy reads as the file";
+        file.setValue("File2", longText);
+        file.setValue("FileCount", 6);
+        file.remove("WorkPath");
+        file.beginGroup("Language");
+        file.setValue("F_PLQMess", QStringLiteral(" leading and trailing "));
+        file.endGroup();
         ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
     }
     QSettings s(kOrg, kApp);
@@ -82,8 +90,8 @@ TEST_F(SettingsFileTest, NothingIsWrittenWithoutCommit)
     const QByteArray old = readFile(settingsPath());
     {
         SettingsFile file(kOrg, kApp);
-        file->setValue("FileCount", 9);
-        file->remove("File1");
+        file.setValue("FileCount", 9);
+        file.remove("File1");
     }
     EXPECT_EQ(readFile(settingsPath()), old);
     // A commit without changes leaves the file as it is; without a file and
@@ -108,7 +116,7 @@ TEST_F(SettingsFileTest, EverySettingsObjectOpenedLaterReadsTheNewValue)
     for (const char* value : {"Aa", "Bb", "Cc", "Dd", "Ee", "Ff"}) {
         {
             SettingsFile file(kOrg, kApp);
-            file->setValue("SettingLanguage", value);
+            file.setValue("SettingLanguage", value);
             ASSERT_TRUE(file.commit());
         }
         EXPECT_EQ(QSettings(kOrg, kApp).value("SettingLanguage").toString(), value);
@@ -128,8 +136,8 @@ TEST_F(SettingsFileTest, AFailedWriteKeepsTheOldFileAndSaysWhy)
                                rlim_t(old.size() + 2000)}) {
         const QString report = SaveUnderFileSizeLimit(limit, [&] {
             SettingsFile file(kOrg, kApp);
-            file->setValue("File2", longText);
-            file->remove("File1");
+            file.setValue("File2", longText);
+            file.remove("File1");
             return file.commit() ? QString() : QStringLiteral("failed: ") + file.errorString();
         });
         EXPECT_TRUE(report.startsWith("failed: ")) << "limit " << limit << ": " << report.toStdString();
@@ -143,7 +151,7 @@ TEST_F(SettingsFileTest, AFailedWriteKeepsTheOldFileAndSaysWhy)
         EXPECT_EQ(SaveUnderFileSizeLimit(limit,
                                          [&] {
                                              SettingsFile file(kOrg, kApp);
-                                             file->setValue("File2", longText);
+                                             file.setValue("File2", longText);
                                              file.commit();
                                              return file.errorString();
                                          }),
@@ -153,7 +161,7 @@ TEST_F(SettingsFileTest, AFailedWriteKeepsTheOldFileAndSaysWhy)
     // Without a limit the same write goes through.
     EXPECT_EQ(SaveUnderFileSizeLimit(RLIM_INFINITY, [&] {
                   SettingsFile file(kOrg, kApp);
-                  file->setValue("File2", longText);
+                  file.setValue("File2", longText);
                   return file.commit() ? QString() : file.errorString();
               }),
               QString());
@@ -167,7 +175,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNotReplaced)
     ASSERT_TRUE(QDir().mkpath(path));
     {
         SettingsFile file(kOrg, kApp);
-        file->setValue("FileCount", 3);
+        file.setValue("FileCount", 3);
         EXPECT_FALSE(file.commit());
         EXPECT_FALSE(file.errorString().isEmpty());
         EXPECT_TRUE(SettingsNotSavedText(file).contains(path));
@@ -177,3 +185,182 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNotReplaced)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray qtWrittenText(const std::vector<std::pair<QString, QVariant>>& values)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("qt.ini");
+    {
+        QSettings s(path, QSettings::IniFormat);
+        for (const auto& [key, value] : values)
+            s.setValue(key, value);
+    }
+    return readFile(path);
+}
+
+// Values of every kind a settings file can hold, in the order they are set.
+std::vector<std::pair<QString, QVariant>> valuesOfEveryKind()
+{
+    return {
+        {"FileCount", 4},
+        {"File1", "/home/tech/a, b; c.q584"},
+        {"WorkPath", " /home/tech/projects "},
+        {"Language/2Lang_TREEINFO", QStringLiteral("Настройки \"все\"\tx=1\nzweite")},
+        {"Language/F_PLQMess", "tab\there\\back"},
+        {"List", QStringList{"a", "b,c", " d "}},
+        {"One", QStringList{"only"}},
+        {"None", QStringList{}},
+        {"Bytes", QByteArray("\x00\x01@x\xff" "9=;", 8)},
+        {"@odd key%", "at @start"},
+        {"At", "@Variant(not one)"},
+        {"Nul", QString::fromLatin1("a\0" "1b", 4)},
+        {"Ctl", QString::fromLatin1("\x01" "a\x7f" "b")},
+        {QStringLiteral("Ключ"), QStringLiteral("значение 😀")},
+        {"Device/DigestA", "3A9C51E7"},
+        {"a/b/c", "deep"},
+        {"general/x", "y"},
+        {"Flag", true},
+        {"Real", 2.5},
+        {"Big", Q_INT64_C(1) << 40},
+        {"Rect", QRect(1, 2, 3, 4)},
+        {"Size", QSize(5, 6)},
+        {"Point", QPoint(-7, 8)},
+        {"Date", QDate(2024, 5, 1)},
+        {"When", QDateTime(QDate(2024, 5, 1), QTime(12, 30), Qt::UTC)},
+        {"Mixed", QVariantList{1, "two", QByteArray("3")}},
+        {"MixedOne", QVariantList{"one"}},
+        {"Empty", ""},
+        {"Blanks", "  "},
+        {"Quote", "say \"hi\""},
+        {"Nothing", QVariant()},
+    };
+}
+
+} // namespace
+
+TEST(SettingsIniText, IsTheTextQSettingsWrites)
+{
+    const auto values = valuesOfEveryKind();
+    QMap<QString, QVariant> map;
+    for (const auto& [key, value] : values)
+        map.insert(key, value);
+    // Byte for byte: a file QSettings wrote compares equal when nothing changed.
+    const QByteArray ours = SettingsIniText(map), qt = qtWrittenText(values);
+    EXPECT_EQ(ours, qt) << "ours:\n" << ours.toStdString() << "\nQSettings:\n" << qt.toStdString();
+}
+
+// A file whose groups are not in QSettings' own order, changed and rewritten:
+// the text is the one QSettings would write for the same changes.
+TEST_F(SettingsFileTest, ARewriteIsTheOneQSettingsWouldMake)
+{
+    const QByteArray text = "[Language]\nTREEINFO=Einstellungen\n\n[General]\nFileCount=4\nFile1=/a\n\n"
+                            "[Device]\nDigestA=3A9C51E7\n";
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("copy.ini");
+    for (const QString& path : {settingsPath(), copy}) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    {
+        QSettings qt(copy, QSettings::IniFormat);
+        qt.setValue("Zebra/x", 1);
+        qt.setValue("Apple/y", "2");
+        qt.setValue("Language/AB", "ab");
+        qt.remove("File1");
+    }
+    SettingsFile file(kOrg, kApp);
+    file.setValue("Zebra/x", 1);
+    file.setValue("Apple/y", "2");
+    file.beginGroup("Language");
+    file.setValue("AB", "ab");
+    file.endGroup();
+    file.remove("File1");
+    ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+    EXPECT_EQ(readFile(settingsPath()), readFile(copy));
+}
+
+// Values set to what the file holds (a number as its text, a list of one as
+// that text) change nothing: the file is not written again.
+TEST_F(SettingsFileTest, SettingWhatTheFileHoldsWritesNothing)
+{
+    writeOldFile();
+    const QByteArray old = readFile(settingsPath());
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(settingsPath()).constData(), &before), 0);
+    {
+        SettingsFile file(kOrg, kApp);
+        file.setValue("FileCount", 4);
+        file.setValue("FileCount", "4");
+        file.setValue("File1", "/home/tech/a, b; c.q584");
+        file.setValue("List", QStringList{"a", "b,c"});
+        file.setValue("Bytes", QByteArray("\x00\x01@x", 4));
+        file.remove("NoSuchValue");
+        file.setValue("Temporary", "x");
+        file.remove("Temporary");
+        EXPECT_TRUE(file.commit());
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(settingsPath()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(readFile(settingsPath()), old);
+}
+
+// Lines QSettings cannot read do not stop a save: the values are written,
+// the lines are left out. A file that only gets read keeps them.
+TEST_F(SettingsFileTest, LinesQSettingsCannotReadAreLeftOutOfTheNextWrite)
+{
+    const QByteArray good = "[General]\nFile1=/a\nFileCount=4\n\n[Device]\nDigestA=3A9C51E7\n";
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"no =", good + "a line without a value\n"},
+        {"# remark", "# the workshop PC\n" + good},
+        {"remark in a group", QByteArray(good).replace("[Device]\n", "[Device]\n# words of 2019\n")},
+        {"byte-order mark", "\xEF\xBB\xBF" + good},
+        {"Windows line ends", QByteArray(good).replace("\n", "\r\n") + "stray\r\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
+        {
+            QFile f(settingsPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        }
+        {
+            SettingsFile file(kOrg, kApp);
+            EXPECT_EQ(file.value("File1").toString(), "/a");
+            EXPECT_TRUE(file.commit());
+        }
+        EXPECT_EQ(readFile(settingsPath()), text) << "read, not written";
+        {
+            SettingsFile file(kOrg, kApp);
+            file.setValue("FileCount", 6);
+            ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+        }
+        EXPECT_EQ(readFile(settingsPath()), QByteArray(good).replace("FileCount=4", "FileCount=6"));
+    }
+}
+
+// Two windows with the settings open at once: each commit keeps what the
+// other wrote in between.
+TEST_F(SettingsFileTest, ACommitKeepsWhatAnotherWroteMeanwhile)
+{
+    writeOldFile();
+    SettingsFile first(kOrg, kApp);
+    SettingsFile second(kOrg, kApp);
+    first.setValue("CPUPort", "ttyUSB0");
+    second.setValue("SettingLanguage", "Deutsch");
+    second.remove("File1");
+    ASSERT_TRUE(first.commit());
+    ASSERT_TRUE(second.commit());
+    QSettings s(kOrg, kApp);
+    EXPECT_EQ(s.value("CPUPort").toString(), "ttyUSB0");
+    EXPECT_EQ(s.value("SettingLanguage").toString(), "Deutsch");
+    EXPECT_FALSE(s.contains("File1"));
+    EXPECT_EQ(s.value("FileCount").toInt(), 4);
+}

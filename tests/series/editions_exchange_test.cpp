@@ -196,7 +196,7 @@ TEST_F(EditionExchangeTest, SixOneWritesTheFiveOhThreeFrameAfterTheObjectTestWit
     EXPECT_LT(usBeforeEchoRequest(), 1000 * 1000);
 
     ASSERT_EQ(read(), ExchangeEngine::StatusSuccess);
-    EXPECT_EQ(engine->FirmwareText, "6.15.01-3470");
+    EXPECT_EQ(engine->FirmwareText, " 6.15.01-3470");
 }
 
 TEST_F(EditionExchangeTest, EightTwoWritesTheFrameAloneAndNeedsTheOkBeforeTheEcho)
@@ -219,7 +219,7 @@ TEST_F(EditionExchangeTest, EightTwoWritesTheFrameAloneAndNeedsTheOkBeforeTheEch
 
     board.setDumpReply("12345" + frame + "@@@@@");
     ASSERT_EQ(read(), ExchangeEngine::StatusSuccess);
-    EXPECT_EQ(engine->FirmwareText, "8.21.00-3470");
+    EXPECT_EQ(engine->FirmwareText, " 8.21.00-3470");
     EXPECT_EQ(CutReadReply(engine->TransferText, *ed), frame.left(405) + QByteArray(107, '\0'));
 }
 
@@ -269,7 +269,7 @@ TEST_F(EditionExchangeTest, SixOneProgramWritesItsRecordAfterTheObjectTestAndRea
     EXPECT_LT(usBeforeEchoRequest(), 1000 * 1000);
 
     ASSERT_EQ(read(), ExchangeEngine::StatusSuccess);
-    EXPECT_EQ(engine->FirmwareText, "6.12.03-3470");
+    EXPECT_EQ(engine->FirmwareText, " 6.12.03-3470 CPU");
     const QByteArray image = CutReadReply(engine->TransferText, e);
     ASSERT_EQ(image.size(), 900);
     TProjectInfo back;

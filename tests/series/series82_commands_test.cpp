@@ -70,7 +70,7 @@ TEST_F(Series82CommandsTest, WriteThenReadBringTheRecordBack)
     EXPECT_TRUE(project.Info.input(3).Enabled);
     EXPECT_EQ(project.Info.input(3).EventText, "WINDOW");
     EXPECT_EQ(project.Info.PerContactId.ObjectNo.bytes(), "9EF0");
-    EXPECT_EQ(project.PrintInfo.FirmwareVersion, QByteArray("8.22.03-3470"));
+    EXPECT_EQ(project.PrintInfo.FirmwareVersion, QByteArray(" 8.22.03-3470"));
     // the read buffer holds 900 bytes: the sent image part, the rest 0
     ASSERT_EQ(project.ReadImage.size(), 900);
     EXPECT_EQ(project.ReadImage, frame.left(405) + QByteArray(495, '\0'));

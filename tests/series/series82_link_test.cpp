@@ -182,7 +182,7 @@ TEST_F(Series82ExchangeTest, WriteSendsTheFrameAloneAndReadTakesTheImage)
     board.setDumpReply("12345" + frame + "@@@@@");
     engine->TransferMode = ExchangeEngine::ModeRead;
     ASSERT_EQ(engine->run(), ExchangeEngine::StatusSuccess);
-    EXPECT_EQ(engine->FirmwareText, "8.24.01-3470");
+    EXPECT_EQ(engine->FirmwareText, " 8.24.01-3470");
     TProjectInfo back;
     ResetProject(back, Ed());
     DecodeDeviceImage(CutReadReply(engine->TransferText, Ed()), back, Ed());

@@ -133,12 +133,13 @@ TEST_F(SeriesCommandsTest, ReadTakesRecordAndFirmwareOnlyFromAGoodAnswer)
         Fault fault;
         QByteArray stored;
         QByteArray tag;
+        QByteArray firmware; // another tag: its characters 9..20 are shown
     };
     const Case failures[] = {
-        {"silent", Fault::Silent, stored, "DUMP005 7.25.02-3470"},
-        {"other tag", Fault::None, stored, "DUMP006 8.21.00-3470"},
-        {"byte lost", Fault::None, shifted, "DUMP005 7.25.02-3470"},
-        {"no end marker", Fault::None, stored.left(885) + ">>>", "DUMP005 7.25.02-3470"},
+        {"silent", Fault::Silent, stored, "DUMP005 7.25 build 17", "old"},
+        {"other tag", Fault::None, stored, "DUMP006 8.21.00-3470 CPU", "8.21.00-3470"},
+        {"byte lost", Fault::None, shifted, "DUMP005 7.25 build 17", "old"},
+        {"no end marker", Fault::None, stored.left(885) + ">>>", "DUMP005 7.25 build 17", "old"},
     };
     for (const Case& f : failures) {
         SCOPED_TRACE(f.name);
@@ -146,9 +147,10 @@ TEST_F(SeriesCommandsTest, ReadTakesRecordAndFirmwareOnlyFromAGoodAnswer)
         board.setStoredText(f.stored);
         board.setTagReply(f.tag);
         boxes.clear();
+        project.PrintInfo.FirmwareVersion = "old";
         commands.ActReadExecute();
         EXPECT_EQ(project.Info, before);
-        EXPECT_EQ(project.PrintInfo.FirmwareVersion, QByteArray("old"));
+        EXPECT_EQ(project.PrintInfo.FirmwareVersion, f.firmware);
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(boxes[1].second, QStringLiteral("Чтение - ошибка "));
         EXPECT_FALSE(commands.CommPortCPU().isOpen());
@@ -156,9 +158,9 @@ TEST_F(SeriesCommandsTest, ReadTakesRecordAndFirmwareOnlyFromAGoodAnswer)
 
     board.setFault(Fault::None);
     board.setStoredText(stored);
-    board.setTagReply("DUMP005 7.25.02-3470");
+    board.setTagReply("DUMP005 7.25 build 17");
     commands.ActReadExecute();
-    EXPECT_EQ(project.PrintInfo.FirmwareVersion, QByteArray("7.25.02-3470"));
+    EXPECT_EQ(project.PrintInfo.FirmwareVersion, QByteArray(" 7.25 build 17"));
     EXPECT_EQ(project.Info.PerDays, 40);
     EXPECT_EQ(project.Info.SmsCentre, image.mid(832, 8));
     EXPECT_EQ(project.ReadImage, stored.left(885) + QByteArray(65, '\0'));

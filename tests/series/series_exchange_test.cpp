@@ -121,7 +121,7 @@ TEST_F(SeriesExchangeTest, WriteRunsEveryTestThenReadBringsTheImageAndFirmwareBa
     EXPECT_EQ(boxes, (ShownBoxes{{0, "readDone"}}));
     EXPECT_EQ(engine->TransferText, frame + credential.sentence);
     EXPECT_EQ(engine->VersionText, kDumpAnswer.mid(7));
-    EXPECT_EQ(engine->FirmwareText, QByteArray("7.25.02-3470"));
+    EXPECT_EQ(engine->FirmwareText, QByteArray(" 7.25.02-3470 CPU"));
     const QByteArray back = CutReadReply(engine->TransferText, ed);
     ASSERT_EQ(back.size(), ed.imageSize);
     EXPECT_EQ(back.left(492), image.left(492));
@@ -208,14 +208,16 @@ TEST_F(SeriesExchangeTest, FailedReadsGiveNoImageAndNoFirmware)
         QByteArray stored;
         QByteArray tagReply;
         ShownBoxes boxes;
+        QByteArray firmware; // characters 9..20 of an answer with another tag
     };
     const Case cases[] = {
-        {"silent", Fault::Silent, stored, kDumpAnswer, {{1, "notLinked"}, {0, "readError"}}},
-        {"error to AT", Fault::ErrorToAt, stored, kDumpAnswer, {{2, "wrongAnswer"}, {0, "readError"}}},
-        {"no block end", Fault::MissingBlockEnd, stored, kDumpAnswer, {{1, "readError"}, {0, "readError"}}},
-        {"byte lost", Fault::None, shifted, kDumpAnswer, {{1, "readError"}, {0, "readError"}}},
-        {"short", Fault::None, stored.left(700), kDumpAnswer, {{1, "readError"}, {0, "readError"}}},
-        {"other edition's tag", Fault::None, stored, "DUMP003 5.03.04-3470", {{1, "wrongDevice"}, {0, "readError"}}},
+        {"silent", Fault::Silent, stored, kDumpAnswer, {{1, "notLinked"}, {0, "readError"}}, {}},
+        {"error to AT", Fault::ErrorToAt, stored, kDumpAnswer, {{2, "wrongAnswer"}, {0, "readError"}}, {}},
+        {"no block end", Fault::MissingBlockEnd, stored, kDumpAnswer, {{1, "readError"}, {0, "readError"}}, {}},
+        {"byte lost", Fault::None, shifted, kDumpAnswer, {{1, "readError"}, {0, "readError"}}, {}},
+        {"short", Fault::None, stored.left(700), kDumpAnswer, {{1, "readError"}, {0, "readError"}}, {}},
+        {"other edition's tag", Fault::None, stored, "DUMP003 5.03.04-3470 CPU",
+         {{1, "wrongDevice"}, {0, "readError"}}, "5.03.04-3470"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,23 +226,37 @@ TEST_F(SeriesExchangeTest, FailedReadsGiveNoImageAndNoFirmware)
         board.setTagReply(c.tagReply);
         EXPECT_EQ(read(), ExchangeEngine::StatusFailure);
         EXPECT_EQ(boxes, c.boxes);
-        EXPECT_TRUE(engine->FirmwareText.isEmpty());
+        EXPECT_EQ(engine->FirmwareTaken, !c.firmware.isEmpty());
+        EXPECT_EQ(engine->FirmwareText, c.firmware);
     }
 }
 
-TEST_F(SeriesExchangeTest, FirmwareVersionIsCharactersNineToTwentyOfTheDumpAnswer)
+// The dump answer behind a good tag is the firmware version, whole; an
+// answer with another tag leaves its characters 9 to 20.
+TEST_F(SeriesExchangeTest, FirmwareVersionIsTheWholeAnswerBehindTheTag)
 {
     board.setStoredText(WriteFrame(CountingImage(ed.imageSize), ed) + credential.sentence);
-    const std::pair<QByteArray, QByteArray> cases[] = {
-        {"DUMP005 7.21", "7.21"},
-        {"DUMP005 ", ""},
-        {"DUMP005", ""},
-        {"DUMP005x123456789012345", "123456789012"},
+    struct Case {
+        QByteArray answer;
+        int status;
+        QByteArray firmware;
     };
-    for (const auto& [answer, firmware] : cases) {
-        board.setTagReply(answer);
-        ASSERT_EQ(read(), ExchangeEngine::StatusSuccess) << answer.constData();
-        EXPECT_EQ(engine->FirmwareText, firmware);
+    const Case cases[] = {
+        {"DUMP005 7.25 build 17", ExchangeEngine::StatusSuccess, " 7.25 build 17"},
+        {"DUMP0053470 v7.2.6", ExchangeEngine::StatusSuccess, "3470 v7.2.6"},
+        {"DUMP005 7.21", ExchangeEngine::StatusSuccess, " 7.21"},
+        {"DUMP005x123456789012345", ExchangeEngine::StatusSuccess, "x123456789012345"},
+        {"DUMP005", ExchangeEngine::StatusSuccess, ""},
+        {"DUMP006 7.25 build 17", ExchangeEngine::StatusFailure, "7.25 build 1"},
+        {"DUMP0063470 v7.2.6", ExchangeEngine::StatusFailure, "470 v7.2.6"},
+        {"DUMP006 ", ExchangeEngine::StatusFailure, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.constData());
+        board.setTagReply(c.answer);
+        EXPECT_EQ(read(), c.status);
+        EXPECT_TRUE(engine->FirmwareTaken);
+        EXPECT_EQ(engine->FirmwareText, c.firmware);
     }
 }
 

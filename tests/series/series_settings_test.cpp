@@ -1,4 +1,5 @@
 #include "core/edition.h"
+#include "core/settings_file.h"
 #include "series/series_settings.h"
 #include "series_test_edition.h"
 #include "shell/app_settings.h"
@@ -71,13 +72,14 @@ TEST(SeriesSettings, RecentFilesAndFolderLiveUnderTheSeriesKey)
     QTemporaryDir dir;
     const QString a = touch(dir, "a.QX3470"), b = touch(dir, "b.QX3470"), gone = touch(dir, "gone.QX3470");
     {
-        auto s = OpenSettings(series);
+        SettingsFile s(series);
         RecentFileList recent;
         recent.setMaxItems(6);
         recent.setItems({gone, a});
         RegistryState state;
         state.saveFolder = dir.path();
-        SaveRegistrySettings(*s, recent, state, b);
+        SaveRegistrySettings(s, recent, state, b);
+        ASSERT_TRUE(s.commit()) << s.errorString().toStdString();
         auto m = OpenSettings(multi);
         m->setValue(QStringLiteral("WorkPath"), QStringLiteral("/multi"));
         m->sync();

@@ -467,7 +467,10 @@ TEST_F(SeriesWindowLinkTest, WriteSendsTheFrameAfterTheQuestionAndTheCodeLastTyp
     EXPECT_EQ(refusals, 1);
 }
 
-TEST_F(SeriesWindowLinkTest, ReadTakesTheDeviceRecordAndAWrongTagChangesNothing)
+// A read takes the record and the whole firmware version the device gives
+// behind its tag; an answer with another tag leaves the record and shows its
+// characters 9 to 20, on the firmware page the user has open.
+TEST_F(SeriesWindowLinkTest, ReadTakesTheDeviceRecordAndAWrongTagOnlyItsVersion)
 {
     Project device(ed());
     device.resetProject();
@@ -476,20 +479,38 @@ TEST_F(SeriesWindowLinkTest, ReadTakesTheDeviceRecordAndAWrongTagChangesNothing)
     const QByteArray stored = WriteFrame(EncodeDeviceImage(device.Info, ed()), ed()) + DefaultWriteSentence();
     board.setStoredText(stored);
 
+    NavigationTree* tree = w().navigationTree();
+    NavigationTreeModel* model = tree->treeModel();
+    int firmwareNode = -1;
+    for (int i = 0; i < model->nodeCount(); ++i)
+        if (model->node(i).kind == NodeKind::PrintFirmware)
+            firmwareNode = i;
+    ASSERT_GE(firmwareNode, 0);
+    tree->selectNode(firmwareNode);
+    QApplication::processEvents();
+    const auto shownVersion = [&] {
+        PageDispatcher* pages = tree->dispatcher();
+        QWidget* page = pages->page(pages->currentPageName());
+        auto* edit = page ? page->findChild<QLineEdit*>("EditLetCh2") : nullptr;
+        return edit ? edit->text() : QStringLiteral("<no firmware page>");
+    };
+
     w().project().PrintInfo.FirmwareVersion = "old";
     const TProjectInfo before = w().project().Info;
-    board.setTagReply("DUMP006 8.21.00-3470");
+    board.setTagReply("DUMP006 8.21.00-3470 CPU");
     w().action("ActRead")->trigger();
     EXPECT_EQ(w().project().Info, before);
-    EXPECT_EQ(w().project().PrintInfo.FirmwareVersion, QByteArray("old"));
+    EXPECT_EQ(w().project().PrintInfo.FirmwareVersion, QByteArray("8.21.00-3470"));
+    EXPECT_EQ(shownVersion(), QStringLiteral("8.21.003470")); // the edit shows digits and dots
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().second, QStringLiteral("Чтение - ошибка "));
 
-    board.setTagReply("DUMP005 7.25.02-3470");
+    board.setTagReply("DUMP005 7.25 build 17");
     w().action("ActRead")->trigger();
     EXPECT_EQ(w().project().Info.PerDays, 9);
     EXPECT_EQ(w().project().Info.input(kArmingRecord).ReportKinds, 4 | 8);
-    EXPECT_EQ(w().project().PrintInfo.FirmwareVersion, QByteArray("7.25.02-3470"));
+    EXPECT_EQ(w().project().PrintInfo.FirmwareVersion, QByteArray(" 7.25 build 17"));
+    EXPECT_EQ(shownVersion(), QStringLiteral("7.2517"));
     EXPECT_FALSE(w().project().ModifiedFlag);
     EXPECT_FALSE(w().deviceCommands()->CommPortCPU().isOpen());
 }

@@ -9,7 +9,9 @@
 #include "core/text_table.h"
 #include "core/write_frame.h"
 #include "shell/application_form.h"
+#include "shell/code_form.h"
 #include "shell/device_commands.h"
+#include "shell/form_wrcpu.h"
 #include "shell/option_form.h"
 #include "shell/radio_group.h"
 #include "support/exchange_fixture.h"
@@ -21,7 +23,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -255,4 +259,57 @@ TEST_F(DeviceLinkWindowTest, ReadRefreshesTheReportNodesOfTheTree)
     for (NodeKind parent : {NodeKind::InputReport, NodeKind::PeriodicReports, NodeKind::GsmReports,
                             NodeKind::VoltageReports})
         EXPECT_GT(changed[parent], 0) << int(parent);
+}
+
+// XON/XOFF chosen in the settings dialog and a device that stops the line in
+// the middle of a write (its buffer full: XOFF, and it takes nothing more):
+// the write ends with the link message, and the port discards what it still
+// holds for the device before it closes, so that the close does not wait for
+// those bytes (on a UART: the driver's closing time, 30 s) and none of them
+// arrives when the line moves again.
+TEST_F(DeviceLinkWindowTest, ClosingAfterAStoppedLineDropsTheQueuedBytes)
+{
+    // The device's own waits: the write has to reach its data block even on
+    // a busy machine.
+    qputenv(kTestWaitPercentVariable, "100");
+    board.stop();
+    board.setSeesLineControl(true);
+    ASSERT_TRUE(board.start());
+    board.setStoredText(deviceFrame(TProjectInfo{}));
+    TApplicationForm& w = open();
+    changeSettings([&](TOptionForm& form) {
+        form.findChild<QComboBox*>(QStringLiteral("ComboBox7"))->setEditText(board.portPath());
+        form.findChild<RadioGroup*>(QStringLiteral("RadioGroup3"))->setItemIndex(0); // no handshake
+        form.findChild<RadioGroup*>(QStringLiteral("RadioGroup4"))->setItemIndex(1); // XON/XOFF
+    });
+    TCodeForm& codeForm = w.deviceCommands()->CodeForm();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&codeForm] {
+        if (codeForm.isVisible() && QApplication::activeModalWidget() == &codeForm) {
+            codeForm.Edit1->setText(QStringLiteral("8062"));
+            codeForm.Button1->click();
+        }
+    });
+    answer.start(5);
+    board.setFlowStopOn('+'); // the data block
+
+    w.action("ActWrite")->trigger();
+    answer.stop();
+    ASSERT_TRUE(board.flowStopped());
+    EXPECT_TRUE(board.sawOutputStopped()) << "XOFF did not hold the port back";
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front(),
+              ShownBox(int(ExchangeIcon::Information), w.deviceCommands()->FormWRCPU().engine().texts().notLinked));
+    EXPECT_FALSE(w.deviceCommands()->CommPortCPU().isOpen());
+    EXPECT_TRUE(board.sawOutputDiscarded()) << "the port was closed with bytes still queued";
+
+    board.clearLog();
+    board.resumeFlow();
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The device takes what was already on the line (the rest of the data
+    // block); the echo request the port still held never comes.
+    EXPECT_FALSE(board.receivedText().contains('*')) << board.receivedText().size();
 }

@@ -94,7 +94,9 @@ QString changeListLengthAndAccept(Window& w)
 
 TEST_F(SettingsSaveFaultTest, SettingsCommandKeepsTheOldFileAndNamesTheReason)
 {
-    const QString report = RunUnderFileSizeLimit(rlim_t(old.size() - 1), [] {
+    // Below what the dialog writes (its write is the only one that fails
+    // with a message; the exit's failure goes to the log).
+    const QString report = RunUnderFileSizeLimit(rlim_t(old.size() / 2), [] {
         Window w;
         return changeListLengthAndAccept(w);
     });
@@ -138,7 +140,7 @@ TEST_F(SettingsSaveFaultTest, ExitKeepsTheOldFile)
         Window w; // its start-up has saved what it saves
         const QByteArray atExit = readFile(settingsPath());
         ASSERT_TRUE(atExit.contains("File1=")) << "the exit has a change to save";
-        RunUnderFileSizeLimit(rlim_t(atExit.size() - 1), [&w] {
+        RunUnderFileSizeLimit(rlim_t(atExit.size() / 2), [&w] {
             w.window.reset();
             return QString();
         });

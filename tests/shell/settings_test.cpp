@@ -2,6 +2,7 @@
 #include "shell_fakes.h"
 
 #include "core/edition.h"
+#include "core/settings_file.h"
 #include "shell/app_settings.h"
 #include "shell/option_form.h"
 #include "shell/port_settings.h"
@@ -103,7 +104,11 @@ TEST_F(ShellSettingsTest, SaveRoundTripPutsTheProjectOnTopOnceAndRemovesStaleVal
     list.setItems({a, b, c});
     RegistryState state;
     state.saveFolder = dir.path();
-    SaveRegistrySettings(*settings(), list, state, b);
+    {
+        SettingsFile file(MultilingualEdition());
+        SaveRegistrySettings(file, list, state, b);
+        ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+    }
     {
         auto s = settings();
         EXPECT_EQ(s->value("FileCount").toInt(), 4);
@@ -115,7 +120,11 @@ TEST_F(ShellSettingsTest, SaveRoundTripPutsTheProjectOnTopOnceAndRemovesStaleVal
         EXPECT_EQ(s->value("WorkPath").toString(), dir.path());
     }
     // An unnamed project leaves the list as it was.
-    SaveRegistrySettings(*settings(), list, state, QStringLiteral("Untitled"));
+    {
+        SettingsFile file(MultilingualEdition());
+        SaveRegistrySettings(file, list, state, QStringLiteral("Untitled"));
+        ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+    }
     RecentFileList again;
     RegistryState st;
     LoadRegistrySettings(*settings(), again, st);

@@ -1,15 +1,17 @@
 #pragma once
 // Runs a save in a child process whose files may not grow beyond `limit`
-// bytes (RLIMIT_FSIZE, with SIGXFSZ ignored so a write past the limit fails
-// with EFBIG instead of killing the process): a full disk without root.
+// bytes (RLIMIT_FSIZE; the process keeps running past the limit as the
+// programs do from their start-up, so a write past it fails with EFBIG): a
+// full disk without root.
 // The save returns the text it reports (empty: success); the parent gets it
 // back, or "<child failed>" when the child did not finish.
+
+#include "core/file_size_limit.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,7 +25,7 @@ inline QString SaveUnderFileSizeLimit(rlim_t limit, const std::function<QString(
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        ::signal(SIGXFSZ, SIG_IGN);
+        KeepRunningPastFileSizeLimit();
         const rlimit r{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &r);
         const QByteArray report = save().toUtf8() + '\n';
@@ -53,13 +55,10 @@ inline QString RunUnderFileSizeLimit(rlim_t limit, const std::function<QString()
     if (::getrlimit(RLIMIT_FSIZE, &old) != 0)
         return QStringLiteral("<limit not set>");
     const rlimit lowered{std::min(limit, old.rlim_max), old.rlim_max};
-    const auto previous = ::signal(SIGXFSZ, SIG_IGN);
-    if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) {
-        ::signal(SIGXFSZ, previous);
+    KeepRunningPastFileSizeLimit();
+    if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0)
         return QStringLiteral("<limit not set>");
-    }
     const QString report = run();
     ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, previous);
     return report;
 }

@@ -1,6 +1,7 @@
 #include "support/simulated_cpu_board.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
@@ -22,12 +23,20 @@ bool SimulatedCpuBoard::start()
     cfmakeraw(&raw);
     cfsetispeed(&raw, B9600);
     cfsetospeed(&raw, B9600);
+    // the flow-control characters a serial port has from its driver
+    raw.c_cc[VSTART] = 0x11;
+    raw.c_cc[VSTOP] = 0x13;
     char name[256] = {};
     if (openpty(&m_master, &m_slave, name, &raw, nullptr) != 0)
         return false;
     m_portPath = QString::fromLocal8Bit(name);
     const int flags = fcntl(m_master, F_GETFL);
     fcntl(m_master, F_SETFL, flags | O_NONBLOCK);
+    if (m_seesLineControl) {
+        int on = 1;
+        ::ioctl(m_master, TIOCPKT, &on);
+    }
+    m_outputStopped = m_outputDiscarded = false;
     m_start = std::chrono::steady_clock::now();
     m_stop = false;
     m_hungUp = false;
@@ -146,7 +155,7 @@ void SimulatedCpuBoard::run()
 {
     char buf[512];
     while (!m_stop) {
-        pollfd p{m_master, POLLIN, 0};
+        pollfd p{m_master, short(POLLIN | POLLPRI), 0};
         ::poll(&p, 1, 1);
         const auto now = std::chrono::steady_clock::now();
         if (m_hungUp) {
@@ -157,10 +166,27 @@ void SimulatedCpuBoard::run()
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }
-        if (p.revents & POLLIN) {
-            const ssize_t n = ::read(m_master, buf, sizeof buf);
+        const bool takeData = (p.revents & POLLIN) && !m_flowStopped;
+        // With line control seen, a read gives one packet: a status byte, then
+        // the data when that is 0. A status alone is read without taking data.
+        const bool takeStatus = m_seesLineControl && (p.revents & POLLPRI);
+        if (takeData || takeStatus) {
+            // one byte at a time while a stop is armed: what follows it stays queued
+            const size_t data = !takeData ? 0 : m_flowStopOn != 0 ? 1 : sizeof buf - 1;
+            ssize_t n = ::read(m_master, buf, m_seesLineControl ? data + 1 : data);
+            ssize_t first = 0;
+            if (m_seesLineControl && n > 0) {
+                const unsigned char status = static_cast<unsigned char>(buf[0]);
+                if (status & TIOCPKT_STOP)
+                    m_outputStopped = true;
+                if (status & TIOCPKT_FLUSHWRITE)
+                    m_outputDiscarded = true;
+                first = 1;
+                if (status != TIOCPKT_DATA)
+                    n = 0;
+            }
             const qint64 us = std::chrono::duration_cast<std::chrono::microseconds>(now - m_start).count();
-            for (ssize_t i = 0; i < n && !m_hungUp; ++i)
+            for (ssize_t i = first; i < n && !m_hungUp; ++i)
                 onByte(buf[i], us);
             if (m_hungUp)
                 continue;
@@ -198,10 +224,23 @@ void SimulatedCpuBoard::noteRequest(const QByteArray& request)
     m_window.clear();
 }
 
+void SimulatedCpuBoard::resumeFlow()
+{
+    std::lock_guard lock(m_mutex);
+    m_flowStopOn = 0;
+    m_pending.push_front({QByteArrayLiteral("\x11"), std::chrono::steady_clock::now()});
+    m_flowStopped = false;
+}
+
 void SimulatedCpuBoard::onByte(char b, qint64 us)
 {
     std::lock_guard lock(m_mutex);
     m_log.push_back({b, us});
+    if (m_flowStopOn != 0 && b == m_flowStopOn && !m_flowStopped) {
+        m_flowStopped = true;
+        m_pending.push_front({QByteArrayLiteral("\x13"), std::chrono::steady_clock::now()});
+        return;
+    }
     const Fault fault = m_fault;
     if (fault == Fault::DeadLine && int(m_log.size()) > m_deadAfter) {
         m_pending.clear();

@@ -60,6 +60,18 @@ public:
     // confirmation), before it acts on it. 0: never.
     void setHangUpOn(char byte) { m_hangUpOn = byte; }
     bool hungUp() const { return m_hungUp; }
+    // A device whose buffer runs full on `byte`: it sends XOFF and takes no
+    // byte after it (they stay queued on the line) until resumeFlow() sends
+    // XON and takes them again.
+    void setFlowStopOn(char byte) { m_flowStopOn = byte; }
+    bool flowStopped() const { return m_flowStopped; }
+    void resumeFlow();
+    // Set before start(): the board also learns what the program's end of
+    // the line does with its output (packet mode of the pseudo-terminal):
+    // held back by XOFF, or its queue discarded.
+    void setSeesLineControl(bool on) { m_seesLineControl = on; }
+    bool sawOutputStopped() const { return m_outputStopped; }
+    bool sawOutputDiscarded() const { return m_outputDiscarded; }
     void setLinkReply(const QByteArray& reply);
     void setTagReply(const QByteArray& reply);  // default "DUMP003V4.05"
     void setStoredText(const QByteArray& text); // served on "#####"
@@ -114,6 +126,11 @@ private:
     std::atomic<int> m_okAfterStoreMs{150};
     std::atomic<char> m_hangUpOn{0};
     std::atomic<bool> m_hungUp{false};
+    std::atomic<char> m_flowStopOn{0};
+    std::atomic<bool> m_flowStopped{false};
+    bool m_seesLineControl = false;
+    std::atomic<bool> m_outputStopped{false};
+    std::atomic<bool> m_outputDiscarded{false};
 
     mutable std::mutex m_mutex; // guards everything below
     QByteArray m_linkReply = QByteArrayLiteral("\r\nOK\r\n");

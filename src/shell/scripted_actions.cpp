@@ -1,0 +1,67 @@
+#include "shell/scripted_actions.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+// Writes the text of an open message box and answers it.
+void answerMessageBox()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible())
+        return;
+    QString text = box->text();
+    if (!box->informativeText().isEmpty())
+        text += QLatin1Char('\n') + box->informativeText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    std::fprintf(stderr, "TARVELON_MESSAGE: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (QAbstractButton* button = box->defaultButton())
+        button->click();
+    else if (QAbstractButton* escape = box->escapeButton())
+        escape->click();
+    else
+        box->reject();
+}
+
+} // namespace
+
+void StartScriptedActions(QWidget& window)
+{
+    const QStringList names = qEnvironmentVariable(kTestActionsVariable).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (names.isEmpty())
+        return;
+    auto* boxes = new QTimer(&window);
+    boxes->setInterval(20);
+    QObject::connect(boxes, &QTimer::timeout, &window, &answerMessageBox);
+    boxes->start();
+    // The actions wait for the window to be shown.
+    auto* start = new QTimer(&window);
+    start->setInterval(20);
+    QPointer<QWidget> target(&window);
+    QObject::connect(start, &QTimer::timeout, &window, [start, target, names] {
+        if (!target || !target->isVisible())
+            return;
+        start->stop();
+        for (const QString& name : names) {
+            QAction* action = target ? target->findChild<QAction*>(name.trimmed()) : nullptr;
+            if (action == nullptr) {
+                std::fprintf(stderr, "TARVELON_MESSAGE: no action %s\n", qPrintable(name.trimmed()));
+                continue;
+            }
+            action->trigger();
+        }
+        QCoreApplication::quit();
+    });
+    start->start();
+}
