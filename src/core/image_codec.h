@@ -37,6 +37,19 @@ int DeviceImageSectionOffset(int section, const Edition& edition);
 QByteArray EncodeDeviceImage(const TProjectInfo& record, const Edition& edition);
 void DecodeDeviceImage(const QByteArray& image, TProjectInfo& record, const Edition& edition);
 
+// Whether the edition's image has a place for what `change` does to the
+// record, as the record stands: the image built after the change differs from
+// the one built before it. A page offers a value for editing only where this
+// holds, so that nothing typed is dropped on the way to the device and the
+// project file.
+template <typename F>
+bool ImageKeeps(const TProjectInfo& record, const Edition& edition, F&& change)
+{
+    TProjectInfo changed = record;
+    change(changed);
+    return EncodeDeviceImage(changed, edition) != EncodeDeviceImage(record, edition);
+}
+
 // The main window's forms: record -> WriteImage; ReadImage -> record, then
 // the project tells its views that the record changed. Neither touches
 // ModifiedFlag.

@@ -476,10 +476,15 @@ void InputEditors::ReportBoxClick(ReportBox box, bool checked)
             }
             break;
         case ReportBox::Sms:
-            if (checked)
+            // The image knows the SMS kind by its phones: it takes its first
+            // phone at once, as ALARM and DATA do, so that it is not lost
+            // when the project is saved before the SMS page was shown.
+            if (checked) {
+                DefaultFirstPhone(in.SmsPhones);
                 in.ReportKinds |= RkSms;
-            else
+            } else {
                 removeUnlessLast(RkSms);
+            }
             break;
         }
     });
@@ -578,6 +583,19 @@ void SetContactIdCell(ContactIdCode& id, int index, char c)
         id.Zone[std::size_t(index - 7)] = c;
     else
         id.Partition[std::size_t(index - 10)] = c;
+}
+
+char ContactIdCell(const ContactIdCode& id, int index)
+{
+    if (index < 0 || index > 11)
+        return 0;
+    if (index < 4)
+        return id.ObjectNo[std::size_t(index)];
+    if (index < 7)
+        return id.EventCode[std::size_t(index - 4)];
+    if (index < 10)
+        return id.Zone[std::size_t(index - 7)];
+    return id.Partition[std::size_t(index - 10)];
 }
 
 int InputEditors::ContactIdChanged(int index, const QString& text)

@@ -11,6 +11,7 @@
 // nothing leaves it alone. What a view must do afterwards (repaint the tree,
 // re-show the page, jump to the phone book) goes through InputEditorHooks.
 
+#include "core/image_codec.h"
 #include "core/phone_choices.h"
 #include "core/project_info.h"
 
@@ -45,6 +46,17 @@ enum class ReportBox { Data, Dtmf, Clip, Alarm, Sms };
 // for an empty one), or 0 for a character the device cannot pack.
 char ContactIdCellChar(const QString& text);
 void SetContactIdCell(ContactIdCode& id, int index, char c);
+char ContactIdCell(const ContactIdCode& id, int index);
+// Whether the edition's image keeps cell `index` of the Contact ID that
+// `pick` names in the record: only such a cell is offered for editing.
+template <typename Pick>
+bool ContactIdCellKept(const TProjectInfo& record, const Edition& edition, int index, Pick&& pick)
+{
+    return ImageKeeps(record, edition, [&](TProjectInfo& r) {
+        ContactIdCode& id = pick(r);
+        SetContactIdCell(id, index, ContactIdCell(id, index) == '1' ? '2' : '1');
+    });
+}
 // The cell the caret moves on to after a typed character, or -1.
 inline int NextContactIdCell(int index, const QString& text)
 {

@@ -1330,9 +1330,14 @@ void TApplicationForm::ActAboutExecute()
 
 void TApplicationForm::StatusBar1DblClick()
 {
-    // The audio parameters of the record; the modified flag stays as it is.
-    if (m_showAudio)
+    // The audio parameters of the record. A value changed and taken with OK
+    // is part of the project: it marks the project modified, so that the
+    // commands that drop the project ask to save it first.
+    if (m_showAudio) {
         m_showAudio(m_project);
-    else if (m_audioForm)
-        m_audioForm->execFor(m_project.Info);
+    } else if (m_audioForm) {
+        const TProjectInfo before = m_project.Info;
+        if (m_audioForm->execFor(m_project.Info) && !(m_project.Info == before))
+            m_project.setModified(true);
+    }
 }

@@ -2,6 +2,7 @@
 #include "tree/page_widget_kit.h"
 
 #include "components/extension_list.h"
+#include "core/image_codec.h"
 #include "core/project.h"
 #include "core/sms_limits.h"
 #include "core/text_table.h"
@@ -378,6 +379,10 @@ void GsmSmsTextPage::showGSMSMSTextPage(const PageContext& ctx)
     for (std::size_t i = 0; i < 2; ++i)
         FillCombo(m_combos[i], s.combos[i].items, s.combos[i].selected);
     m_restoreCheck->setChecked(s.restoreChecked);
+    // The image's restore bit may belong to a CLIP restore instead (the
+    // periodic test's, or this test's own): then the box only shows.
+    m_restoreCheck->setEnabled(ImageKeeps(ctx.project().Info, ctx.edition(),
+                                          [](TProjectInfo& r) { r.GsmRestoreMessage = !r.GsmRestoreMessage; }));
     m_eventMemo->setPlainText(s.eventText);
     // the memo shows what its handler kept of the fixed text
     const int eventLimit = SmsMemoLimit(ctx.edition(), SmsMemo::GsmEvent);

@@ -925,8 +925,14 @@ void DataSetPage::showDATASetPage(const PageContext& ctx)
         FillCombo(m_combos[i], s.combos[i]);
     m_or->setChecked(s.orChecked);
     m_and->setChecked(!s.orChecked);
-    for (std::size_t i = 0; i < 12; ++i)
+    // A cell the image has no place for (the arming record's Contact ID of
+    // the series) is shown, not offered.
+    const int n = ctx.node.index1;
+    auto contactId = [n](TProjectInfo& r) -> ContactIdCode& { return r.input(n).ContactId; };
+    for (std::size_t i = 0; i < 12; ++i) {
         m_contactId[i]->setText(s.contactId[i]);
+        m_contactId[i]->setReadOnly(!ContactIdCellKept(ctx.project().Info, ctx.edition(), int(i), contactId));
+    }
 }
 
 // ---- DopParam234 ----

@@ -6,6 +6,7 @@
 #include "components/edit_let_ch.h"
 #include "components/edit_let_num.h"
 #include "core/edition.h"
+#include "core/image_codec.h"
 #include "core/project.h"
 #include "core/text_table.h"
 #include "core/tree_updates.h"
@@ -31,6 +32,24 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The memos of output n's SMS page are offered where the image keeps their
+// texts (the 8.2x image has none of them).
+void OfferOutputMemos(const std::array<QPlainTextEdit*, 2>& memos, const PageContext& ctx, int n, bool answer)
+{
+    using Text = QByteArray OutputRecord::*;
+    const Text texts[2][2] = {{&OutputRecord::ControlText, &OutputRecord::QueryText},
+                              {&OutputRecord::EnabledAnswer, &OutputRecord::DisabledAnswer}};
+    if (n < 1 || n > kMaxOutputs)
+        return;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Text text = texts[answer][i];
+        memos[i]->setReadOnly(!ImageKeeps(ctx.project().Info, ctx.edition(), [n, text](TProjectInfo& r) {
+            QByteArray& t = r.output(n).*text;
+            t = t.startsWith('1') ? QByteArrayLiteral("2") : QByteArrayLiteral("1");
+        }));
+    }
+}
 
 // Shows `text` in a memo without running its handler's store.
 void SetMemo(Project& project, QPlainTextEdit* memo, const QString& text)
@@ -340,6 +359,7 @@ void OutSmsPage::showOutSMSControlPage(const PageContext& ctx)
     m_phones->setCurrentIndex(0);
     m_memos[0]->setPlainText(s.firstText);
     m_memos[1]->setPlainText(s.secondText);
+    OfferOutputMemos(m_memos, ctx, n, false);
 }
 
 void OutSmsPage::showOutSMSAnswerPage(const PageContext& ctx)
@@ -362,6 +382,7 @@ void OutSmsPage::showOutSMSAnswerPage(const PageContext& ctx)
     m_phones->setCurrentIndex(0);
     m_memos[0]->setPlainText(s.firstText);
     m_memos[1]->setPlainText(s.secondText);
+    OfferOutputMemos(m_memos, ctx, n, true);
 }
 
 // ---- special output table (node kind 28) ----

@@ -3,10 +3,12 @@
 
 #include "components/edit_let_ch.h"
 #include "core/edition.h"
+#include "core/image_codec.h"
 #include "core/project.h"
 #include "core/safe_format.h"
 #include "core/text_table.h"
 #include "core/tree_updates.h"
+#include "editors/input_editors.h"
 #include "editors/phone_book_controller.h"
 #include "editors/phone_grid.h"
 #include "language/text_bindings.h"
@@ -55,10 +57,20 @@ void FillCombo(QComboBox* box, const PhoneCombo& state)
     FillBox(box, state.items, state.selected);
 }
 
-TEditLetCh* CharEdit(QWidget* parent, const char* name, bool readOnly)
+const QString kCodeCharacters = QStringLiteral("0123456789ABCD*#");
+
+// The characters of an object-number cell: the edition's (8.2x takes E and
+// F), else those of the code cells.
+QString ObjectCharacters(const PageEnvironment& env)
+{
+    return env.edition && !env.edition->objectCharacters.isEmpty() ? QString::fromLatin1(env.edition->objectCharacters)
+                                                                   : kCodeCharacters;
+}
+
+TEditLetCh* CharEdit(QWidget* parent, const char* name, bool readOnly, const QString& chars = kCodeCharacters)
 {
     auto* e = Named(new TEditLetCh(parent), name);
-    e->SetCharString(QStringLiteral("0123456789ABCD*#"));
+    e->SetCharString(chars);
     e->SetCharCount(1);
     e->SetInputUpperCase(true);
     e->setMaximumWidth(28);
@@ -164,19 +176,19 @@ TestObjectPage::TestObjectPage(const PageEnvironment& env, QWidget* parent)
     static const char* const kCode[3] = {"ECTOCode1", "ECTOCode2", "ECTOCode3"};
     static const char* const kZone[3] = {"ECTOZone1", "ECTOZone2", "ECTOZone3"};
     static const char* const kPartition[2] = {"ECTOPartion1", "ECTOPartion2"};
-    auto row = [&](int column, auto& edits, const char* const* names, bool readOnly) {
+    auto row = [&](int column, auto& edits, const char* const* names, bool readOnly, const QString& chars) {
         auto* h = new QHBoxLayout;
         for (std::size_t i = 0; i < edits.size(); ++i) {
-            edits[i] = CharEdit(this, names[i], readOnly);
+            edits[i] = CharEdit(this, names[i], readOnly, chars);
             h->addWidget(edits[i]);
         }
         h->addStretch(1);
         grid->addLayout(h, 1, column);
     };
-    row(0, m_object, kObject, false);
-    row(1, m_code, kCode, true);
-    row(2, m_zone, kZone, true);
-    row(3, m_partition, kPartition, true);
+    row(0, m_object, kObject, false, ObjectCharacters(env));
+    row(1, m_code, kCode, true, kCodeCharacters);
+    row(2, m_zone, kZone, true, kCodeCharacters);
+    row(3, m_partition, kPartition, true, kCodeCharacters);
     lay->addLayout(grid);
     lay->addStretch(1);
     for (int i = 0; i < 4; ++i) {
@@ -442,6 +454,15 @@ void PerSmsTextPage::showPerSMSTextPage(const PageContext& ctx)
     FillCombo(m_phone, s.combo);
     m_memo->setVisible(true);
     m_memo->setPlainText(s.text);
+    // The periodic SMS is shown, not offered, where the image has no place
+    // for it.
+    const TProjectInfo& r = ctx.project().Info;
+    m_memo->setReadOnly(!ImageKeeps(r, ctx.edition(), [](TProjectInfo& x) {
+        x.PerSmsText = x.PerSmsText.startsWith('1') ? QByteArrayLiteral("2") : QByteArrayLiteral("1");
+    }));
+    m_phone->setEnabled(ImageKeeps(r, ctx.edition(), [](TProjectInfo& x) {
+        x.PerSmsPhones[0] = x.PerSmsPhones[0] == 1 ? 2 : 1;
+    }));
 }
 
 // ---- PerCLIPSet ----
@@ -556,8 +577,10 @@ PerDataSetPage::PerDataSetPage(const PageEnvironment& env, QWidget* parent)
         cid->addWidget(m_fieldCaptions[std::size_t(f)], 0, f);
         auto* row = new QHBoxLayout;
         for (int i = firstOfField[f]; i < firstOfField[f + 1]; ++i) {
-            // Only the event code is the user's to choose.
-            TEditLetCh* e = CharEdit(this, kContactIdNames[std::size_t(i)], f != 1);
+            // Only the event code is the user's to choose (where the image
+            // keeps it: the page decides when it loads).
+            TEditLetCh* e = CharEdit(this, kContactIdNames[std::size_t(i)], f != 1,
+                                     f == 0 ? ObjectCharacters(env) : kCodeCharacters);
             m_contactId[std::size_t(i)] = e;
             row->addWidget(e);
             connect(e, &TEditLetCh::changed, this,
@@ -604,6 +627,11 @@ void PerDataSetPage::showPerDATASetPage(const PageContext& ctx)
     m_and->setChecked(!s.orChecked);
     for (std::size_t i = 0; i < 12; ++i)
         m_contactId[i]->setText(s.contactId[i]);
+    // An image without the periodic event code (it sends its own) shows the
+    // code without offering it.
+    for (int i = 4; i < 7; ++i)
+        m_contactId[std::size_t(i)]->setReadOnly(!ContactIdCellKept(
+            ctx.project().Info, ctx.edition(), i, [](TProjectInfo& r) -> ContactIdCode& { return r.PerContactId; }));
 }
 
 // ---- registration ----

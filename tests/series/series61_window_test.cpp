@@ -124,7 +124,7 @@ TEST_F(Series61WindowTest, ReferenceTreeWithoutTheAudioNode)
 }
 
 // The audio values are a dialog on the status bar's double click: five
-// values, OK stores them without marking the project, Cancel leaves them.
+// values, OK stores them (a change marks the project), Cancel leaves them.
 TEST_F(Series61WindowTest, StatusBarDoubleClickOpensTheAudioDialog)
 {
     Shell61 shell;
@@ -154,7 +154,7 @@ TEST_F(Series61WindowTest, StatusBarDoubleClickOpensTheAudioDialog)
     shell.doubleClickStatusBar();
     EXPECT_EQ(r.AudioCycles, 8);
     EXPECT_EQ(r.AudioV110, 0);
-    EXPECT_FALSE(shell.project().ModifiedFlag);
+    EXPECT_TRUE(shell.project().ModifiedFlag);
     shell.window->hide();
 }
 

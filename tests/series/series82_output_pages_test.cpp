@@ -288,7 +288,10 @@ TEST(Series82OutputPages, GsmReportPageHasNoDtmfBox)
 }
 
 // The output answer texts, the GSM test texts and the periodic SMS text hold
-// 13 characters in 8.2x, typed or pasted; the output commands keep 10.
+// 13 characters in 8.2x; the output commands keep 10. The 512-byte image has
+// no place for the output texts and the periodic SMS text: their memos are
+// read-only, so typing changes nothing, and a text put in by the program is
+// still cut to its width.
 TEST(Series82OutputPages, SmsTextsOfThirteenCharacters)
 {
     ProgramWindow w(Ed82());
@@ -315,12 +318,12 @@ TEST(Series82OutputPages, SmsTextsOfThirteenCharacters)
         w.select(m.kind, m.i1, m.i2);
         auto* memo = w.child<QPlainTextEdit>(m.page, m.name);
         ASSERT_NE(memo, nullptr);
-        memo->setPlainText(twenty); // pasted
+        EXPECT_TRUE(memo->isReadOnly());
+        memo->setPlainText(twenty); // put in by the program
         EXPECT_EQ(memo->toPlainText(), twenty.left(m.limit));
         EXPECT_EQ(m.stored(), twenty.left(m.limit).toLatin1());
-        memo->clear();
         memo->setFocus();
-        QTest::keyClicks(memo, twenty); // typed
+        QTest::keyClicks(memo, QStringLiteral("XY")); // typed: refused
         EXPECT_EQ(memo->toPlainText(), twenty.left(m.limit));
         EXPECT_EQ(m.stored(), twenty.left(m.limit).toLatin1());
     }

@@ -422,6 +422,39 @@ TEST_F(Series82WindowTest, ObjectDigitsTakeEAndF)
     EXPECT_EQ(shell.project().Info.input(1).ContactId.EventCode.bytes(), codeBefore);
 }
 
+// A periodic object number with E and F (from a project file here, as from a
+// read) shows in full on the periodic DATA page, as on the power-supply DATA
+// page beside it.
+TEST_F(Series82WindowTest, PeriodicDataObjectShowsEAndF)
+{
+    const QString path = projectFile("ef.QX3470", [](TProjectInfo& r) {
+        r.PerContactId.ObjectNo.assign("E1F2");
+        r.TestObject.assign("E1F2");
+        r.PerTestOn = true;
+        r.PerReportKinds = RkData;
+        r.Phones[0].Empty = 0;
+        r.Phones[0].Number = "5551";
+        r.PerDataPhones = {1, 0, 0};
+    });
+    Shell82 shell;
+    shell.prompter.files.push_back(path);
+    shell.window->ActOpenExecute();
+    ASSERT_EQ(shell.project().Info.PerContactId.ObjectNo.bytes(), "E1F2");
+
+    QWidget* page = shell.show(NodeKind::PeriodicData, 2);
+    QString shown;
+    for (const char* name : {"PerDATAObj1", "PerDATAObj2", "PerDATAObj3", "PerDATAObj4"}) {
+        auto* edit = shell.child<TEditLetCh>(page, name);
+        ASSERT_NE(edit, nullptr);
+        shown += edit->text().isEmpty() ? QStringLiteral("_") : edit->text();
+    }
+    EXPECT_EQ(shown, QStringLiteral("E1F2"));
+    // the event code keeps the code characters
+    auto* code = shell.child<TEditLetCh>(page, "PerDATACod1");
+    ASSERT_NE(code, nullptr);
+    EXPECT_FALSE(code->isAllowed(u'E'));
+}
+
 // The DTMF box of the input report page, checked, gives an input without a
 // DATA phone the first used entry of the 15, or has the phone dialog create
 // entry 1.

@@ -100,9 +100,17 @@ TEST(SeriesInputPages, ReportPageOfTheArmingRecordShowsTheConfirmationBox)
     EXPECT_EQ(w.control<QRadioButton>("InReport", "RButtonORInput")->text(), QStringLiteral("ИЛИ"));
     EXPECT_EQ(w.control<QLabel>("InReport", "Label79")->text(), QStringLiteral("Способ отправки"));
 
+    // In own mode the image has no place for the confirmation: the box
+    // only shows it. In control-panel mode it is stored.
+    EXPECT_FALSE(confirm->isEnabled());
+    w.project.Info.WorkMode = 1;
+    w.show(NodeKind::InputReport, 5);
+    EXPECT_TRUE(confirm->isEnabled());
+    const QByteArray before = w.image();
     confirm->click();
     EXPECT_TRUE(w.in(5).UsedAsOutput);
     EXPECT_TRUE(w.project.ModifiedFlag);
+    EXPECT_NE(w.image(), before);
 
     w.show(NodeKind::InputReport, 3);
     EXPECT_TRUE(confirm->isHidden());

@@ -497,7 +497,9 @@ TEST(SeriesOnlyPages, CrowPageEditsReachTheImage)
     EXPECT_FALSE(t.project.UpdatingFlag);
 }
 
-TEST(SeriesOnlyPages, CrowChannelBoxesEnableTheirPhones)
+// The DATA and SMS channels have no place in the image: their boxes show the
+// record's channels without offering them, and the phone rows follow them.
+TEST(SeriesOnlyPages, CrowChannelBoxesShowTheChannelsAndTheirPhones)
 {
     OnlyPagesFixture t;
     t.usePhone(2, "89001112233");
@@ -514,38 +516,32 @@ TEST(SeriesOnlyPages, CrowChannelBoxesEnableTheirPhones)
     EXPECT_EQ(sms->text(), "SMS");
     EXPECT_TRUE(data->isChecked());
     EXPECT_FALSE(sms->isChecked());
+    EXPECT_FALSE(data->isEnabled());
+    EXPECT_FALSE(sms->isEnabled());
     EXPECT_EQ(phone1->currentIndex(), 1);
     EXPECT_TRUE(phone1->isEnabled());
     for (const char* name : {"Crowphoncb4", "crowphoncb5", "crowphoncb6", "Crowphlabel4"})
         EXPECT_FALSE(t.child<QWidget>("CROW Adapter", name)->isEnabled()) << name;
     EXPECT_EQ(t.child<QComboBox>("CROW Adapter", "Crowphoncb4")->count(), 0);
     EXPECT_EQ(t.dispatcher->page("CROW Adapter")->findChild<TEditLetCh*>("CRCode1"), nullptr);
+    // the channel flags are not part of the image
     const QByteArray imageBefore = t.image();
-
-    // DATA off: the phones grey, the first box shows its first item, phone 1 stays
-    data->click();
-    EXPECT_FALSE(r.CrowDataOn);
-    EXPECT_EQ(r.CrowPhones[0], 5);
-    EXPECT_EQ(phone1->currentIndex(), 0);
-    for (const char* name : {"CrowPhonCB", "CrowPhonCB2", "CrowPhonCB3", "CrowPhLabel", "CrowPhLabel3"})
-        EXPECT_FALSE(t.child<QWidget>("CROW Adapter", name)->isEnabled()) << name;
-    // SMS on: its row comes alive
-    sms->click();
-    EXPECT_TRUE(r.CrowSmsOn);
-    for (const char* name : {"Crowphoncb4", "crowphoncb5", "crowphoncb6", "Crowphlabel6"})
-        EXPECT_TRUE(t.child<QWidget>("CROW Adapter", name)->isEnabled()) << name;
-    // the channel flags are not part of the image: nothing to save
+    r.CrowDataOn = false;
+    r.CrowSmsOn = true;
     EXPECT_EQ(t.image(), imageBefore);
-    EXPECT_FALSE(t.project.ModifiedFlag);
-    // a new fill shows them as the record holds them
+
+    // a record with DATA off and SMS on: the phones grey, the SMS row alive
     t.show(NodeKind::Crow);
     EXPECT_FALSE(data->isChecked());
     EXPECT_TRUE(sms->isChecked());
-    EXPECT_FALSE(phone1->isEnabled());
-    data->click();
-    EXPECT_TRUE(r.CrowDataOn);
-    EXPECT_TRUE(phone1->isEnabled());
+    EXPECT_FALSE(data->isEnabled());
+    EXPECT_FALSE(sms->isEnabled());
+    for (const char* name : {"CrowPhonCB", "CrowPhonCB2", "CrowPhonCB3", "CrowPhLabel", "CrowPhLabel3"})
+        EXPECT_FALSE(t.child<QWidget>("CROW Adapter", name)->isEnabled()) << name;
+    for (const char* name : {"Crowphoncb4", "crowphoncb5", "crowphoncb6", "Crowphlabel6"})
+        EXPECT_TRUE(t.child<QWidget>("CROW Adapter", name)->isEnabled()) << name;
     EXPECT_EQ(r.CrowPhones[0], 5);
+    EXPECT_FALSE(t.project.ModifiedFlag);
 }
 
 TEST(SeriesOnlyPages, CidDtmfOf82xIsTheSecondWayOfTheDataChannel)
@@ -572,9 +568,12 @@ TEST(SeriesOnlyPages, CidDtmfOf82xIsTheSecondWayOfTheDataChannel)
     const int phones = Series82Edition().sectionOffset(S82CrowPhones);
     EXPECT_EQ(quint8(t.image()[phones]), 0x82);
 
-    // DATA chosen: CID DTMF is given up, and the image says so
+    // DATA chosen: CID DTMF is given up, and the image says so; unchecking
+    // DATA would have no place in the image, so the box is then only shown
+    EXPECT_TRUE(data->isEnabled());
     data->click();
     EXPECT_TRUE(data->isChecked());
+    EXPECT_FALSE(data->isEnabled());
     EXPECT_FALSE(dtmf->isChecked());
     EXPECT_TRUE(r.CrowDataOn);
     EXPECT_FALSE(r.CrowCidDtmf);

@@ -610,22 +610,30 @@ TEST_F(ShellWindowTest, StatusBarDoubleClickOpensTheAudioDialog)
     EXPECT_EQ(shell.project().Info.AudioCycles, 7);
     EXPECT_FALSE(shell.project().ModifiedFlag);
 
-    // The audio dialog itself: OK copies its values back, Cancel does not.
+    // The audio dialog itself: OK copies its values back, Cancel does not;
+    // only OK with a changed value marks the project.
     Shell real;
     TAudioForm* audio = real.window->audioForm();
     ASSERT_NE(audio, nullptr);
     real.project().Info.AudioTxPga = 2;
-    for (int result : {QDialog::Rejected, QDialog::Accepted}) {
-        QTimer::singleShot(100, [audio, result] {
+    const struct {
+        int result;
+        quint8 value;
+        bool modified;
+    } cases[] = {{QDialog::Rejected, 3, false}, {QDialog::Accepted, 2, false}, {QDialog::Accepted, 3, true}};
+    for (const auto& c : cases) {
+        real.project().setModified(false);
+        QTimer::singleShot(100, [audio, c] {
             EXPECT_EQ(audio->value(0), 2);
-            audio->setValue(0, 3);
-            audio->done(result);
+            audio->setValue(0, c.value);
+            audio->done(c.result);
         });
         real.window->StatusBar1DblClick();
-        EXPECT_EQ(real.project().Info.AudioTxPga, result == QDialog::Accepted ? 3 : 2);
+        EXPECT_EQ(real.project().Info.AudioTxPga, c.result == QDialog::Accepted ? c.value : 2);
+        EXPECT_EQ(real.project().ModifiedFlag, c.modified);
         real.project().Info.AudioTxPga = 2;
     }
-    EXPECT_FALSE(real.project().ModifiedFlag);
+    real.project().setModified(false);
 }
 
 TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)

@@ -77,7 +77,7 @@ void SeriesInputEditors::clearEmptyRefs(ClipSettings& clip) const
         clip.Res1Phone = 0;
 }
 
-// The first reference of ALARM and DATA: kept while it names a used entry,
+// The first reference of ALARM, SMS and DATA: kept while it names a used entry,
 // else the first used entry; with none the phone dialog creates entry 1.
 // An entry the dialog left empty is never assigned.
 PhoneRef SeriesInputEditors::firstPhoneOrCreate(PhoneRef current)
@@ -122,6 +122,11 @@ void SeriesInputEditors::ReportBoxClick(ReportBox box, bool checked)
             break;
         case ReportBox::Sms:
             if (checked) {
+                // The image knows a report kind by its phones: the SMS kind
+                // takes its first phone at once, as ALARM and DATA do, so that
+                // it is not lost when the project is saved before its page
+                // was shown.
+                in.SmsPhones[0] = firstPhoneOrCreate(in.SmsPhones[0]);
                 kindOn(RkSms);
             } else {
                 in.SmsPhones = {0, 0, 0};

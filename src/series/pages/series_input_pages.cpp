@@ -130,6 +130,7 @@ void SeriesInReportPage::fillInReport(const PageContext& ctx)
         return;
     UpdatingGuard guard(ctx.project());
     m_confirm->setChecked(s.confirmChecked);
+    m_confirm->setEnabled(s.confirmEnabled);
     showReportState(s.report);
 }
 

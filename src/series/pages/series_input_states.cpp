@@ -2,6 +2,7 @@
 
 #include "core/code_page.h"
 #include "core/edition.h"
+#include "core/image_codec.h"
 #include "core/phone_choices.h"
 #include "core/report_priorities.h"
 #include "core/safe_format.h"
@@ -97,7 +98,17 @@ SeriesInReportPageState BuildSeriesInReportPage(TProjectInfo& record, const TLan
     r.alarmChecked = in.ReportKinds & RkAlarm;
     r.smsChecked = in.ReportKinds & RkSms;
     r.clipChecked = in.ReportKinds & RkClip;
-    r.andOrEnabled = ClipDataAndOrEnabled(in.ReportKinds);
+    // The AND/OR and the confirmation are offered where the image keeps them:
+    // it has no report AND/OR for the arming record, and the confirmation
+    // only in control-panel mode.
+    r.andOrEnabled = ClipDataAndOrEnabled(in.ReportKinds) && ImageKeeps(record, edition, [n](TProjectInfo& x) {
+                         InputRecord& i = x.input(n);
+                         i.ClipMode = i.ClipMode == 1 ? 0 : 1;
+                     });
+    s.confirmEnabled = n == kArmingRecord && ImageKeeps(record, edition, [](TProjectInfo& x) {
+                           InputRecord& arm = x.input(kArmingRecord);
+                           arm.UsedAsOutput = !arm.UsedAsOutput;
+                       });
     NormalizeReportPriorities(in.Priorities);
     r.priorities = ReportPriorityMatrix(in.Priorities);
     return s;

@@ -36,6 +36,8 @@ struct SeriesInReportPageState {
     QString orCaption, andCaption; // RButtonORInput, RButtonANDInput
     bool confirmVisible = false;   // Cbconf (arming record only)
     bool confirmChecked = false;
+    // The image keeps the confirmation (control-panel mode only).
+    bool confirmEnabled = false;
     QString confirmCaption;
     bool operator==(const SeriesInReportPageState&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "components/extension_list.h"
 #include "core/code_page.h"
 #include "core/device_credential.h"
+#include "core/image_codec.h"
 #include "core/project.h"
 #include "core/text_table.h"
 #include "editors/phone_book_controller.h"
@@ -536,6 +537,17 @@ void SeriesCrowPage::showChannels(const CrowChannelState& c)
     setcrowdata(c.dataPhones);
     m_sms->setChecked(c.sms);
     setcrowsms(c.smsPhones);
+    // A channel box is offered where the image keeps what its click does:
+    // the channels themselves have no place in it; checking DATA also takes
+    // the DATA way over CID DTMF, which has one.
+    const Project& p = project();
+    m_data->setEnabled(ImageKeeps(p.Info, p.edition(), [data = c.data](TProjectInfo& x) {
+        x.CrowDataOn = !data;
+        if (!data)
+            x.CrowCidDtmf = false;
+    }));
+    m_sms->setEnabled(p.edition().seriesPages.crowSmsBoxEnabled
+                      && ImageKeeps(p.Info, p.edition(), [](TProjectInfo& x) { x.CrowSmsOn = !x.CrowSmsOn; }));
 }
 
 void SeriesCrowPage::channelClicked(const CrowChannelClick& result)
