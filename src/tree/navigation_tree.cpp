@@ -260,7 +260,9 @@ void NavigationTree::selectNode(int node)
     const QModelIndex idx = m_model->indexOfNode(node);
     if (!idx.isValid())
         return;
-    setCurrentIndex(idx);
+    // The cursor first, then one selection: showing the node's page may
+    // select another node (the phone book), which must then stay selected.
+    selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
     selectionModel()->select(idx, QItemSelectionModel::ClearAndSelect);
 }
 

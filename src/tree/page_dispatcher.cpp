@@ -90,6 +90,8 @@ bool PageDispatcher::setCurrentPage(const QString& pageName)
 
 void PageDispatcher::ShowPageForNode(const TreeNodeData& node)
 {
+    const quint64 show = ++m_showCount;
+    const auto overtaken = [this, show] { return m_showCount != show; };
     if (m_env.actPrint)
         m_env.actPrint->setEnabled(false);
     Project& project = *m_env.project;
@@ -99,20 +101,26 @@ void PageDispatcher::ShowPageForNode(const TreeNodeData& node)
 
     const KindPage* row = m_layout.pageFor(node.kind);
     if (row && !row->page.isEmpty()) {
-        m_showing = true;
+        ++m_showDepth;
         QWidget* w = page(row->page);
         const PageContext ctx{m_env, node};
         const PageRegistry::Filler* fill = m_registry.filler(node.kind);
         if (row->showBeforeFill)
             setCurrentPage(row->page);
-        if (fill && w)
+        if (fill && w && !overtaken()) {
             (*fill)(w, ctx);
-        if (!row->showBeforeFill)
+            emit pageFilled(node, row->page);
+        }
+        // Turning to the page may move the focus into it: an empty phone box
+        // that takes it shows the phone book instead.
+        if (!row->showBeforeFill && !overtaken())
             setCurrentPage(row->page);
-        runStep(*row, w, ctx);
-        m_showing = false;
+        if (!overtaken())
+            runStep(*row, w, ctx);
+        --m_showDepth;
     }
-    emit nodeShown(node);
+    if (!overtaken())
+        emit nodeShown(node);
 }
 
 void PageDispatcher::runStep(const KindPage& row, QWidget* page, const PageContext& ctx)

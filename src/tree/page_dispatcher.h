@@ -157,17 +157,24 @@ public:
     // The widget of a page name (letter case ignored), or nullptr.
     QWidget* page(const QString& pageName) const;
     // True while ShowPageForNode fills and shows a page.
-    bool isShowing() const { return m_showing; }
+    bool isShowing() const { return m_showDepth > 0; }
     QString currentPageName() const;
     // Turns the notebook to a page by name; false for an unknown name.
     bool setCurrentPage(const QString& pageName);
 
     // Records the node as the current one, fills its page and shows it, then
     // runs its step. A kind without a row changes nothing but the current node.
+    // When another node's page is shown meanwhile (entering an empty phone box
+    // of the page just shown selects the phone book), that node has the last
+    // word: this one stops where it is and is not announced.
     void ShowPageForNode(const TreeNodeData& node);
 
 signals:
-    // After a node's page was shown (the tree sets its popup items here).
+    // After a filler ran for a node (before the page is turned to, or after
+    // it for the kinds whose page is shown first).
+    void pageFilled(const TreeNodeData& node, const QString& pageName);
+    // After a node's page was shown (the tree sets its popup items here);
+    // once per show, for the node whose page ends up shown.
     void nodeShown(const TreeNodeData& node);
 
 private:
@@ -179,5 +186,6 @@ private:
     QPointer<QStackedWidget> m_stack;
     QHash<QString, QWidget*> m_pages;
     QHash<QString, QWidget*> m_pagesByFoldedName; // lower-case name -> page
-    bool m_showing = false;
+    int m_showDepth = 0;     // shows under way (one inside another)
+    quint64 m_showCount = 0; // shows begun
 };

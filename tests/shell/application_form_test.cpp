@@ -933,3 +933,56 @@ TEST_F(ShellWindowTest, ClipPagesShowTheGridUnderTheCaptionAndClip2UnderTheGrid)
                 EXPECT_NE(label->text(), "Phone Number") << pg.page; // only the grid's header says it
     }
 }
+
+TEST_F(ShellWindowTest, EnteringAnEmptyPhoneBoxOfAShownPageShowsThePhoneBookOnce)
+{
+    // With an empty phone book, the page of "ALARM Input 1" or of "DATA
+    // Voltage test" hands the focus to a phone box with nothing to choose:
+    // the phone book is shown instead, each page filled once, and the phone
+    // book is the node announced, selected and current.
+    struct Case {
+        NodeKind kind;
+        int index1;
+        const char* page;
+    };
+    const Case cases[] = {{NodeKind::InputAlarm, 1, "ALARM_Set"}, {NodeKind::VoltageData, 3, "VoltDATA"}};
+    for (const Case& c : cases) {
+        Shell shell;
+        TApplicationForm& w = *shell.window;
+        Project& p = shell.project();
+        p.Info.input(1).Enabled = true;
+        p.Info.input(1).ReportKinds = RkAlarm | RkSms;
+        p.Info.VoltReportKinds = RkData | RkSms;
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        NavigationTree* tree = w.navigationTree();
+        NavigationTreeModel* model = tree->treeModel();
+        PageDispatcher* pages = tree->dispatcher();
+        tree->UpdateAllNodeStates();
+        tree->expandAll();
+        const int target = model->findNode(c.kind, c.index1);
+        const int phones = model->findNode(NodeKind::Phones);
+        ASSERT_GE(target, 0) << c.page;
+        ASSERT_FALSE(model->isDisabled(target)) << c.page;
+        // the technician was typing input 1's SMS text: the focus is on a page
+        tree->selectNode(model->findNode(NodeKind::InputSms, 1));
+        ASSERT_EQ(pages->currentPageName(), "SMS_Text");
+        ASSERT_TRUE(pages->page("SMS_Text")->isAncestorOf(QApplication::focusWidget())) << c.page;
+
+        QSignalSpy fills(pages, &PageDispatcher::pageFilled);
+        QSignalSpy announced(pages, &PageDispatcher::nodeShown);
+        tree->selectNode(target);
+        QStringList filled;
+        for (const QList<QVariant>& fill : fills)
+            filled << fill.at(1).toString();
+        EXPECT_EQ(filled.join(", ").toStdString(), std::string(c.page) + ", Phone");
+        ASSERT_EQ(announced.size(), 1) << c.page;
+        EXPECT_EQ(announced.at(0).at(0).value<TreeNodeData>().kind, NodeKind::Phones) << c.page;
+        EXPECT_EQ(pages->currentPageName(), "Phone") << c.page;
+        EXPECT_EQ(tree->selectedNode(), phones) << c.page;
+        EXPECT_EQ(model->nodeOf(tree->currentIndex()), phones) << c.page;
+        EXPECT_EQ(p.CurrentNodeKind, quint8(NodeKind::Phones)) << c.page;
+        p.setModified(false);
+    }
+}
