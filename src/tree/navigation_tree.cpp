@@ -528,7 +528,8 @@ void NavigationTree::setInputEnabled(int input, bool enabled)
     m_project.Info.input(input).Enabled = enabled;
     setPopupForInput(enabled);
     RepaintTree();
-    if (m_dispatcher)
+    // (an input page not built yet takes the state when it is first filled)
+    if (m_dispatcher && m_dispatcher->isBuilt(QStringLiteral("Input")))
         if (QWidget* page = m_dispatcher->page(QStringLiteral("Input")))
             if (auto* check = page->findChild<QAbstractButton*>(QStringLiteral("InputCheck"))) {
                 UpdatingGuard guard(m_project);

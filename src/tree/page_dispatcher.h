@@ -30,6 +30,13 @@
 // updating flag. Until a page name is registered a placeholder page (empty,
 // property "placeholder" true) stands in for it; a kind without a filler
 // turns to its page without filling it.
+//
+// A page is built when it is first needed: shown, looked up by name or made
+// the current page. Until then an empty stand-in holds its place in the
+// stack. pageBuilt() tells the window, which puts the texts in force on the
+// new page's controls; a page must need nothing else to be the same page
+// whether it was built at the start or later (its filler copies the record
+// on every show).
 
 #include "tree/node_kind.h"
 #include "tree/tree_layout.h"
@@ -41,6 +48,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class PhoneBookController;
 class Project;
@@ -65,6 +73,9 @@ struct PageEnvironment {
     // Selects and shows the phone-book node (entering a phone combo whose
     // choice list is empty); may be empty.
     std::function<void()> selectPhoneBookNode;
+    // A page of the same notebook by name, built if it was not yet (a filler
+    // that also sets controls of another page); may be empty.
+    std::function<QWidget*(const QString&)> pageByName;
     // Main-window actions the dispatcher and fillers switch; each may be null.
     QAction* actPrint = nullptr;
     QAction* actCut = nullptr;
@@ -93,8 +104,8 @@ public:
     using Factory = std::function<QWidget*(const PageEnvironment&)>;
     using Filler = std::function<void(QWidget* page, const PageContext&)>;
 
-    // The widget of a page name (built once by the dispatcher). A later
-    // registration of the same name replaces the earlier one.
+    // The widget of a page name (built by the dispatcher when it is first
+    // needed). A later registration of the same name replaces the earlier one.
     void addPage(const QString& pageName, Factory create) { m_pages.insert(pageName, std::move(create)); }
     // The filler of a node kind; it gets the widget of the kind's page.
     void addFiller(NodeKind kind, Filler fill) { m_fillers.insert(quint8(kind), std::move(fill)); }
@@ -141,7 +152,8 @@ private:
 void RegisterMultilingualPages(PageRegistry& registry);
 
 // Owns the page stack: the edition's pages in order plus the neutral page,
-// each a registered widget or a placeholder. Shows a node's page.
+// each a registered widget or a placeholder, built on first need. Shows a
+// node's page.
 class PageDispatcher : public QObject {
     Q_OBJECT
 public:
@@ -154,8 +166,13 @@ public:
     const PageEnvironment& environment() const { return m_env; }
     const TreeLayout& layout() const { return m_layout; }
 
-    // The widget of a page name (letter case ignored), or nullptr.
-    QWidget* page(const QString& pageName) const;
+    // The widget of a page name (letter case ignored), built now if it was
+    // not yet, or nullptr for a name the notebook does not hold.
+    QWidget* page(const QString& pageName);
+    // Whether the page of a name has been built (false for an unknown name).
+    bool isBuilt(const QString& pageName) const;
+    // How many of the notebook's pages have been built.
+    int builtCount() const;
     // True while ShowPageForNode fills and shows a page.
     bool isShowing() const { return m_showDepth > 0; }
     QString currentPageName() const;
@@ -170,6 +187,9 @@ public:
     void ShowPageForNode(const TreeNodeData& node);
 
 signals:
+    // A page was built and has taken its place in the stack (before it is
+    // filled or shown).
+    void pageBuilt(QWidget* page);
     // After a filler ran for a node (before the page is turned to, or after
     // it for the kinds whose page is shown first).
     void pageFilled(const TreeNodeData& node, const QString& pageName);
@@ -178,14 +198,22 @@ signals:
     void nodeShown(const TreeNodeData& node);
 
 private:
+    struct Slot {
+        QString name;
+        QWidget* widget = nullptr; // the page, or its stand-in until built
+        bool built = false;
+    };
+    int slotOf(const QString& pageName) const;
+    QWidget* build(int slot);
     void runStep(const KindPage& row, QWidget* page, const PageContext& ctx);
 
     PageRegistry m_registry;
     const TreeLayout& m_layout;
     PageEnvironment m_env;
     QPointer<QStackedWidget> m_stack;
-    QHash<QString, QWidget*> m_pages;
-    QHash<QString, QWidget*> m_pagesByFoldedName; // lower-case name -> page
+    std::vector<Slot> m_slots;             // in stack order
+    QHash<QString, int> m_slotByName;       // exact name -> slot
+    QHash<QString, int> m_slotByFoldedName; // lower-case name -> slot
     int m_showDepth = 0;     // shows under way (one inside another)
     quint64 m_showCount = 0; // shows begun
 };

@@ -11,6 +11,7 @@
 #include "shell/option_form.h"
 #include "shell/radio_group.h"
 #include "shell/shell_texts.h"
+#include "support/page_snapshot.h"
 #include "tree/navigation_tree.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,35 @@ public:
     }
     void editDelete() override { setText(emptyText); }
 };
+
+// A language file that marks every text with its key ("T:KEY" for the
+// text table, "M:KEY" for the menu table), selected in the settings. The
+// description LIST_DESCR_PIN has a second line.
+const QString kTwoLineDescription = QStringLiteral("LIST_DESCR_PIN");
+
+void SelectMarkedLanguage(const QString& path)
+{
+    TLanguageText keysText;
+    TLanguageMenu keysMenu;
+    SetDefaultTexts(keysText, MultilingualEdition());
+    SetDefaultMenuTexts(keysMenu, MultilingualEdition());
+    QByteArray ini = "[Main]\nName=Fixture\n[Language]\n";
+    for (int i = 0; i < keysText.size(); ++i)
+        if (!keysText.key(i).isEmpty())
+            ini += (keysText.key(i) + "=T:" + keysText.key(i) + "\n").toLatin1();
+    ini += "[Menu]\n";
+    // "/A" is the file's line break
+    for (int i = 0; i < keysMenu.size(); ++i)
+        ini += (keysMenu.key(i).trimmed() + "=M:" + keysMenu.key(i).trimmed()
+                + (keysMenu.key(i).trimmed() == kTwoLineDescription ? QStringLiteral("/Asecond line") : QString())
+                + "\n")
+                   .toLatin1();
+    WriteFile(path, ini);
+    auto s = OpenSettings(MultilingualEdition());
+    s->setValue("LANGUAGE_NAME_1", "Fixture");
+    s->setValue("LANGUAGE_PATH_1", path);
+    s->setValue("SettingLanguage", "Fixture");
+}
 
 } // namespace
 
@@ -630,30 +660,8 @@ TEST_F(ShellWindowTest, StatusBarDoubleClickOpensTheAudioDialog)
 
 TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
 {
-    // A language file that marks every text with its key.
-    TLanguageText keysText;
-    TLanguageMenu keysMenu;
-    SetDefaultTexts(keysText, MultilingualEdition());
-    SetDefaultMenuTexts(keysMenu, MultilingualEdition());
-    QByteArray ini = "[Main]\nName=Fixture\n[Language]\n";
-    for (int i = 0; i < keysText.size(); ++i)
-        if (!keysText.key(i).isEmpty())
-            ini += (keysText.key(i) + "=T:" + keysText.key(i) + "\n").toLatin1();
-    ini += "[Menu]\n";
-    // one description text of two lines ("/A" is the file's line break)
-    const QString twoLines = QStringLiteral("LIST_DESCR_PIN");
-    for (int i = 0; i < keysMenu.size(); ++i)
-        ini += (keysMenu.key(i).trimmed() + "=M:" + keysMenu.key(i).trimmed()
-                + (keysMenu.key(i).trimmed() == twoLines ? QStringLiteral("/Asecond line") : QString()) + "\n")
-                   .toLatin1();
-    const QString path = dir.filePath("fixture.ini");
-    WriteFile(path, ini);
-    {
-        auto s = OpenSettings(MultilingualEdition());
-        s->setValue("LANGUAGE_NAME_1", "Fixture");
-        s->setValue("LANGUAGE_PATH_1", path);
-        s->setValue("SettingLanguage", "Fixture");
-    }
+    SelectMarkedLanguage(dir.filePath("fixture.ini"));
+    const QString twoLines = kTwoLineDescription;
 
     Shell shell;
     TApplicationForm& w = *shell.window;
@@ -661,6 +669,8 @@ TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
     EXPECT_EQ(w.action("ActCut")->text(), "Cu&t");
     w.FormActivate();
     EXPECT_EQ(w.texts().t("F4_OPT_CAPTION"), "T:F4_OPT_CAPTION");
+    // every page shown once: those not shown before are built after the switch
+    ShowEveryNode(*w.navigationTree());
     int reached = 0;
     for (const TextMapping& m : ActionTextMappings()) {
         QObject* control = w.findChild<QObject*>(QLatin1String(m.control));
@@ -932,6 +942,37 @@ TEST_F(ShellWindowTest, ClipPagesShowTheGridUnderTheCaptionAndClip2UnderTheGrid)
             if (label->isVisible())
                 EXPECT_NE(label->text(), "Phone Number") << pg.page; // only the grid's header says it
     }
+}
+
+TEST_F(ShellWindowTest, APageFirstShownAfterALanguageSwitchIsAsIfBuiltBeforeIt)
+{
+    SelectMarkedLanguage(dir.filePath("fixture.ini"));
+    // every page built before the language is put on the window...
+    Shell early;
+    ShowEveryNode(*early.window->navigationTree());
+    early.window->FormActivate();
+    // ...or after it: a window builds a page when it is first needed
+    Shell late;
+    PageDispatcher& latePages = *late.window->navigationPane()->dispatcher();
+    EXPECT_TRUE(latePages.isBuilt("Info"));
+    EXPECT_FALSE(latePages.isBuilt("Signal"));
+    EXPECT_FALSE(latePages.isBuilt("Phone"));
+    late.window->FormActivate();
+    EXPECT_FALSE(latePages.isBuilt("Signal"));
+
+    // as often in both (a page's repairs show on the pages filled later)
+    ShowEveryNode(*early.window->navigationTree());
+    ShowEveryNode(*late.window->navigationTree());
+    ShowEveryNode(*late.window->navigationTree());
+    ExpectSamePages(PagesSnapshot(*early.window->navigationPane()->dispatcher()), PagesSnapshot(latePages));
+    // the language did reach them: a caption bound when its page was built
+    // and one the window binds by name
+    auto* andMode = latePages.page("PerDATASet")->findChild<QAbstractButton*>("PT_AND_RButton");
+    ASSERT_NE(andMode, nullptr);
+    EXPECT_EQ(andMode->text(), "T:Print_ANDOR_AND");
+    auto* inputCheck = latePages.page("Input")->findChild<QAbstractButton*>("InputCheck");
+    ASSERT_NE(inputCheck, nullptr);
+    EXPECT_EQ(inputCheck->text(), "M:LIST_DESCR_INPUT");
 }
 
 TEST_F(ShellWindowTest, EnteringAnEmptyPhoneBoxOfAShownPageShowsThePhoneBookOnce)
