@@ -2,6 +2,7 @@
 
 #include "editors/phone_book_controller.h"
 #include "editors/report_preview.h"
+#include "serial/port_list.h"
 #include "serial/serial_transport.h"
 #include "shell/device_commands.h"
 #include "tree/navigation_tree.h"
@@ -39,7 +40,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <QSerialPortInfo>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -85,9 +85,7 @@ const TreeLayout& emptyTreeLayout()
 
 QStringList systemPortNames()
 {
-    QStringList names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        names.append(info.portName());
+    QStringList names = SystemPortNames();
     names.sort();
     return names;
 }
