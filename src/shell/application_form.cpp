@@ -203,6 +203,9 @@ void TApplicationForm::FormCreate(const QStringList& arguments)
     if (!loaded)
         runAfterProjectReplaced(ProjectOrigin::Fresh);
     m_project.setModified(false);
+    // the other pages while the event loop is idle (the splash's wait)
+    if (m_pane)
+        m_pane->dispatcher()->buildInIdleTime();
 }
 
 NavigationTree* TApplicationForm::navigationTree() const

@@ -95,6 +95,28 @@ QWidget* PageDispatcher::build(int slot)
     return w;
 }
 
+void PageDispatcher::buildInIdleTime()
+{
+    if (m_idleBuild)
+        return;
+    m_idleBuild = new QTimer(this);
+    m_idleBuild->setInterval(0);
+    connect(m_idleBuild, &QTimer::timeout, this, &PageDispatcher::buildNextInIdleTime);
+    m_idleBuild->start();
+}
+
+void PageDispatcher::buildNextInIdleTime()
+{
+    // one page a turn, so that the events waiting are never held up long
+    for (int slot = 0; slot < int(m_slots.size()); ++slot) {
+        if (!m_slots[std::size_t(slot)].built) {
+            build(slot);
+            return;
+        }
+    }
+    m_idleBuild->stop();
+}
+
 QWidget* PageDispatcher::page(const QString& pageName)
 {
     const int slot = slotOf(pageName);

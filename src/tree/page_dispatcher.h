@@ -32,8 +32,9 @@
 // turns to its page without filling it.
 //
 // A page is built when it is first needed: shown, looked up by name or made
-// the current page. Until then an empty stand-in holds its place in the
-// stack. pageBuilt() tells the window, which puts the texts in force on the
+// the current page, or earlier in the event loop's idle time once
+// buildInIdleTime() was called. Until then an empty stand-in holds its place
+// in the stack. pageBuilt() tells the window, which puts the texts in force on the
 // new page's controls; a page must need nothing else to be the same page
 // whether it was built at the start or later (its filler copies the record
 // on every show).
@@ -46,6 +47,7 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -173,6 +175,12 @@ public:
     bool isBuilt(const QString& pageName) const;
     // How many of the notebook's pages have been built.
     int builtCount() const;
+    // Builds the pages not built yet one by one whenever the event loop has
+    // nothing else to do (the main window starts it while its splash is up):
+    // by the time all are built the notebook takes the size it needs for
+    // every page, as the window is laid out once rather than again whenever
+    // a larger page is first shown.
+    void buildInIdleTime();
     // True while ShowPageForNode fills and shows a page.
     bool isShowing() const { return m_showDepth > 0; }
     QString currentPageName() const;
@@ -205,6 +213,7 @@ private:
     };
     int slotOf(const QString& pageName) const;
     QWidget* build(int slot);
+    void buildNextInIdleTime();
     void runStep(const KindPage& row, QWidget* page, const PageContext& ctx);
 
     PageRegistry m_registry;
@@ -214,6 +223,7 @@ private:
     std::vector<Slot> m_slots;             // in stack order
     QHash<QString, int> m_slotByName;       // exact name -> slot
     QHash<QString, int> m_slotByFoldedName; // lower-case name -> slot
+    QTimer* m_idleBuild = nullptr;
     int m_showDepth = 0;     // shows under way (one inside another)
     quint64 m_showCount = 0; // shows begun
 };

@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -1025,5 +1026,30 @@ TEST_F(ShellWindowTest, EnteringAnEmptyPhoneBoxOfAShownPageShowsThePhoneBookOnce
         EXPECT_EQ(model->nodeOf(tree->currentIndex()), phones) << c.page;
         EXPECT_EQ(p.CurrentNodeKind, quint8(NodeKind::Phones)) << c.page;
         p.setModified(false);
+    }
+}
+
+TEST_F(ShellWindowTest, TreeAndPagesKeepTheirWidthsWhenAPageIsFirstShown)
+{
+    // The pages not built at the start are built while the program waits
+    // with its splash up, so that the window is laid out once for all of
+    // them: showing a page for the first time moves no border.
+    Shell shell;
+    TApplicationForm& w = *shell.window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    PageDispatcher* pages = w.navigationPane()->dispatcher();
+    const int total = int(pages->layout().pageNames.size()) + 1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pages->builtCount() == total; }, 20000));
+    QApplication::processEvents();
+    const QList<int> widths = w.navigationPane()->splitter()->sizes();
+    NavigationTree* tree = w.navigationTree();
+    tree->expandAll();
+    for (int node = 0; node < tree->treeModel()->nodeCount(); ++node) {
+        if (tree->treeModel()->isDisabled(node))
+            continue;
+        tree->selectNode(node);
+        QApplication::processEvents();
+        EXPECT_EQ(w.navigationPane()->splitter()->sizes(), widths) << node;
     }
 }
