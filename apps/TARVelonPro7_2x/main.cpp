@@ -1,8 +1,7 @@
 // TARVelon PRO 7.2x, the Russian-language configurator for the transmitter
 // 3470 with firmware 5.20-5.29, 6.20-6.29 and 7.20-7.29.
+#include "series/series72_program.h"
 #include "series/series_edition.h"
-#include "series/series_pages.h"
-#include "series/series_window.h"
 #include "shell/start_program.h"
 
 #include <QApplication>
@@ -10,7 +9,5 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    WindowHooks hooks = SeriesWindowHooks();
-    hooks.registerPages = &RegisterSeriesPages;
-    return StartProgram(Series72Edition(), hooks);
+    return StartProgram(Series72Edition(), Series72WindowHooks());
 }

@@ -135,6 +135,24 @@ void TextBindingRegistry::applyTo(QObject* obj, const TLanguageText& texts, cons
         applyOne(b, texts, menu);
 }
 
+void TextBindingRegistry::applyWithin(QObject* root, const TLanguageText& texts, const TLanguageMenu& menu)
+{
+    if (!root)
+        return;
+    const auto within = [root](const QObject* obj) {
+        for (; obj; obj = obj->parent())
+            if (obj == root)
+                return true;
+        return false;
+    };
+    std::vector<Binding> snapshot;
+    for (const Binding& b : m_bindings)
+        if (!b.object.isNull() && within(b.raw))
+            snapshot.push_back(b);
+    for (const Binding& b : snapshot)
+        applyOne(b, texts, menu);
+}
+
 TextBindingRegistry& TextBindingRegistry::global()
 {
     // Never destroyed: controls may outlive static destruction order.

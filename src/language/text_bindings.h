@@ -64,8 +64,11 @@ public:
     // know is skipped, so controls keep their designed captions until the
     // tables are loaded; a known text is applied even when empty.
     void apply(const TLanguageText& texts, const TLanguageMenu& menu);
-    // Only the bindings of obj (a page that was just built).
+    // Only the bindings of obj.
     void applyTo(QObject* obj, const TLanguageText& texts, const TLanguageMenu& menu);
+    // The bindings of root and of every object under it (a page that was
+    // just built), in the order they were bound.
+    void applyWithin(QObject* root, const TLanguageText& texts, const TLanguageMenu& menu);
 
     // The registry the program's controls use.
     static TextBindingRegistry& global();

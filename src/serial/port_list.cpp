@@ -1,5 +1,9 @@
 #include "serial/port_list.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 
 #include <algorithm>
@@ -25,12 +29,55 @@ QStringList SortedPortNames(QStringList names)
     return names;
 }
 
+namespace {
+
+// A tty without a device behind it that is a port all the same.
+bool deviceLessPort(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(rfcomm\\d+|ttyGS\\d+|tnt\\d+)$"));
+    return pattern.match(name).hasMatch();
+}
+
+QString firstLine(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(f.readLine()).trimmed();
+}
+
+} // namespace
+
+QStringList SystemPortNames(const QString& ttyClassDir)
+{
+    const QDir ttys(ttyClassDir);
+    if (!ttys.exists() || !ttys.isReadable()) {
+        QStringList names;
+        for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+            names << info.portName();
+        return names;
+    }
+    QStringList names;
+    const QStringList entries = ttys.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    for (const QString& name : entries) {
+        const QString dir = ttys.filePath(name);
+        if (!QFileInfo::exists(dir + QStringLiteral("/device"))) {
+            if (deviceLessPort(name))
+                names << name;
+            continue;
+        }
+        // a serial-core port slot: type 0 means no UART answers there
+        const QString type = firstLine(dir + QStringLiteral("/type"));
+        if (!type.isEmpty() && type.toInt() == 0)
+            continue;
+        names << name;
+    }
+    return names;
+}
+
 QStringList EnumComPorts()
 {
-    QStringList names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        names << info.portName();
-    return SortedPortNames(names);
+    return SortedPortNames(SystemPortNames());
 }
 
 QString PortSystemLocation(const QString& portName)

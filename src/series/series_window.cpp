@@ -99,9 +99,7 @@ WindowHooks SeriesWindowHooks()
     hooks.languageSwitch = [](const Edition& edition, TLanguageText& texts, TLanguageMenu& menu) {
         return std::unique_ptr<WindowLanguage>(new SeriesWindowLanguage(edition, texts, menu));
     };
-    hooks.applyTexts = [](QWidget* window, const TLanguageText& texts, const TLanguageMenu& menu) {
-        ApplySeriesTextsToActions(window, texts, menu);
-    };
+    hooks.bindTexts = &BindSeriesActionTexts;
     hooks.portList = &SeriesComPortList;
     hooks.afterProjectReplaced = &SeriesAfterProjectReplaced;
     return hooks;

@@ -63,7 +63,9 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     Label8->setObjectName(QStringLiteral("Label8"));
     for (QLabel* l : {Label7, Label8}) {
         l->setFont(link);
-        l->setStyleSheet(QStringLiteral("color: blue"));
+        QPalette blue = l->palette();
+        blue.setColor(QPalette::WindowText, Qt::blue);
+        l->setPalette(blue);
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
     }
@@ -92,9 +94,6 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(Label8);
     layout->addStretch();
     layout->addLayout(okRow);
-
-    m_logo = ComposeAboutLogo(palette().color(QPalette::Button));
-    Image1->setPixmap(m_logo);
 }
 
 QString TAboutForm::makerMailAddress()
@@ -175,6 +174,9 @@ void TAboutForm::setRightsText(const QString& text)
 void TAboutForm::showEvent(QShowEvent* event)
 {
     Label2->setText(m_versionText);
+    // drawn when the box is first shown, not at the program's start
+    if (m_logo.isNull())
+        m_logo = ComposeAboutLogo(palette().color(QPalette::Button));
     Image1->setPixmap(m_logo);
     QDialog::showEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "editors/phone_book_controller.h"
 #include "editors/report_preview.h"
+#include "serial/port_list.h"
 #include "serial/serial_transport.h"
 #include "shell/device_commands.h"
 #include "tree/navigation_tree.h"
@@ -40,7 +41,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <QSerialPortInfo>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -86,9 +86,7 @@ const TreeLayout& emptyTreeLayout()
 
 QStringList systemPortNames()
 {
-    QStringList names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        names.append(info.portName());
+    QStringList names = SystemPortNames();
     names.sort();
     return names;
 }
@@ -206,6 +204,9 @@ void TApplicationForm::FormCreate(const QStringList& arguments)
     if (!loaded)
         runAfterProjectReplaced(ProjectOrigin::Fresh);
     m_project.setModified(false);
+    // the other pages while the event loop is idle (the splash's wait)
+    if (m_pane)
+        m_pane->dispatcher()->buildInIdleTime();
 }
 
 NavigationTree* TApplicationForm::navigationTree() const
@@ -562,6 +563,7 @@ void TApplicationForm::buildCentralArea()
         treeLayout = &emptyTreeLayout();
     m_pane = new NavigationPane(*treeLayout, registry, env, m_panel1);
     m_pane->setObjectName(QStringLiteral("NavigationPane"));
+    connect(m_pane->dispatcher(), &PageDispatcher::pageBuilt, this, &TApplicationForm::onPageBuilt);
     layout->addWidget(m_pane);
     setCentralWidget(m_panel1);
 }
@@ -692,6 +694,7 @@ void TApplicationForm::FormActivate()
         for (int output = 1; output <= m_edition.outputCount; ++output)
             tree->SetNodeDisabledByIndex(output, m_project.Info.Outputs[std::size_t(output - 1)].OutputType);
     }
+    emit activated();
 }
 
 void TApplicationForm::SetConnectionMode(int mode)
@@ -733,18 +736,36 @@ void TApplicationForm::LoadLanguage()
         onLanguageLoaded();
 }
 
+void TApplicationForm::bindTexts(QWidget* root)
+{
+    if (m_hooks.bindTexts)
+        m_hooks.bindTexts(root, TextBindingRegistry::global());
+    else
+        BindActionTexts(root, TextBindingRegistry::global());
+}
+
 void TApplicationForm::onLanguageLoaded()
 {
-    if (m_hooks.applyTexts)
-        m_hooks.applyTexts(this, m_texts, m_menuTexts);
-    else
-        ApplyTextsToActions(this, m_texts, m_menuTexts);
+    // every live binding, so that the tree's and the pages' controls follow
+    bindTexts(this);
+    TextBindingRegistry::global().apply(m_texts, m_menuTexts);
+    m_textsApplied = true;
     if (NavigationTree* tree = navigationTree()) {
         tree->ShowSelectedNodePage();
         tree->RepaintTree();
     }
     ShowPortSettingsInStatusBar();
     emit languageApplied();
+}
+
+void TApplicationForm::onPageBuilt(QWidget* page)
+{
+    // A page built after the texts were put in place takes them now, as it
+    // would have at the switch had it been built then.
+    if (!m_textsApplied)
+        return;
+    bindTexts(page);
+    TextBindingRegistry::global().applyWithin(page, m_texts, m_menuTexts);
 }
 
 // --- window size and closing -------------------------------------------------

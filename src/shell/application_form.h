@@ -183,6 +183,9 @@ signals:
     void projectReplaced();
     // After a language switch, so that pages refill with the new texts.
     void languageApplied();
+    // After the activation steps ran (ports listed, settings and language
+    // loaded).
+    void activated();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -219,6 +222,8 @@ private:
     void afterProjectReset();
     void refreshTreeAfterLoad();
     void onLanguageLoaded();
+    void bindTexts(QWidget* root);
+    void onPageBuilt(QWidget* page);
     QString text(const char* key) const;
     void showError(const QString& message);
     void showFileResult(ProjectFileIO::Result result, const QString& path, const QString& error);
@@ -283,4 +288,5 @@ private:
     bool m_closeConfirmed = false;
     bool m_destroyed = false;
     bool m_adjustingHeight = false;
+    bool m_textsApplied = false; // a language was put on the controls
 };

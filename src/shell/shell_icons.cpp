@@ -1,10 +1,15 @@
 #include "shell/shell_icons.h"
 
+#include <QApplication>
 #include <QHash>
-#include <cmath>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <cmath>
 
 namespace {
 
@@ -204,23 +209,71 @@ void draw(QPainter& p, const QString& name)
 
 } // namespace
 
+namespace {
+
+// Draws an icon when a size of it is first asked for, at that size, and
+// keeps the pixmaps drawn: a window shows few of the sizes an icon offers.
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(const QString& name) : m_name(name) {}
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(m_name); }
+    QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const QSize pixels = (QSizeF(size) * scale).toSize();
+        if (pixels.isEmpty())
+            return QPixmap();
+        const QString cacheKey =
+            QStringLiteral("%1x%2/%3").arg(pixels.width()).arg(pixels.height()).arg(int(mode));
+        if (const auto it = m_pixmaps.constFind(cacheKey); it != m_pixmaps.constEnd())
+            return *it;
+        QPixmap pm(pixels);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(pixels.width() / 24.0, pixels.height() / 24.0);
+            draw(p, m_name);
+        }
+        if (mode != QIcon::Normal) {
+            // disabled, active and selected looks as the style makes them
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pm = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+        }
+        pm.setDevicePixelRatio(scale);
+        m_pixmaps.insert(cacheKey, pm);
+        return pm;
+    }
+
+private:
+    QString m_name;
+    QHash<QString, QPixmap> m_pixmaps;
+};
+
+} // namespace
+
 QIcon ShellIcon(const QString& name)
 {
     static QHash<QString, QIcon> cache;
     auto it = cache.find(name);
     if (it != cache.end())
         return *it;
-    QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 24.0, size / 24.0);
-        draw(p, name);
-        p.end();
-        icon.addPixmap(pm);
-    }
+    const QIcon icon(new DrawnIconEngine(name));
     cache.insert(name, icon);
     return icon;
 }

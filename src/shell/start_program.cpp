@@ -98,12 +98,26 @@ int StartProgram(const Edition& edition, const WindowHooks& hooks)
     window->show();
     window->raise();
     window->activateWindow();
-    // For the start-up benchmark: report when the window is up, then leave.
+    // For the start-up benchmark: report when the window is up and its
+    // activation steps (port list, settings, language) have run, then leave.
     if (qEnvironmentVariableIsSet("TARVELON_STARTUP_PROBE")) {
-        QTimer::singleShot(0, [] {
+        const auto report = [] {
+            static bool reported = false;
+            if (reported)
+                return;
+            reported = true;
             std::fprintf(stderr, "TARVELON_SHOWN_MS %lld\n",
                          static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
             QCoreApplication::quit();
+        };
+        if (window->activationCount() > 0)
+            QTimer::singleShot(0, report);
+        else
+            QObject::connect(window.get(), &TApplicationForm::activated, report);
+        // a platform that never activates the window ends the probe unreported
+        QTimer::singleShot(10000, [] {
+            std::fprintf(stderr, "TARVELON_NOT_ACTIVATED\n");
+            QCoreApplication::exit(1);
         });
     }
     const int code = QApplication::exec();

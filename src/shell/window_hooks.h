@@ -17,6 +17,7 @@ class QWidget;
 class TApplicationForm;
 class TLanguageMenu;
 class TLanguageText;
+class TextBindingRegistry;
 struct Edition;
 struct TLanguageInfo;
 
@@ -46,9 +47,11 @@ struct WindowHooks {
     // The language switch over the window's tables (empty: the multilingual
     // switch of src/language).
     std::function<std::unique_ptr<WindowLanguage>(const Edition&, TLanguageText&, TLanguageMenu&)> languageSwitch;
-    // Puts the tables' texts on the window's actions, menus and lists (empty:
-    // the multilingual mapping).
-    std::function<void(QWidget* window, const TLanguageText&, const TLanguageMenu&)> applyTexts;
+    // Binds the window's actions, menus and lists found under `root` to their
+    // texts in `registry` (empty: the multilingual mapping). The window
+    // applies the bindings: every one after a language switch, those of a
+    // page when the page is built after the texts were put in place.
+    std::function<void(QWidget* root, TextBindingRegistry& registry)> bindTexts;
     // Registers the pages the dispatcher shows (empty: the multilingual pages).
     std::function<void(PageRegistry&)> registerPages;
     // The settings dialog's port list from the open port (empty when closed)

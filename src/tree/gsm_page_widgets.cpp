@@ -349,6 +349,9 @@ bool GsmSmsTextPage::eventFilter(QObject* watched, QEvent* event)
 
 QWidget* GsmSmsTextPage::testInformationPage() const
 {
+    // the notebook builds it if it was not shown yet
+    if (m_env.pageByName)
+        return m_env.pageByName(QStringLiteral("TestInformation"));
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
         if (auto* page = w->findChild<QWidget*>(QStringLiteral("TestInformation")))
             return page;

@@ -261,7 +261,9 @@ void NavigationTree::selectNode(int node)
     const QModelIndex idx = m_model->indexOfNode(node);
     if (!idx.isValid())
         return;
-    setCurrentIndex(idx);
+    // The cursor first, then one selection: showing the node's page may
+    // select another node (the phone book), which must then stay selected.
+    selectionModel()->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
     selectionModel()->select(idx, QItemSelectionModel::ClearAndSelect);
 }
 
@@ -527,7 +529,8 @@ void NavigationTree::setInputEnabled(int input, bool enabled)
     m_project.Info.input(input).Enabled = enabled;
     setPopupForInput(enabled);
     RepaintTree();
-    if (m_dispatcher)
+    // (an input page not built yet takes the state when it is first filled)
+    if (m_dispatcher && m_dispatcher->isBuilt(QStringLiteral("Input")))
         if (QWidget* page = m_dispatcher->page(QStringLiteral("Input")))
             if (auto* check = page->findChild<QAbstractButton*>(QStringLiteral("InputCheck"))) {
                 UpdatingGuard guard(m_project);

@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QWidget>
 
+#include <algorithm>
+
 void PageEnvironment::DisableClipboardActions() const
 {
     for (QAction* a : {actCut, actCopy, actDelete, actPaste})
@@ -42,21 +44,21 @@ PageDispatcher::PageDispatcher(const PageRegistry& registry, const TreeLayout& l
     : QObject(parent), m_registry(registry), m_layout(layout), m_env(env), m_stack(new QStackedWidget)
 {
     m_stack->setObjectName(QStringLiteral("Notebook1"));
+    m_env.pageByName = [this](const QString& name) { return page(name); };
     QStringList names = m_layout.pageNames;
     names.append(kNeutralPageName);
+    m_slots.reserve(std::size_t(names.size()));
     for (const QString& name : std::as_const(names)) {
-        QWidget* w = nullptr;
-        if (const PageRegistry::Factory* f = m_registry.page(name))
-            w = (*f)(m_env);
-        if (!w)
-            w = makePlaceholder();
-        w->setObjectName(name);
-        m_stack->addWidget(w);
-        m_pages.insert(name, w);
-        if (!m_pagesByFoldedName.contains(name.toLower()))
-            m_pagesByFoldedName.insert(name.toLower(), w);
+        // an empty stand-in keeps the page's place until the page is needed
+        auto* standIn = new QWidget;
+        m_stack->addWidget(standIn);
+        m_slotByName.insert(name, int(m_slots.size()));
+        if (!m_slotByFoldedName.contains(name.toLower()))
+            m_slotByFoldedName.insert(name.toLower(), int(m_slots.size()));
+        m_slots.push_back(Slot{name, standIn, false});
     }
-    setCurrentPage(m_layout.initialPage);
+    if (!setCurrentPage(m_layout.initialPage) && !m_slots.empty())
+        setCurrentPage(m_slots.front().name);
 }
 
 PageDispatcher::~PageDispatcher()
@@ -66,11 +68,70 @@ PageDispatcher::~PageDispatcher()
         delete m_stack;
 }
 
-QWidget* PageDispatcher::page(const QString& pageName) const
+int PageDispatcher::slotOf(const QString& pageName) const
 {
-    if (QWidget* w = m_pages.value(pageName, nullptr))
-        return w;
-    return m_pagesByFoldedName.value(pageName.toLower(), nullptr);
+    const int exact = m_slotByName.value(pageName, -1);
+    return exact >= 0 ? exact : m_slotByFoldedName.value(pageName.toLower(), -1);
+}
+
+QWidget* PageDispatcher::build(int slot)
+{
+    Slot& s = m_slots[std::size_t(slot)];
+    if (s.built || !m_stack)
+        return s.widget;
+    QWidget* w = nullptr;
+    if (const PageRegistry::Factory* f = m_registry.page(s.name))
+        w = (*f)(m_env);
+    if (!w)
+        w = makePlaceholder();
+    w->setObjectName(s.name);
+    QWidget* standIn = s.widget;
+    m_stack->insertWidget(m_stack->indexOf(standIn), w);
+    m_stack->removeWidget(standIn);
+    delete standIn;
+    s.widget = w;
+    s.built = true;
+    emit pageBuilt(w);
+    return w;
+}
+
+void PageDispatcher::buildInIdleTime()
+{
+    if (m_idleBuild)
+        return;
+    m_idleBuild = new QTimer(this);
+    m_idleBuild->setInterval(0);
+    connect(m_idleBuild, &QTimer::timeout, this, &PageDispatcher::buildNextInIdleTime);
+    m_idleBuild->start();
+}
+
+void PageDispatcher::buildNextInIdleTime()
+{
+    // one page a turn, so that the events waiting are never held up long
+    for (int slot = 0; slot < int(m_slots.size()); ++slot) {
+        if (!m_slots[std::size_t(slot)].built) {
+            build(slot);
+            return;
+        }
+    }
+    m_idleBuild->stop();
+}
+
+QWidget* PageDispatcher::page(const QString& pageName)
+{
+    const int slot = slotOf(pageName);
+    return slot < 0 ? nullptr : build(slot);
+}
+
+bool PageDispatcher::isBuilt(const QString& pageName) const
+{
+    const int slot = slotOf(pageName);
+    return slot >= 0 && m_slots[std::size_t(slot)].built;
+}
+
+int PageDispatcher::builtCount() const
+{
+    return int(std::count_if(m_slots.begin(), m_slots.end(), [](const Slot& s) { return s.built; }));
 }
 
 QString PageDispatcher::currentPageName() const
@@ -90,6 +151,8 @@ bool PageDispatcher::setCurrentPage(const QString& pageName)
 
 void PageDispatcher::ShowPageForNode(const TreeNodeData& node)
 {
+    const quint64 show = ++m_showCount;
+    const auto overtaken = [this, show] { return m_showCount != show; };
     if (m_env.actPrint)
         m_env.actPrint->setEnabled(false);
     Project& project = *m_env.project;
@@ -99,20 +162,26 @@ void PageDispatcher::ShowPageForNode(const TreeNodeData& node)
 
     const KindPage* row = m_layout.pageFor(node.kind);
     if (row && !row->page.isEmpty()) {
-        m_showing = true;
+        ++m_showDepth;
         QWidget* w = page(row->page);
         const PageContext ctx{m_env, node};
         const PageRegistry::Filler* fill = m_registry.filler(node.kind);
         if (row->showBeforeFill)
             setCurrentPage(row->page);
-        if (fill && w)
+        if (fill && w && !overtaken()) {
             (*fill)(w, ctx);
-        if (!row->showBeforeFill)
+            emit pageFilled(node, row->page);
+        }
+        // Turning to the page may move the focus into it: an empty phone box
+        // that takes it shows the phone book instead.
+        if (!row->showBeforeFill && !overtaken())
             setCurrentPage(row->page);
-        runStep(*row, w, ctx);
-        m_showing = false;
+        if (!overtaken())
+            runStep(*row, w, ctx);
+        --m_showDepth;
     }
-    emit nodeShown(node);
+    if (!overtaken())
+        emit nodeShown(node);
 }
 
 void PageDispatcher::runStep(const KindPage& row, QWidget* page, const PageContext& ctx)
@@ -127,7 +196,8 @@ void PageDispatcher::runStep(const KindPage& row, QWidget* page, const PageConte
         return;
     if (row.step == FocusStep::RepaintPhoneGrid) {
         // the grid lives on the phone page; repainted whichever page is shown
-        if (QWidget* phonePage = this->page(QStringLiteral("Phone")))
+        // (a phone page not built yet has no grid to repaint)
+        if (QWidget* phonePage = isBuilt(QStringLiteral("Phone")) ? this->page(QStringLiteral("Phone")) : nullptr)
             if (auto* grid = phonePage->findChild<QWidget*>(QStringLiteral("VirtualDrawTree4")))
                 grid->update();
         return;

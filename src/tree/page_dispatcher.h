@@ -30,6 +30,14 @@
 // updating flag. Until a page name is registered a placeholder page (empty,
 // property "placeholder" true) stands in for it; a kind without a filler
 // turns to its page without filling it.
+//
+// A page is built when it is first needed: shown, looked up by name or made
+// the current page, or earlier in the event loop's idle time once
+// buildInIdleTime() was called. Until then an empty stand-in holds its place
+// in the stack. pageBuilt() tells the window, which puts the texts in force on the
+// new page's controls; a page must need nothing else to be the same page
+// whether it was built at the start or later (its filler copies the record
+// on every show).
 
 #include "tree/node_kind.h"
 #include "tree/tree_layout.h"
@@ -39,8 +47,10 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
+#include <vector>
 
 class PhoneBookController;
 class Project;
@@ -65,6 +75,9 @@ struct PageEnvironment {
     // Selects and shows the phone-book node (entering a phone combo whose
     // choice list is empty); may be empty.
     std::function<void()> selectPhoneBookNode;
+    // A page of the same notebook by name, built if it was not yet (a filler
+    // that also sets controls of another page); may be empty.
+    std::function<QWidget*(const QString&)> pageByName;
     // Main-window actions the dispatcher and fillers switch; each may be null.
     QAction* actPrint = nullptr;
     QAction* actCut = nullptr;
@@ -93,8 +106,8 @@ public:
     using Factory = std::function<QWidget*(const PageEnvironment&)>;
     using Filler = std::function<void(QWidget* page, const PageContext&)>;
 
-    // The widget of a page name (built once by the dispatcher). A later
-    // registration of the same name replaces the earlier one.
+    // The widget of a page name (built by the dispatcher when it is first
+    // needed). A later registration of the same name replaces the earlier one.
     void addPage(const QString& pageName, Factory create) { m_pages.insert(pageName, std::move(create)); }
     // The filler of a node kind; it gets the widget of the kind's page.
     void addFiller(NodeKind kind, Filler fill) { m_fillers.insert(quint8(kind), std::move(fill)); }
@@ -141,7 +154,8 @@ private:
 void RegisterMultilingualPages(PageRegistry& registry);
 
 // Owns the page stack: the edition's pages in order plus the neutral page,
-// each a registered widget or a placeholder. Shows a node's page.
+// each a registered widget or a placeholder, built on first need. Shows a
+// node's page.
 class PageDispatcher : public QObject {
     Q_OBJECT
 public:
@@ -154,30 +168,62 @@ public:
     const PageEnvironment& environment() const { return m_env; }
     const TreeLayout& layout() const { return m_layout; }
 
-    // The widget of a page name (letter case ignored), or nullptr.
-    QWidget* page(const QString& pageName) const;
+    // The widget of a page name (letter case ignored), built now if it was
+    // not yet, or nullptr for a name the notebook does not hold.
+    QWidget* page(const QString& pageName);
+    // Whether the page of a name has been built (false for an unknown name).
+    bool isBuilt(const QString& pageName) const;
+    // How many of the notebook's pages have been built.
+    int builtCount() const;
+    // Builds the pages not built yet one by one whenever the event loop has
+    // nothing else to do (the main window starts it while its splash is up):
+    // by the time all are built the notebook takes the size it needs for
+    // every page, as the window is laid out once rather than again whenever
+    // a larger page is first shown.
+    void buildInIdleTime();
     // True while ShowPageForNode fills and shows a page.
-    bool isShowing() const { return m_showing; }
+    bool isShowing() const { return m_showDepth > 0; }
     QString currentPageName() const;
     // Turns the notebook to a page by name; false for an unknown name.
     bool setCurrentPage(const QString& pageName);
 
     // Records the node as the current one, fills its page and shows it, then
     // runs its step. A kind without a row changes nothing but the current node.
+    // When another node's page is shown meanwhile (entering an empty phone box
+    // of the page just shown selects the phone book), that node has the last
+    // word: this one stops where it is and is not announced.
     void ShowPageForNode(const TreeNodeData& node);
 
 signals:
-    // After a node's page was shown (the tree sets its popup items here).
+    // A page was built and has taken its place in the stack (before it is
+    // filled or shown).
+    void pageBuilt(QWidget* page);
+    // After a filler ran for a node (before the page is turned to, or after
+    // it for the kinds whose page is shown first).
+    void pageFilled(const TreeNodeData& node, const QString& pageName);
+    // After a node's page was shown (the tree sets its popup items here);
+    // once per show, for the node whose page ends up shown.
     void nodeShown(const TreeNodeData& node);
 
 private:
+    struct Slot {
+        QString name;
+        QWidget* widget = nullptr; // the page, or its stand-in until built
+        bool built = false;
+    };
+    int slotOf(const QString& pageName) const;
+    QWidget* build(int slot);
+    void buildNextInIdleTime();
     void runStep(const KindPage& row, QWidget* page, const PageContext& ctx);
 
     PageRegistry m_registry;
     const TreeLayout& m_layout;
     PageEnvironment m_env;
     QPointer<QStackedWidget> m_stack;
-    QHash<QString, QWidget*> m_pages;
-    QHash<QString, QWidget*> m_pagesByFoldedName; // lower-case name -> page
-    bool m_showing = false;
+    std::vector<Slot> m_slots;             // in stack order
+    QHash<QString, int> m_slotByName;       // exact name -> slot
+    QHash<QString, int> m_slotByFoldedName; // lower-case name -> slot
+    QTimer* m_idleBuild = nullptr;
+    int m_showDepth = 0;     // shows under way (one inside another)
+    quint64 m_showCount = 0; // shows begun
 };

@@ -3,7 +3,10 @@
 #include "support/simulated_cpu_board.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,44 @@ TEST(PortList, SortedByNumberWithoutDuplicates)
               (QStringList{"ttyACM1", "ttyS0", "ttyS2", "ttyS10", "ttyUSB0"}));
     const QStringList listed = EnumComPorts();
     EXPECT_EQ(SortedPortNames(listed), listed);
+}
+
+TEST(PortList, SystemPortsAreTheTtysWithADeviceOrOfABluetoothGadgetOrNullModemKind)
+{
+    // A tty list as the kernel shows it: a folder per tty, "device" where a
+    // device is behind it, "type" for a serial-core port slot.
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    struct Tty {
+        const char* name;
+        bool device;
+        const char* type; // nullptr: no type attribute
+        bool listed;
+    };
+    const Tty ttys[] = {
+        {"ttyUSB0", true, nullptr, true},  {"ttyACM1", true, nullptr, true}, {"ttyS0", true, "4\n", true},
+        {"ttyS1", true, "0\n", false},     {"ttyS12", true, "1", true},       {"tty0", false, nullptr, false},
+        {"console", false, nullptr, false}, {"ptmx", false, nullptr, false},   {"rfcomm0", false, nullptr, true},
+        {"ttyGS1", false, nullptr, true},   {"tnt3", false, nullptr, true},    {"rfcommX", false, nullptr, false},
+    };
+    QStringList expected;
+    for (const Tty& t : ttys) {
+        const QString dir = root.filePath(QLatin1String(t.name));
+        ASSERT_TRUE(QDir().mkpath(dir));
+        if (t.device)
+            ASSERT_TRUE(QDir().mkpath(dir + "/device/driver"));
+        if (t.type) {
+            QFile type(dir + "/type");
+            ASSERT_TRUE(type.open(QIODevice::WriteOnly));
+            type.write(t.type);
+        }
+        if (t.listed)
+            expected << QLatin1String(t.name);
+    }
+    QStringList listed = SystemPortNames(root.path());
+    listed.sort();
+    expected.sort();
+    EXPECT_EQ(listed.join(' ').toStdString(), expected.join(' ').toStdString());
 }
 
 TEST(PortList, FullPathIsItsOwnLocation)

@@ -63,6 +63,9 @@ struct OnlyPagesFixture {
         RegisterSeriesPages(registry);
         dispatcher = std::make_unique<PageDispatcher>(registry, layout, env);
         TextBindingRegistry::global().apply(texts, menu);
+        // as the main window does: a page built later takes the texts in force
+        QObject::connect(dispatcher.get(), &PageDispatcher::pageBuilt, dispatcher.get(),
+                         [this](QWidget* page) { TextBindingRegistry::global().applyWithin(page, texts, menu); });
         project.ModifiedFlag = false;
     }
     ~OnlyPagesFixture() { delete dispatcher->stack(); }

@@ -54,6 +54,9 @@ struct SeriesPagesFixture {
         RegisterSeriesOutputPages(registry);
         dispatcher = std::make_unique<PageDispatcher>(registry, TreeLayoutFor(Ed72()), env);
         TextBindingRegistry::global().apply(texts, menu);
+        // as the main window does: a page built later takes the texts in force
+        QObject::connect(dispatcher.get(), &PageDispatcher::pageBuilt, dispatcher.get(),
+                         [this](QWidget* page) { TextBindingRegistry::global().applyWithin(page, texts, menu); });
         project.ModifiedFlag = false;
     }
     ~SeriesPagesFixture() { delete dispatcher->stack(); }

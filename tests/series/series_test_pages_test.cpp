@@ -75,6 +75,9 @@ struct PagesWithBook {
             RegisterSeriesOutputPages(registry);
         dispatcher = std::make_unique<PageDispatcher>(registry, TreeLayoutFor(ed), env);
         TextBindingRegistry::global().apply(texts, menu);
+        // as the main window does: a page built later takes the texts in force
+        QObject::connect(dispatcher.get(), &PageDispatcher::pageBuilt, dispatcher.get(),
+                         [this](QWidget* page) { TextBindingRegistry::global().applyWithin(page, texts, menu); });
         project.ModifiedFlag = false;
     }
     ~PagesWithBook() { delete dispatcher->stack(); }

@@ -7,7 +7,13 @@
 #include "core/image_codec.h"
 #include "core/project_file.h"
 #include "core/write_frame.h"
+#include "series/editions/fw503/series503_edition.h"
+#include "series/editions/fw503/series503_program.h"
 #include "series/editions/fw61x/series61_edition.h"
+#include "series/editions/fw61x/series61_program.h"
+#include "series/editions/fw82x/series82_edition.h"
+#include "series/editions/fw82x/series82_program.h"
+#include "series/series72_program.h"
 #include "series/series_edition.h"
 #include "series/series_pages.h"
 #include "series/series_record.h"
@@ -18,6 +24,7 @@
 #include "shell/option_form.h"
 #include "shell/form_wrcpu.h"
 #include "support/exchange_fixture.h"
+#include "support/page_snapshot.h"
 #include "support/simulated_cpu_board.h"
 #include "tree/navigation_tree.h"
 #include "tree/page_dispatcher.h"
@@ -714,4 +721,80 @@ TEST_F(SeriesWindowTest, PinAndCrowTypedInTheTreeAreSavedAndOpenedAgain)
     crow = page(NodeKind::Crow, "CROW Adapter");
     EXPECT_EQ(crow->findChild<QComboBox*>("CrowPhonCB2")->currentText(), "89001112233");
     EXPECT_TRUE(crow->findChild<QRadioButton*>("CRRadioButtonOR")->isChecked());
+}
+
+TEST_F(SeriesWindowTest, APageFirstShownAfterTheLanguageIsLoadedIsAsIfBuiltBeforeIt)
+{
+    // Every series program with a language file that marks every text with
+    // its key, loaded when the window is first activated.
+    struct Program {
+        const char* name;
+        const Edition& (*edition)();
+        WindowHooks (*hooks)();
+    };
+    const Program programs[] = {{"7.2x", &Series72Edition, &Series72WindowHooks},
+                                {"6.1x", &Series61Edition, &Series61WindowHooks},
+                                {"5.03", &Series503Edition, &Series503WindowHooks},
+                                {"8.2x", &Series82Edition, &Series82WindowHooks}};
+    for (const Program& program : programs) {
+        SCOPED_TRACE(program.name);
+        const Edition& edition = program.edition();
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, edition.settingsOrganization,
+                           edition.settingsApplication);
+        settings.clear();
+        TLanguageText keysText(edition.textTableSize);
+        TLanguageMenu keysMenu(edition.menuTableSize);
+        SetDefaultTexts(keysText, edition);
+        SetDefaultMenuTexts(keysMenu, edition);
+        QString ini = QStringLiteral("[Main]\nName=Ключи\n[Language]\n");
+        for (int i = 0; i < keysText.size(); ++i)
+            if (!keysText.key(i).trimmed().isEmpty())
+                ini += keysText.key(i).trimmed() + QStringLiteral("=T:") + keysText.key(i).trimmed() + "\n";
+        ini += QStringLiteral("[Menu]\n");
+        for (int i = 0; i < keysMenu.size(); ++i)
+            if (!keysMenu.key(i).trimmed().isEmpty())
+                ini += keysMenu.key(i).trimmed() + QStringLiteral("=M:") + keysMenu.key(i).trimmed() + "\n";
+        const QString path = dir.filePath(QStringLiteral("keys-%1.ini").arg(QLatin1String(program.name)));
+        WriteFile(path, EncodeCodePage(ini, "windows-1251"));
+        settings.setValue("LANGUAGE_NAME_1", QStringLiteral("Ключи"));
+        settings.setValue("LANGUAGE_PATH_1", path);
+        settings.setValue("SettingLanguage", QStringLiteral("Ключи"));
+        settings.sync();
+
+        FakePrompter prompter;
+        FakeHelp help;
+        auto window = [&] {
+            ShellServices services;
+            services.prompter = &prompter;
+            services.help = &help;
+            services.portLister = [] { return QStringList{QStringLiteral("ttyS0")}; };
+            services.hooks = program.hooks();
+            auto w = std::make_unique<TApplicationForm>(edition, QStringList(), services);
+            w->CreateDialogs();
+            return w;
+        };
+        // every page built before the texts are put on the window, or after
+        auto early = window();
+        ShowEveryNode(*early->navigationTree());
+        early->FormActivate();
+        auto late = window();
+        PageDispatcher& latePages = *late->navigationTree()->dispatcher();
+        late->FormActivate();
+        EXPECT_FALSE(latePages.isBuilt("Phone"));
+        // as often in both (a page's repairs show on the pages filled later)
+        ShowEveryNode(*early->navigationTree());
+        ShowEveryNode(*late->navigationTree());
+        ShowEveryNode(*late->navigationTree());
+        ExpectSamePages(PagesSnapshot(*early->navigationTree()->dispatcher()), PagesSnapshot(latePages));
+        // the file's texts did reach the pages built late, also where the
+        // window binds a control by its name
+        auto* inputCheck = latePages.page("Input")->findChild<QAbstractButton*>("InputCheck");
+        ASSERT_NE(inputCheck, nullptr);
+        EXPECT_EQ(inputCheck->text(), "M:LIST_DESCR_INPUT");
+        early->project().setModified(false);
+        late->project().setModified(false);
+        early.reset();
+        late.reset();
+        settings.clear();
+    }
 }

@@ -11,6 +11,7 @@
 #include "shell/option_form.h"
 #include "shell/radio_group.h"
 #include "shell/shell_texts.h"
+#include "support/page_snapshot.h"
 #include "tree/navigation_tree.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -108,6 +110,35 @@ public:
     }
     void editDelete() override { setText(emptyText); }
 };
+
+// A language file that marks every text with its key ("T:KEY" for the
+// text table, "M:KEY" for the menu table), selected in the settings. The
+// description LIST_DESCR_PIN has a second line.
+const QString kTwoLineDescription = QStringLiteral("LIST_DESCR_PIN");
+
+void SelectMarkedLanguage(const QString& path)
+{
+    TLanguageText keysText;
+    TLanguageMenu keysMenu;
+    SetDefaultTexts(keysText, MultilingualEdition());
+    SetDefaultMenuTexts(keysMenu, MultilingualEdition());
+    QByteArray ini = "[Main]\nName=Fixture\n[Language]\n";
+    for (int i = 0; i < keysText.size(); ++i)
+        if (!keysText.key(i).isEmpty())
+            ini += (keysText.key(i) + "=T:" + keysText.key(i) + "\n").toLatin1();
+    ini += "[Menu]\n";
+    // "/A" is the file's line break
+    for (int i = 0; i < keysMenu.size(); ++i)
+        ini += (keysMenu.key(i).trimmed() + "=M:" + keysMenu.key(i).trimmed()
+                + (keysMenu.key(i).trimmed() == kTwoLineDescription ? QStringLiteral("/Asecond line") : QString())
+                + "\n")
+                   .toLatin1();
+    WriteFile(path, ini);
+    auto s = OpenSettings(MultilingualEdition());
+    s->setValue("LANGUAGE_NAME_1", "Fixture");
+    s->setValue("LANGUAGE_PATH_1", path);
+    s->setValue("SettingLanguage", "Fixture");
+}
 
 } // namespace
 
@@ -638,30 +669,8 @@ TEST_F(ShellWindowTest, StatusBarDoubleClickOpensTheAudioDialog)
 
 TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
 {
-    // A language file that marks every text with its key.
-    TLanguageText keysText;
-    TLanguageMenu keysMenu;
-    SetDefaultTexts(keysText, MultilingualEdition());
-    SetDefaultMenuTexts(keysMenu, MultilingualEdition());
-    QByteArray ini = "[Main]\nName=Fixture\n[Language]\n";
-    for (int i = 0; i < keysText.size(); ++i)
-        if (!keysText.key(i).isEmpty())
-            ini += (keysText.key(i) + "=T:" + keysText.key(i) + "\n").toLatin1();
-    ini += "[Menu]\n";
-    // one description text of two lines ("/A" is the file's line break)
-    const QString twoLines = QStringLiteral("LIST_DESCR_PIN");
-    for (int i = 0; i < keysMenu.size(); ++i)
-        ini += (keysMenu.key(i).trimmed() + "=M:" + keysMenu.key(i).trimmed()
-                + (keysMenu.key(i).trimmed() == twoLines ? QStringLiteral("/Asecond line") : QString()) + "\n")
-                   .toLatin1();
-    const QString path = dir.filePath("fixture.ini");
-    WriteFile(path, ini);
-    {
-        auto s = OpenSettings(MultilingualEdition());
-        s->setValue("LANGUAGE_NAME_1", "Fixture");
-        s->setValue("LANGUAGE_PATH_1", path);
-        s->setValue("SettingLanguage", "Fixture");
-    }
+    SelectMarkedLanguage(dir.filePath("fixture.ini"));
+    const QString twoLines = kTwoLineDescription;
 
     Shell shell;
     TApplicationForm& w = *shell.window;
@@ -669,6 +678,8 @@ TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
     EXPECT_EQ(w.action("ActCut")->text(), "Cu&t");
     w.FormActivate();
     EXPECT_EQ(w.texts().t("F4_OPT_CAPTION"), "T:F4_OPT_CAPTION");
+    // every page shown once: those not shown before are built after the switch
+    ShowEveryNode(*w.navigationTree());
     int reached = 0;
     for (const TextMapping& m : ActionTextMappings()) {
         QObject* control = w.findChild<QObject*>(QLatin1String(m.control));
@@ -939,5 +950,114 @@ TEST_F(ShellWindowTest, ClipPagesShowTheGridUnderTheCaptionAndClip2UnderTheGrid)
         for (auto* label : page->findChildren<QLabel*>())
             if (label->isVisible())
                 EXPECT_NE(label->text(), "Phone Number") << pg.page; // only the grid's header says it
+    }
+}
+
+TEST_F(ShellWindowTest, APageFirstShownAfterALanguageSwitchIsAsIfBuiltBeforeIt)
+{
+    SelectMarkedLanguage(dir.filePath("fixture.ini"));
+    // every page built before the language is put on the window...
+    Shell early;
+    ShowEveryNode(*early.window->navigationTree());
+    early.window->FormActivate();
+    // ...or after it: a window builds a page when it is first needed
+    Shell late;
+    PageDispatcher& latePages = *late.window->navigationPane()->dispatcher();
+    EXPECT_TRUE(latePages.isBuilt("Info"));
+    EXPECT_FALSE(latePages.isBuilt("Signal"));
+    EXPECT_FALSE(latePages.isBuilt("Phone"));
+    late.window->FormActivate();
+    EXPECT_FALSE(latePages.isBuilt("Signal"));
+
+    // as often in both (a page's repairs show on the pages filled later)
+    ShowEveryNode(*early.window->navigationTree());
+    ShowEveryNode(*late.window->navigationTree());
+    ShowEveryNode(*late.window->navigationTree());
+    ExpectSamePages(PagesSnapshot(*early.window->navigationPane()->dispatcher()), PagesSnapshot(latePages));
+    // the language did reach them: a caption bound when its page was built
+    // and one the window binds by name
+    auto* andMode = latePages.page("PerDATASet")->findChild<QAbstractButton*>("PT_AND_RButton");
+    ASSERT_NE(andMode, nullptr);
+    EXPECT_EQ(andMode->text(), "T:Print_ANDOR_AND");
+    auto* inputCheck = latePages.page("Input")->findChild<QAbstractButton*>("InputCheck");
+    ASSERT_NE(inputCheck, nullptr);
+    EXPECT_EQ(inputCheck->text(), "M:LIST_DESCR_INPUT");
+}
+
+TEST_F(ShellWindowTest, EnteringAnEmptyPhoneBoxOfAShownPageShowsThePhoneBookOnce)
+{
+    // With an empty phone book, the page of "ALARM Input 1" or of "DATA
+    // Voltage test" hands the focus to a phone box with nothing to choose:
+    // the phone book is shown instead, each page filled once, and the phone
+    // book is the node announced, selected and current.
+    struct Case {
+        NodeKind kind;
+        int index1;
+        const char* page;
+    };
+    const Case cases[] = {{NodeKind::InputAlarm, 1, "ALARM_Set"}, {NodeKind::VoltageData, 3, "VoltDATA"}};
+    for (const Case& c : cases) {
+        Shell shell;
+        TApplicationForm& w = *shell.window;
+        Project& p = shell.project();
+        p.Info.input(1).Enabled = true;
+        p.Info.input(1).ReportKinds = RkAlarm | RkSms;
+        p.Info.VoltReportKinds = RkData | RkSms;
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        NavigationTree* tree = w.navigationTree();
+        NavigationTreeModel* model = tree->treeModel();
+        PageDispatcher* pages = tree->dispatcher();
+        tree->UpdateAllNodeStates();
+        tree->expandAll();
+        const int target = model->findNode(c.kind, c.index1);
+        const int phones = model->findNode(NodeKind::Phones);
+        ASSERT_GE(target, 0) << c.page;
+        ASSERT_FALSE(model->isDisabled(target)) << c.page;
+        // the technician was typing input 1's SMS text: the focus is on a page
+        tree->selectNode(model->findNode(NodeKind::InputSms, 1));
+        ASSERT_EQ(pages->currentPageName(), "SMS_Text");
+        ASSERT_TRUE(pages->page("SMS_Text")->isAncestorOf(QApplication::focusWidget())) << c.page;
+
+        QSignalSpy fills(pages, &PageDispatcher::pageFilled);
+        QSignalSpy announced(pages, &PageDispatcher::nodeShown);
+        tree->selectNode(target);
+        QStringList filled;
+        for (const QList<QVariant>& fill : fills)
+            filled << fill.at(1).toString();
+        EXPECT_EQ(filled.join(", ").toStdString(), std::string(c.page) + ", Phone");
+        ASSERT_EQ(announced.size(), 1) << c.page;
+        EXPECT_EQ(announced.at(0).at(0).value<TreeNodeData>().kind, NodeKind::Phones) << c.page;
+        EXPECT_EQ(pages->currentPageName(), "Phone") << c.page;
+        EXPECT_EQ(tree->selectedNode(), phones) << c.page;
+        EXPECT_EQ(model->nodeOf(tree->currentIndex()), phones) << c.page;
+        EXPECT_EQ(p.CurrentNodeKind, quint8(NodeKind::Phones)) << c.page;
+        p.setModified(false);
+    }
+}
+
+TEST_F(ShellWindowTest, TreeAndPagesKeepTheirWidthsWhenAPageIsFirstShown)
+{
+    // The pages not built at the start are built while the program waits
+    // with its splash up, so that the window is laid out once for all of
+    // them: showing a page for the first time moves no border.
+    Shell shell;
+    TApplicationForm& w = *shell.window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    PageDispatcher* pages = w.navigationPane()->dispatcher();
+    const int total = int(pages->layout().pageNames.size()) + 1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pages->builtCount() == total; }, 20000));
+    QApplication::processEvents();
+    const QList<int> widths = w.navigationPane()->splitter()->sizes();
+    NavigationTree* tree = w.navigationTree();
+    tree->expandAll();
+    for (int node = 0; node < tree->treeModel()->nodeCount(); ++node) {
+        if (tree->treeModel()->isDisabled(node))
+            continue;
+        tree->selectNode(node);
+        QApplication::processEvents();
+        EXPECT_EQ(w.navigationPane()->splitter()->sizes(), widths) << node;
     }
 }
