@@ -2,6 +2,7 @@
 
 #include "core/project.h"
 #include "language/text_bindings.h"
+#include "tree/page_scroll_area.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -584,7 +585,7 @@ NavigationPane::NavigationPane(const TreeLayout& layout, const PageRegistry& reg
     m_splitter->setObjectName(QStringLiteral("Splitter1"));
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(m_tree);
-    m_splitter->addWidget(m_dispatcher->stack());
+    m_splitter->addWidget(new PageScrollArea(m_dispatcher->stack(), m_splitter));
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({300, 900});
