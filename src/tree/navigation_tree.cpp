@@ -208,8 +208,10 @@ NavigationTree::NavigationTree(const TreeLayout& layout, Project& project, const
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The pane's splitter sets the width; a caption wider than the tree
-    // scrolls instead of being cut.
-    setMinimumWidth(160);
+    // scrolls instead of being cut. Narrow enough to leave the widest page
+    // (the settings sheet in control-panel mode) its room in the smallest
+    // window.
+    setMinimumWidth(120);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 PageScrollArea::PageScrollArea(QStackedWidget* pages, QWidget* parent) : QScrollArea(parent), m_pages(pages)
 {
     setObjectName(QStringLiteral("PageScrollArea"));
@@ -21,14 +23,25 @@ PageScrollArea::PageScrollArea(QStackedWidget* pages, QWidget* parent) : QScroll
     followShownPage();
 }
 
+namespace {
+
+QSize PageMinimum(const QWidget* page)
+{
+    return page->minimumSizeHint().expandedTo(page->minimumSize()).expandedTo(QSize(0, 0));
+}
+
+} // namespace
+
 void PageScrollArea::followShownPage()
 {
+    // The width is the widest page's, so that the border between the tree
+    // and the pages stays put from page to page; the height is the shown
+    // page's, so that a short page does not scroll for a tall one.
     QSize minimum(0, 0);
-    if (const QWidget* page = m_pages->currentWidget()) {
-        minimum = page->minimumSizeHint().expandedTo(page->minimumSize()).expandedTo(QSize(0, 0));
-        if (!page->minimumSizeHint().isValid())
-            minimum = page->minimumSize();
-    }
+    for (int i = 0; i < m_pages->count(); ++i)
+        minimum.setWidth(std::max(minimum.width(), PageMinimum(m_pages->widget(i)).width()));
+    if (const QWidget* page = m_pages->currentWidget())
+        minimum.setHeight(PageMinimum(page).height());
     // an explicit minimum overrides the stack's own, which is the largest page's
     m_pages->setMinimumSize(minimum.expandedTo(QSize(1, 1)));
     if (minimum != m_pageMinimum) {
@@ -46,8 +59,8 @@ bool PageScrollArea::eventFilter(QObject* watched, QEvent* event)
 
 QSize PageScrollArea::minimumSizeHint() const
 {
-    // As wide as the shown page, so that the tree beside it gives way before
-    // the page scrolls sideways; any height: a short window scrolls.
+    // As wide as the pages, so that the tree beside them gives way before a
+    // page scrolls sideways; any height: a short window scrolls.
     const int frame = 2 * frameWidth();
     const int height = verticalScrollBar()->sizeHint().height() * 3 + frame;
     return QSize(m_pageMinimum.width() + frame, height);

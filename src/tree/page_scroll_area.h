@@ -1,8 +1,8 @@
 #pragma once
 // The frame the pages are seen through. A page keeps the room its controls
-// need: the pane asks for the shown page's width (the tree beside it gives
-// way), and a page taller than the window scrolls instead of squeezing its
-// controls to nothing.
+// need: the pane asks for the width of the widest page (the tree beside it
+// gives way), and a page taller than the window scrolls instead of squeezing
+// its controls to nothing.
 
 #include <QScrollArea>
 
@@ -20,8 +20,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The shown page's minimum becomes the stack's: the other pages, hidden
-    // behind it, do not count.
+    // The stack's minimum: the widest page's width, the shown page's height
+    // (the pages hidden behind it do not make it scroll).
     void followShownPage();
 
     QStackedWidget* m_pages;

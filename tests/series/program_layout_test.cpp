@@ -346,6 +346,12 @@ QStringList PageFaults(QWidget* page)
     for (TCustomExtensionList* list : page->findChildren<TCustomExtensionList*>())
         if (list->isVisibleTo(page))
             faults << CutListLines(list);
+    // A page is read across without scrolling sideways (a tall one may
+    // scroll down).
+    for (const QWidget* p = page->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+            if (area->horizontalScrollBar()->maximum() > 0)
+                faults << QStringLiteral("the page scrolls sideways by %1").arg(area->horizontalScrollBar()->maximum());
     return faults;
 }
 
