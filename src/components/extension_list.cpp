@@ -204,9 +204,43 @@ QColor TCustomExtensionList::penColourBefore(int row) const
     return m_penBefore[row];
 }
 
+int TCustomExtensionList::linesWidth() const
+{
+    if (m_linesWidth < 0) {
+        const QtMarkupFontMetrics metrics(font());
+        MarkupBase base;
+        base.font = metrics.baseMarkupFont();
+        int widest = 0;
+        for (int row = 0; row < count(); ++row)
+            widest = std::max(widest, MarkupLineExtent(line(row), base, metrics));
+        m_linesWidth = widest;
+    }
+    return m_linesWidth;
+}
+
+QSize TCustomExtensionList::minimumSizeHint() const
+{
+    QSize size = QListWidget::minimumSizeHint();
+    int width = linesWidth() + 2 * frameWidth();
+    // room for the scroll bar a long sheet shows
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += verticalScrollBar()->sizeHint().width();
+    size.setWidth(std::max(size.width(), width));
+    return size;
+}
+
+QSize TCustomExtensionList::sizeHint() const
+{
+    return QListWidget::sizeHint().expandedTo(minimumSizeHint());
+}
+
 void TCustomExtensionList::invalidatePens()
 {
     m_penBefore.clear();
+    if (m_linesWidth >= 0) {
+        m_linesWidth = -1;
+        updateGeometry();
+    }
 }
 
 void TCustomExtensionList::changeEvent(QEvent* event)

@@ -67,6 +67,12 @@ public:
     int MeasureMarkupItem(int row) const;
     // Frame pen colour in force before a row, as a top-to-bottom paint leaves it.
     QColor penColourBefore(int row) const;
+    // The room the widest line needs to be seen whole.
+    int linesWidth() const;
+
+    // Never narrower than its widest line: a sheet is read, not scrolled sideways.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -77,6 +83,7 @@ private:
     int m_itemHeight = -1;
     bool m_selColorEn = false;
     mutable QVector<QColor> m_penBefore; // cache, rebuilt on demand
+    mutable int m_linesWidth = -1;       // cache, -1 when the lines changed
 };
 
 class TExtensionList : public TCustomExtensionList {

@@ -379,6 +379,21 @@ MarkupLayout LayoutMarkupLine(const QString& line, const QRect& itemRect, const 
     return out;
 }
 
+int MarkupLineExtent(const QString& line, const MarkupBase& base, const MarkupFontMetrics& metrics)
+{
+    const int textWidth = MeasureMarkupLine(line, base.font, metrics);
+    const int height = std::max(1, metrics.textHeight(base.font));
+    const MarkupLayout layout = LayoutMarkupLine(line, QRect(0, 0, textWidth, height), base, Qt::black, metrics);
+    int right = textWidth;
+    for (const MarkupOp& op : layout.ops) {
+        if (op.kind == MarkupOp::Text)
+            right = std::max(right, op.x + metrics.textWidth(op.text, op.font));
+        else
+            right = std::max({right, op.from.x() + 1, op.to.x() + 1});
+    }
+    return right;
+}
+
 QColor MarkupPenAfter(const QString& line, const QColor& baseColour, const QColor& pen)
 {
     if (!line.contains(u'/'))

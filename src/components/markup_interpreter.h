@@ -113,6 +113,10 @@ struct MarkupBase {
 int MeasureMarkupLine(const QString& line, const MarkupFont& start, const MarkupFontMetrics& metrics,
                       bool* frameLineFlag = nullptr);
 
+// How far right a line paints when its item is just as wide as its text:
+// the room the line needs to be seen whole (frame lines and cells included).
+int MarkupLineExtent(const QString& line, const MarkupBase& base, const MarkupFontMetrics& metrics);
+
 // Interprets a line inside the item rectangle. pen is the frame pen colour in
 // force before the line.
 MarkupLayout LayoutMarkupLine(const QString& line, const QRect& itemRect, const MarkupBase& base,

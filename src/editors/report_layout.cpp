@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace {
 
@@ -18,11 +20,36 @@ constexpr int kSmall = 34;
 constexpr int kHeading = 48;
 constexpr int kTitle = 62;
 
+// Breaks a text into lines as wide as `width`: at blanks where it can, and
+// inside a word that is wider than a whole line (a long code typed without
+// blanks), so that nothing runs past the edge. Draws the lines with their top
+// at `origin` when a painter is given; returns the height of the text. The
+// same breaks serve the measuring and the drawing.
+qreal FlowText(const QString& text, const QFont& font, qreal width, Qt::Alignment align, QPainter* painter = nullptr,
+               QPointF origin = QPointF())
+{
+    QTextOption option(align & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal y = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(qMax<qreal>(width, 1));
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        if (painter)
+            layout.draw(painter, origin);
+    }
+    return qMax(y, QFontMetricsF(font).height());
+}
+
 qreal textHeight(const QString& text, int fontSize, bool bold, qreal width)
 {
-    const QFontMetricsF fm(ReportFont(fontSize, bold));
-    const QRectF r = fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
-    return qMax(r.height(), fm.height());
+    return FlowText(text, ReportFont(fontSize, bold), width, Qt::AlignLeft);
 }
 
 class Flow {
@@ -194,11 +221,17 @@ void PaintReportPage(QPainter& painter, const ReportDocument& doc, int page)
             painter.drawRect(it.rect);
         }
         const QRectF inner = it.framed ? it.rect.adjusted(kPad, kPad, -kPad, -kPad) : it.rect;
+        const QFont font = ReportFont(it.fontSize, it.bold);
+        qreal top = inner.top();
+        if (it.align & (Qt::AlignVCenter | Qt::AlignBottom)) {
+            const qreal room = inner.height() - FlowText(it.text, font, inner.width(), it.align);
+            top += (it.align & Qt::AlignBottom) ? room : room / 2;
+        }
         painter.save();
         painter.setClipRect(it.rect);
         painter.setPen(Qt::black);
-        painter.setFont(ReportFont(it.fontSize, it.bold));
-        painter.drawText(inner, int(it.align) | Qt::TextWordWrap, it.text);
+        painter.setFont(font);
+        FlowText(it.text, font, inner.width(), it.align, &painter, QPointF(inner.left(), top));
         painter.restore();
     }
 }

@@ -20,7 +20,8 @@ class QMessageBox;
 // other CR/LF pair or lone carriage return, is one line break.
 QString MessageBoxText(const QString& text);
 // Gives a message box its text (as above) and a width that shows its whole
-// title: a box is otherwise only as wide as its text and cuts a long caption.
+// title: a box is otherwise only as wide as its text and cuts a short one's
+// caption. The width holds whatever icon and buttons are set afterwards.
 void PrepareMessageBox(QMessageBox& box, const QString& title, const QString& text);
 
 // A modal message box with the icon and one OK button.

@@ -129,6 +129,7 @@ CPanelModePage::CPanelModePage(const PageEnvironment& env, QWidget* parent)
     m_group = Named(new QGroupBox(this), "CPModeGBox");
     BindTitle(m_group, "CP_DOPPARAM_CAPT2", Prefix(QStringLiteral("  "), QStringLiteral("  ")));
     auto* grid = new QGridLayout(m_group);
+    m_modeGrid = grid;
     m_timeIn = Named(new QLabel(m_group), "LabelTimeIn");
     m_timeOut = Named(new QLabel(m_group), "LabelTimeOut");
     m_ti10 = Named(new QLabel(m_group), "LabelTI10");
@@ -158,6 +159,7 @@ CPanelModePage::CPanelModePage(const PageEnvironment& env, QWidget* parent)
     sirenLay->addWidget(m_sirenCheck);
     m_sirenPanel = Named(new QWidget(m_siren), "Panel147");
     auto* sp = new QHBoxLayout(m_sirenPanel);
+    sp->setContentsMargins(0, 0, 0, 0);
     m_labelMin = Named(new QLabel(m_sirenPanel), "LabelMin");
     m_labelSec = Named(new QLabel(m_sirenPanel), "LabelSec");
     BindText(m_labelMin, "CP_DOPPARAM_WMVAL7", Prefix(QString(), QStringLiteral("  ")));
@@ -187,7 +189,6 @@ CPanelModePage::CPanelModePage(const PageEnvironment& env, QWidget* parent)
     // Series controls, hidden unless an edition shows them.
     m_sirenLabel = Named(new QLabel(m_group), "Label42");
     m_sirenLabel->hide();
-    grid->addWidget(m_sirenLabel, 3, 0);
     m_armingGroup = Named(new QGroupBox(this), "Gbpostan");
     auto* al = new QVBoxLayout(m_armingGroup);
     m_armByInput1 = Named(new QRadioButton(m_armingGroup), "Rbpost1");
@@ -275,6 +276,20 @@ CPanelModePage::CPanelModePage(const PageEnvironment& env, QWidget* parent)
         m_sirenPanel->setEnabled(on);
         setSirenColours(on);
     });
+}
+
+void CPanelModePage::showSirenAsLabel()
+{
+    // The label takes the group's place in the times' grid: the minutes and
+    // seconds stand on its row like the entry and exit times above them.
+    m_modeGrid->removeWidget(m_siren);
+    m_siren->hide();
+    m_sirenCheck->hide();
+    m_sirenPanel->setParent(m_group);
+    m_modeGrid->addWidget(m_sirenLabel, 2, 0);
+    m_modeGrid->addWidget(m_sirenPanel, 2, 1, 1, 4);
+    m_sirenLabel->show();
+    m_sirenPanel->show();
 }
 
 void CPanelModePage::attach(TEditLetNum* edit, DeviceUpDown* upDown)

@@ -87,6 +87,9 @@ protected:
     // Returns the edit (1..4) that takes the focus, 0 for none.
     virtual int objectDigitChanged(int digit, const QString& text);
 
+    // The series form: the caption Label42 beside the minutes and seconds in
+    // place of the siren group with its box.
+    void showSirenAsLabel();
     void setSirenColours(bool on);
     void attach(TEditLetNum* edit, DeviceUpDown* upDown);
 
@@ -101,6 +104,7 @@ protected:
     QRadioButton* m_ownMode;
     QRadioButton* m_panelMode;
     QGroupBox* m_group;
+    class QGridLayout* m_modeGrid;
     QLabel* m_timeIn;
     QLabel* m_timeOut;
     QLabel* m_ti10;

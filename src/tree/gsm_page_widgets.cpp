@@ -179,15 +179,12 @@ GsmReportsPage::GsmReportsPage(const PageEnvironment& env, QWidget* parent)
     auto* grid = new QGridLayout;
     m_reportCaption = Named(new QLabel(this), "Label93");
     BindText(m_reportCaption, "RER_REPVAL1");
-    auto* bevel = Named(new QFrame(this), "Bevel50");
-    bevel->setFrameShape(QFrame::StyledPanel);
-    auto* bl = new QVBoxLayout(bevel);
-    m_priorityCaption = Named(new QLabel(bevel), "Label94");
+    // the two column headings: the report ways and, beside them, the priority
+    m_priorityCaption = Named(new QLabel(this), "Label94");
     m_priorityCaption->setAlignment(Qt::AlignHCenter);
     BindText(m_priorityCaption, RoleKey(env, &TextRoleKeys::priority));
-    bl->addWidget(m_priorityCaption);
-    grid->addWidget(m_reportCaption, 0, 1);
-    grid->addWidget(bevel, 0, 3);
+    grid->addWidget(m_reportCaption, 0, 1, 1, 2);
+    grid->addWidget(m_priorityCaption, 0, 3, Qt::AlignHCenter);
 
     m_clip = Named(new QCheckBox(QStringLiteral("CLIP"), this), "CBoxRepGSM1");
     m_data = Named(new QCheckBox(QStringLiteral("DATA"), this), "CBoxRepGSM2");

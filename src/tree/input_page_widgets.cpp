@@ -395,20 +395,28 @@ InReportPage::InReportPage(const PageEnvironment& env, QWidget* parent)
     for (int i = 0; i < 4; ++i)
         m_images[std::size_t(i)] = Named(new QLabel(this), kImages[i]);
     m_kinds[1]->setEnabled(false); // DTMF is shown, not chosen
+    // Headings over the two halves (shown by the editions that caption them):
+    // the report ways over the boxes, the priority over the matrix.
+    m_wayLabel = Named(new QLabel(this), "Label79");
+    m_priorityLabel = Named(new QLabel(this), "Label80");
+    m_wayLabel->hide();
+    m_priorityLabel->hide();
+    grid->addWidget(m_wayLabel, 0, 0, 1, 3);
+    grid->addWidget(m_priorityLabel, 0, 3, 1, 4, Qt::AlignHCenter);
     // Rows: DATA (with DTMF), CLIP, ALARM, SMS; each beside its priority row.
     const int boxOfRow[4] = {0, 2, 3, 4};
     const int imageOfRow[4] = {0, 1, 2, 3};
     for (int r = 0; r < 4; ++r) {
-        grid->addWidget(m_images[std::size_t(imageOfRow[r])], r, 0);
-        grid->addWidget(m_kinds[std::size_t(boxOfRow[r])], r, 1);
+        grid->addWidget(m_images[std::size_t(imageOfRow[r])], r + 1, 0);
+        grid->addWidget(m_kinds[std::size_t(boxOfRow[r])], r + 1, 1);
         if (r == 0)
-            grid->addWidget(m_kinds[1], r, 2);
+            grid->addWidget(m_kinds[1], r + 1, 2);
         for (int c = 0; c < 4; ++c) {
             const QByteArray name = "PRCheckBox" + QByteArray::number(r + 1) + QByteArray::number(c + 1);
             QCheckBox* box = Named(new QCheckBox(this), name.constData());
             box->setEnabled(false); // the matrix shows the priorities
             m_matrix[std::size_t(r)][std::size_t(c)] = box;
-            grid->addWidget(box, r, 3 + c);
+            grid->addWidget(box, r + 1, 3 + c, Qt::AlignHCenter);
             connect(box, &QCheckBox::clicked, this, [this, r, c] {
                 if (project().UpdatingFlag)
                     return;
@@ -427,12 +435,6 @@ InReportPage::InReportPage(const PageEnvironment& env, QWidget* parent)
             refill();
         });
     }
-    m_wayLabel = Named(new QLabel(this), "Label79");
-    m_priorityLabel = Named(new QLabel(this), "Label80");
-    m_wayLabel->hide();
-    m_priorityLabel->hide();
-    lay->insertWidget(1, m_wayLabel);
-    lay->insertWidget(2, m_priorityLabel);
     m_andOrPanel = Named(new QWidget(this), "Panel81");
     auto* pl = new QHBoxLayout(m_andOrPanel);
     m_andOrLabel = Named(new QLabel(QStringLiteral("CLIP / DATA"), m_andOrPanel), "Label78");

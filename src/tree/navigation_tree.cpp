@@ -3,6 +3,7 @@
 #include "core/project.h"
 #include "editors/phone_book_controller.h"
 #include "language/text_bindings.h"
+#include "tree/page_scroll_area.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -208,8 +209,10 @@ NavigationTree::NavigationTree(const TreeLayout& layout, Project& project, const
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The pane's splitter sets the width; a caption wider than the tree
-    // scrolls instead of being cut.
-    setMinimumWidth(160);
+    // scrolls instead of being cut. Narrow enough to leave the widest page
+    // (the settings sheet in control-panel mode) its room in the smallest
+    // window.
+    setMinimumWidth(120);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -588,7 +591,7 @@ NavigationPane::NavigationPane(const TreeLayout& layout, const PageRegistry& reg
     m_splitter->setObjectName(QStringLiteral("Splitter1"));
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(m_tree);
-    m_splitter->addWidget(m_dispatcher->stack());
+    m_splitter->addWidget(new PageScrollArea(m_dispatcher->stack(), m_splitter));
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({300, 900});

@@ -278,15 +278,12 @@ PerReportsPage::PerReportsPage(const PageEnvironment& env, QWidget* parent)
     auto* grid = new QGridLayout;
     m_reportCaption = Named(new QLabel(this), "Label99");
     BindText(m_reportCaption, "RER_REPVAL1");
-    auto* bevel = Named(new QFrame(this), "Bevel54");
-    bevel->setFrameShape(QFrame::Box);
-    auto* bevelLayout = new QVBoxLayout(bevel);
-    m_priorityCaption = Named(new QLabel(bevel), "Label100");
+    // the two column headings: the report ways and, beside them, the priority
+    m_priorityCaption = Named(new QLabel(this), "Label100");
     m_priorityCaption->setAlignment(Qt::AlignHCenter);
     BindText(m_priorityCaption, RoleKey(env, &TextRoleKeys::priority));
-    bevelLayout->addWidget(m_priorityCaption);
     grid->addWidget(m_reportCaption, 0, 0, 1, 2);
-    grid->addWidget(bevel, 0, 2);
+    grid->addWidget(m_priorityCaption, 0, 3, Qt::AlignHCenter);
     static const char* const kBoxes[3] = {"RepPerCButton1", "RepPerCButton2", "RepPerCButton3"};
     static const char* const kTexts[3] = {"SMS", "CLIP", "DATA"};
     static const char* const kImages[3] = {"PerRepImage1", "PerRepImage2", "PerRepImage3"};
@@ -307,7 +304,7 @@ PerReportsPage::PerReportsPage(const PageEnvironment& env, QWidget* parent)
         m_dataDtmf->setVisible(false);
         grid->addWidget(m_dataDtmf, 4, 1);
     }
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(4, 1);
     lay->addLayout(grid);
 
     auto* modePanel = Named(new QWidget(this), "Panel95");

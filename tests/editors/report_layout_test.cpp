@@ -122,3 +122,58 @@ TEST_F(ReportLayoutFixture, PdfHoldsTheValues)
                                  "+37061234567", "Not Present", "Turning on", "Turning off", "8157", "2/3"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
 }
+
+// A comment typed as one long line without blanks (a 250-character code, a
+// URL) wraps inside its frame: every character is printed, none beyond the
+// frame's right edge.
+TEST_F(ReportLayoutFixture, CommentWithoutBlanksWrapsInsideItsFrame)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed to read the printed sheet";
+    QByteArray comment;
+    while (comment.size() < 250)
+        comment += "0123456789";
+    const struct {
+        const char* what;
+        QByteArray text;
+    } cases[] = {
+        {"one word", comment},
+        {"words and one long word", "Wiring: " + comment + " end"},
+    };
+    for (const auto& c : cases) {
+        print.Comment = c.text;
+        const ReportDocument doc = LayoutBaseReport(ctx);
+        QRectF frame;
+        for (const ReportItem& it : doc.items)
+            if (it.variable == u"BASECOM")
+                frame = it.rect;
+        ASSERT_FALSE(frame.isEmpty());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("report.pdf");
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(300);
+            PaintReport(writer, doc);
+        }
+        QProcess p;
+        p.start(pdftotext, {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        // the page in points: A4 is 595.28 wide; the layout counts tenths of a millimetre
+        const double scale = 595.28 / ReportDocument::kPageWidth;
+        const double left = frame.left() * scale - 1, right = frame.right() * scale + 1;
+        const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+        QString digits;
+        for (auto m = word.globalMatch(html); m.hasNext();) {
+            const QRegularExpressionMatch w = m.next();
+            const QString text = w.captured(3);
+            if (!text.contains(QStringLiteral("0123")) && !text.contains(QStringLiteral("6789")))
+                continue;
+            digits += text;
+            EXPECT_GE(w.captured(1).toDouble(), left) << c.what << ": " << text.toStdString();
+            EXPECT_LE(w.captured(2).toDouble(), right) << c.what << ": " << text.toStdString();
+        }
+        EXPECT_TRUE(digits.contains(QString::fromLatin1(comment))) << c.what << ": " << digits.toStdString();
+    }
+}

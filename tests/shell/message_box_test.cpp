@@ -51,3 +51,36 @@ TEST(MessageBox, ShownBoxKeepsItsTitleAndBreaksOnce)
         EXPECT_GT(width, QFontMetrics(QApplication::font()).horizontalAdvance(title)) << round;
     }
 }
+
+// The short exchange results ("Read - complite") keep room for their whole
+// title whichever icon the box shows: the title bar puts its icon and three
+// buttons beside the caption.
+TEST(MessageBox, ExchangeResultKeepsRoomForItsTitle)
+{
+    const QString title = QStringLiteral("TARVelon PRO");
+    const QFontMetrics titleBar(QApplication::font("QMdiSubWindowTitleBar"));
+    const int needed = titleBar.horizontalAdvance(title) + 120;
+    const struct {
+        ExchangeIcon icon;
+        const char* text;
+    } cases[] = {
+        {ExchangeIcon::Information, "Read - complite"},
+        {ExchangeIcon::Error, "Data Read - Error "},
+        {ExchangeIcon::Information, "Write Data - complete"},
+        {ExchangeIcon::None, "OK"},
+    };
+    for (const auto& c : cases) {
+        int width = 0;
+        QString shownTitle;
+        QTimer::singleShot(50, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                width = box->width();
+                shownTitle = box->windowTitle();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        ShowDeviceMessageBox(nullptr, c.icon, title, QString::fromLatin1(c.text));
+        EXPECT_EQ(shownTitle, title) << c.text;
+        EXPECT_GE(width, needed) << c.text;
+    }
+}

@@ -348,9 +348,7 @@ SeriesWorkModePage::SeriesWorkModePage(const PageEnvironment& env, QWidget* pare
     : CPanelModePage(env, parent), m_series(*env.project, *env.texts, bookOf(env))
 {
     m_series.setHooks(SeriesPageHooks(env, [this] { fillCPanelMode(PageContext{m_env, TreeNodeData{}}); }));
-    m_sirenCheck->hide();
-    m_siren->setTitle(QString());
-    m_sirenLabel->show();
+    showSirenAsLabel();
     m_armingGroup->show();
     m_objectPanel->show();
     m_inTime->setMinNumber(0);

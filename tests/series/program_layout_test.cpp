@@ -1,0 +1,516 @@
+// Every page of the five programs in the window the program opens, at its
+// opening size and at its smallest: no caption, box or list line is cut, no
+// control is squeezed, and every control can be reached (on the page as it
+// is shown, or by scrolling the page).
+#include "shell/shell_fakes.h"
+
+#include "components/extension_list.h"
+#include "components/markup_interpreter.h"
+#include "core/edition.h"
+#include "core/text_table.h"
+#include "series/editions/fw503/series503_edition.h"
+#include "series/editions/fw503/series503_tree.h"
+#include "series/editions/fw61x/series61_edition.h"
+#include "series/editions/fw61x/series61_tree.h"
+#include "series/editions/fw82x/series82_edition.h"
+#include "series/editions/fw82x/series82_program.h"
+#include "series/pages/series503_pages.h"
+#include "series/pages/series61_pages.h"
+#include "series/series_edition.h"
+#include "series/series_pages.h"
+#include "series/series_window.h"
+#include "shell/application_form.h"
+#include "tree/navigation_tree.h"
+#include "tree/page_dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QDialog>
+
+#include <memory>
+
+namespace {
+
+// ---- what a technician sees of a page ----
+
+QString Describe(const QWidget* w)
+{
+    QString text;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        text = l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        text = b->text();
+    else if (auto* g = qobject_cast<const QGroupBox*>(w))
+        text = g->title();
+    return QStringLiteral("%1 %2 \"%3\" %4x%5")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text)
+        .arg(w->width())
+        .arg(w->height());
+}
+
+// ---- the five programs, composed as their main() composes them ----
+
+WindowHooks MultilingualHooks()
+{
+    return WindowHooks();
+}
+
+WindowHooks Series72Hooks()
+{
+    WindowHooks hooks = SeriesWindowHooks();
+    hooks.registerPages = &RegisterSeriesPages;
+    return hooks;
+}
+
+WindowHooks Series61Hooks()
+{
+    RegisterSeries61TreeLayout();
+    WindowHooks hooks = SeriesWindowHooks();
+    hooks.registerPages = &RegisterSeries61Pages;
+    return hooks;
+}
+
+WindowHooks Series503Hooks()
+{
+    RegisterSeries503TreeLayout();
+    WindowHooks hooks = SeriesWindowHooks();
+    hooks.registerPages = &RegisterSeries503Pages;
+    return hooks;
+}
+
+struct Program {
+    const char* name;
+    const Edition& (*edition)();
+    WindowHooks (*hooks)();
+};
+
+void PrintTo(const Program& program, std::ostream* os)
+{
+    *os << program.name;
+}
+
+const Program kPrograms[] = {
+    {"TARVelon_Pro_3470", &MultilingualEdition, &MultilingualHooks},
+    {"TARVelonPro7_2x", &Series72Edition, &Series72Hooks},
+    {"TARVelonPro6_1x", &Series61Edition, &Series61Hooks},
+    {"qxpro5_03", &Series503Edition, &Series503Hooks},
+    {"QXPro8_2x", &Series82Edition, &Series82WindowHooks},
+};
+
+struct ProgramWindow {
+    FakePrompter prompter;
+    FakeHelp help;
+    QTimer watchdog;
+    std::unique_ptr<TApplicationForm> window;
+
+    explicit ProgramWindow(const Program& program)
+    {
+        // A box that would wait for the technician ends the walk with a fault.
+        watchdog.setInterval(200);
+        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a modal window came up: " << Describe(modal).toStdString();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
+        });
+        watchdog.start();
+        ShellServices services;
+        services.prompter = &prompter;
+        services.help = &help;
+        services.portLister = [] { return QStringList{QStringLiteral("ttyS0")}; };
+        services.hooks = program.hooks();
+        window = std::make_unique<TApplicationForm>(program.edition(), QStringList(), services);
+        window->CreateDialogs();
+    }
+    ~ProgramWindow()
+    {
+        if (window)
+            window->project().setModified(false);
+    }
+    NavigationTree& tree() { return *window->navigationTree(); }
+    NavigationTreeModel& model() { return *tree().treeModel(); }
+    PageDispatcher& dispatcher() { return *tree().dispatcher(); }
+    QWidget* currentPage() { return dispatcher().page(dispatcher().currentPageName()); }
+    // Lets the window lay itself out as it does before the technician looks.
+    static void settle()
+    {
+        for (int round = 0; round < 4; ++round) {
+            QApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+    }
+    void resize(const QSize& size)
+    {
+        window->resize(size);
+        settle();
+    }
+    // Selects the node as a click on it does; returns the page shown.
+    QWidget* select(int node)
+    {
+        tree().selectNode(node);
+        settle();
+        return currentPage();
+    }
+    QWidget* select(NodeKind kind, int index1 = 0)
+    {
+        const int n = model().findNode(kind, index1);
+        EXPECT_GE(n, 0) << int(kind);
+        return n < 0 ? nullptr : select(n);
+    }
+    QString nodeName(int node)
+    {
+        return model().data(model().indexOfNode(node), Qt::DisplayRole).toString();
+    }
+    void chooseControlPanelMode()
+    {
+        QWidget* page = select(NodeKind::WorkMode);
+        auto* button = page ? page->findChild<QRadioButton*>(QStringLiteral("CPModeRButton")) : nullptr;
+        ASSERT_NE(button, nullptr);
+        button->click();
+        settle();
+    }
+    // Switches on what a technician switches on to reach every page: each
+    // input, every report way of each input and test, and the tests.
+    void switchEverythingOn()
+    {
+        // numbers in the phone book, so that a report way needs no new one
+        TProjectInfo& record = window->project().Info;
+        for (int i = 0; i < window->project().edition().phoneBookSize; ++i) {
+            record.Phones[std::size_t(i)].Empty = 0;
+            record.Phones[std::size_t(i)].Number = "8900111223" + QByteArray::number(i % 10);
+        }
+        static const QSet<QString> switches = {
+            "InputCheck",   "ReportCButton1", "ReportCButton3", "ReportCButton4", "ReportCButton5",
+            "TestCheck",    "EnableDCTestCB", "EnableACTestCB", "AC_DC_CBox1",    "AC_DC_CBox2",
+            "AC_DC_CBox4",  "CBoxRepGSM1",    "CBoxRepGSM4",    "RepPerCButton2", "RepPerCButton3",
+        };
+        for (int round = 0; round < 3; ++round) {
+            for (int n = 0; n < model().nodeCount(); ++n) {
+                if (model().isDisabled(n))
+                    continue;
+                QWidget* page = select(n);
+                if (!page)
+                    continue;
+                for (QCheckBox* box : page->findChildren<QCheckBox*>()) {
+                    if (switches.contains(box->objectName()) && box->isVisibleTo(page) && box->isEnabled()
+                        && !box->isChecked()) {
+                        box->click();
+                        settle();
+                    }
+                }
+            }
+        }
+    }
+};
+
+bool IsInputControl(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+        || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w)
+        || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)
+        || qobject_cast<const QAbstractItemView*>(w);
+}
+
+bool HasCaption(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return !l->text().isEmpty();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return !b->text().isEmpty();
+    if (auto* g = qobject_cast<const QGroupBox*>(w))
+        return !g->title().isEmpty();
+    return false;
+}
+
+// A widget that is part of another control (the edit inside a spin box, the
+// viewport and scroll bars of a list) is that control's business.
+bool InsideAControl(const QWidget* w, const QWidget* page)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != page; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p)
+            || qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    return false;
+}
+
+// True when the whole of `w` can be brought into view: every parent up to
+// the window shows it, or a scroll area on the way lets the technician
+// scroll to it. `where` names the parent that hides a part of it.
+bool Reachable(const QWidget* w, QString* where = nullptr)
+{
+    auto hiddenBy = [where](const QWidget* p, const QRect& r) {
+        if (where)
+            *where = QStringLiteral(" (hidden by %1 %2 %3x%4 at %5,%6 %7x%8)")
+                         .arg(QString::fromLatin1(p->metaObject()->className()), p->objectName())
+                         .arg(p->width())
+                         .arg(p->height())
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height());
+        return false;
+    };
+    QRect r(QPoint(0, 0), w->size());
+    const QWidget* child = w;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        r.translate(child->pos());
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget())) {
+            if (area->viewport() == p) {
+                // scrolled: the scroll range has to cover the part outside
+                const bool fitsAcross = r.left() >= 0 && r.right() < p->width();
+                const bool fitsDown = r.top() >= 0 && r.bottom() < p->height();
+                const QScrollBar* across = area->horizontalScrollBar();
+                const QScrollBar* down = area->verticalScrollBar();
+                if ((!fitsAcross && across->maximum() == across->minimum())
+                    || (!fitsDown && down->maximum() == down->minimum()))
+                    return hiddenBy(area, r);
+                r = QRect(QPoint(0, 0), area->size()).intersected(QRect(p->pos(), p->size()));
+                child = area;
+                p = area;
+                continue;
+            }
+        }
+        if (!QRect(QPoint(0, 0), p->size()).contains(r))
+            return hiddenBy(p, r);
+        child = p;
+    }
+    return true;
+}
+
+// Each markup line fits its list: the right end of every text and frame line
+// the list paints lies inside the list's viewport.
+QStringList CutListLines(const TCustomExtensionList* list)
+{
+    QStringList cut;
+    const QtMarkupFontMetrics metrics(list->font());
+    MarkupBase base;
+    base.font = metrics.baseMarkupFont();
+    const int width = list->viewport()->width();
+    for (int row = 0; row < list->lineCount(); ++row) {
+        const QString line = list->line(row);
+        const MarkupLayout layout =
+            LayoutMarkupLine(line, QRect(0, 0, width, list->MeasureMarkupItem(row)), base, Qt::black, metrics);
+        int right = 0;
+        for (const MarkupOp& op : layout.ops) {
+            if (op.kind == MarkupOp::Text)
+                right = std::max(right, op.x + metrics.textWidth(op.text, op.font));
+            else
+                right = std::max({right, op.from.x() + 1, op.to.x() + 1});
+        }
+        if (right > width)
+            cut << QStringLiteral("%1: line \"%2\" needs %3 of %4")
+                       .arg(list->objectName(), MarkupPlainText(line))
+                       .arg(right)
+                       .arg(width);
+    }
+    return cut;
+}
+
+QStringList PageFaults(QWidget* page)
+{
+    QStringList faults;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(page) || InsideAControl(w, page))
+            continue;
+        const QSize hint = w->minimumSizeHint();
+        if (HasCaption(w) && (w->width() < hint.width() || w->height() < hint.height()))
+            faults << QStringLiteral("cut (needs %1x%2): ").arg(hint.width()).arg(hint.height()) + Describe(w);
+        if (IsInputControl(w) && w->isEnabled()) {
+            const int lowest = std::min(hint.height(), w->fontMetrics().height());
+            if (w->width() <= 0 || w->height() < lowest)
+                faults << QStringLiteral("squeezed: ") + Describe(w);
+        }
+        QString where;
+        if ((HasCaption(w) || IsInputControl(w)) && !Reachable(w, &where))
+            faults << QStringLiteral("out of reach: ") + Describe(w) + where;
+    }
+    for (TCustomExtensionList* list : page->findChildren<TCustomExtensionList*>())
+        if (list->isVisibleTo(page))
+            faults << CutListLines(list);
+    // A page is read across without scrolling sideways (a tall one may
+    // scroll down).
+    for (const QWidget* p = page->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+            if (area->horizontalScrollBar()->maximum() > 0)
+                faults << QStringLiteral("the page scrolls sideways by %1").arg(area->horizontalScrollBar()->maximum());
+    return faults;
+}
+
+// Every node the technician can select, one after the other, at `size`.
+void WalkEveryNode(ProgramWindow& w, const QSize& size, const char* state)
+{
+    w.resize(size);
+    int visited = 0;
+    for (int n = 0; n < w.model().nodeCount(); ++n) {
+        if (w.model().isDisabled(n))
+            continue;
+        QWidget* page = w.select(n);
+        ASSERT_NE(page, nullptr);
+        ++visited;
+        const QStringList faults = PageFaults(page);
+        EXPECT_TRUE(faults.isEmpty()) << state << " at " << size.width() << "x" << size.height() << ", node \""
+                                      << w.nodeName(n).toStdString() << "\" (page "
+                                      << page->objectName().toStdString() << "):\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+    EXPECT_GT(visited, 10);
+}
+
+class ProgramLayout : public ::testing::TestWithParam<Program> {
+protected:
+    void SetUp() override { ClearShellSettings(); }
+    void TearDown() override { ClearShellSettings(); }
+};
+
+} // namespace
+
+TEST_P(ProgramLayout, EveryPageFitsTheWindowItOpensWith)
+{
+    ProgramWindow w(GetParam());
+    w.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+    const QSize opening = w.window->size();
+    const QSize smallest = w.window->minimumSize();
+    ASSERT_FALSE(smallest.isEmpty());
+    for (const QSize& size : {opening, smallest})
+        WalkEveryNode(w, size, "new project");
+    w.chooseControlPanelMode();
+    w.switchEverythingOn();
+    for (const QSize& size : {opening, smallest})
+        WalkEveryNode(w, size, "control-panel mode, everything on");
+}
+
+namespace {
+
+QRect PlaceOn(const QWidget* page, const QWidget* w)
+{
+    return QRect(w->mapTo(page, QPoint(0, 0)), w->size());
+}
+
+// A heading stands plain on the page, not drawn inside a box of its own.
+bool Framed(const QWidget* w, const QWidget* page)
+{
+    for (const QWidget* p = w; p && p != page; p = p->parentWidget())
+        if (auto* frame = qobject_cast<const QFrame*>(p); frame && frame->frameShape() != QFrame::NoFrame)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_P(ProgramLayout, ReportPagesHeadTheirColumns)
+{
+    ProgramWindow w(GetParam());
+    w.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+    w.resize(w.window->minimumSize());
+    w.switchEverythingOn();
+
+    // An input's report ways: "report way" over the boxes, "priority" over
+    // the matrix, both on one line above the first row.
+    QWidget* page = w.select(NodeKind::InputReport, 2);
+    ASSERT_NE(page, nullptr);
+    auto* way = page->findChild<QLabel*>(QStringLiteral("Label79"));
+    auto* priority = page->findChild<QLabel*>(QStringLiteral("Label80"));
+    auto* data = page->findChild<QCheckBox*>(QStringLiteral("ReportCButton1"));
+    auto* first = page->findChild<QCheckBox*>(QStringLiteral("PRCheckBox11"));
+    auto* last = page->findChild<QCheckBox*>(QStringLiteral("PRCheckBox14"));
+    ASSERT_TRUE(way && priority && data && first && last);
+    if (way->isVisibleTo(page) || priority->isVisibleTo(page)) {
+        // the editions that caption the two halves
+        EXPECT_TRUE(way->isVisibleTo(page) && priority->isVisibleTo(page));
+        const QRect wayAt = PlaceOn(page, way), priorityAt = PlaceOn(page, priority);
+        const QRect dataAt = PlaceOn(page, data), firstAt = PlaceOn(page, first), lastAt = PlaceOn(page, last);
+        EXPECT_EQ(wayAt.top(), priorityAt.top());
+        EXPECT_LE(wayAt.bottom(), dataAt.top());
+        EXPECT_LE(priorityAt.bottom(), firstAt.top());
+        EXPECT_TRUE(wayAt.left() <= dataAt.right() && wayAt.right() >= dataAt.left()) << "over the boxes";
+        const int centre = priorityAt.center().x();
+        EXPECT_TRUE(centre > firstAt.left() && centre < lastAt.right()) << "over the matrix";
+        EXPECT_GT(priorityAt.left(), dataAt.right());
+    }
+
+    // The GSM and periodic test reports: "priority" beside "report", plain.
+    const struct {
+        NodeKind kind;
+        int index;
+        const char* report;
+        const char* priority;
+    } tests[] = {
+        {NodeKind::GsmReports, 1, "Label93", "Label94"},
+        {NodeKind::PeriodicReports, 2, "Label99", "Label100"},
+    };
+    for (const auto& t : tests) {
+        QWidget* testPage = w.select(t.kind, t.index);
+        ASSERT_NE(testPage, nullptr);
+        auto* report = testPage->findChild<QLabel*>(QString::fromLatin1(t.report));
+        auto* heading = testPage->findChild<QLabel*>(QString::fromLatin1(t.priority));
+        ASSERT_TRUE(report && heading) << t.priority;
+        EXPECT_TRUE(heading->isVisibleTo(testPage)) << t.priority;
+        EXPECT_FALSE(heading->text().trimmed().isEmpty()) << t.priority;
+        EXPECT_FALSE(Framed(heading, testPage)) << t.priority;
+        const QRect reportAt = PlaceOn(testPage, report), headingAt = PlaceOn(testPage, heading);
+        EXPECT_LE(std::abs(reportAt.center().y() - headingAt.center().y()), 2) << t.priority;
+        EXPECT_GT(headingAt.left(), reportAt.left()) << t.priority;
+    }
+}
+
+// The working mode in control-panel mode at the smallest window: the siren's
+// minutes and seconds can be typed and stepped, and "siren" is said once.
+TEST_P(ProgramLayout, SirenTimesUsableInTheSmallestWindow)
+{
+    ProgramWindow w(GetParam());
+    w.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+    w.resize(w.window->minimumSize());
+    w.chooseControlPanelMode();
+    QWidget* page = w.select(NodeKind::WorkMode);
+    ASSERT_NE(page, nullptr);
+    for (const char* name : {"EditMinCP", "EditSecCP", "UpDownMinCP", "UpDownSecCP", "LabelMin", "LabelSec"}) {
+        auto* c = page->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(c->isVisibleTo(page)) << name;
+        EXPECT_GE(c->height(), c->minimumSizeHint().height()) << name;
+        EXPECT_GT(c->width(), 0) << name;
+        EXPECT_TRUE(Reachable(c)) << name;
+    }
+    TLanguageText texts;
+    SetDefaultTexts(texts, w.window->project().edition());
+    const QString siren = texts.t("CP_DOPPARAM_WMVAL9").trimmed();
+    ASSERT_FALSE(siren.isEmpty());
+    QStringList shown;
+    for (QWidget* c : page->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(page))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(c); l && l->text().trimmed() == siren)
+            shown << Describe(c);
+        if (auto* g = qobject_cast<QGroupBox*>(c); g && g->title().trimmed() == siren)
+            shown << Describe(c);
+    }
+    EXPECT_EQ(shown.size(), 1) << shown.join(QStringLiteral("; ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FivePrograms, ProgramLayout, ::testing::ValuesIn(kPrograms),
+                         [](const ::testing::TestParamInfo<Program>& info) {
+                             return std::string(info.param.name);
+                         });
+
