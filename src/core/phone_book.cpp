@@ -90,6 +90,14 @@ int belowOrFirst(const std::vector<int>& u, int v)
 
 } // namespace
 
+bool NamesUsedPhone(const TProjectInfo& info, int bookSize, const std::array<PhoneRef, 3>& refs, int count)
+{
+    for (int s = 0; s < std::min(count, 3); ++s)
+        if (refs[std::size_t(s)] != 0 && namesUsed(info, bookSize, refs[std::size_t(s)]))
+            return true;
+    return false;
+}
+
 void RelinkSingleSlot(const TProjectInfo& info, int bookSize, int range, PhoneRef& slot)
 {
     const std::vector<int> u = UsedPhoneEntries(info, bookSize, range);

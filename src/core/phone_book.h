@@ -74,6 +74,10 @@ void RelinkThreeSlots(const TProjectInfo& info, int bookSize, std::array<PhoneRe
 // phone names one.
 void RelinkClip(const TProjectInfo& info, int bookSize, ClipSettings& clip, ClipSide side);
 
+// Whether one of the first `count` references names a used entry: the report
+// they serve has a receiver.
+bool NamesUsedPhone(const TProjectInfo& info, int bookSize, const std::array<PhoneRef, 3>& refs, int count = 3);
+
 // ---- The phone book service ------------------------------------------------
 
 // The report-kind sets a phone-book command changed (a CLIP report switched
