@@ -136,7 +136,8 @@ struct SheetRules {
     bool testSwitchClearsReports = false;
     // A test's on byte follows its report-kind boxes: checking a kind switches
     // the test on, unchecking the last one switches it off (else the last
-    // kind cannot be unchecked).
+    // kind cannot be unchecked). An input's on byte follows its kinds the
+    // same way (see Edition::inputOnWithoutReports).
     bool reportKindsSwitchTest = false;
     // The fixed texts the GSM SMS page shows and stores (event, restore).
     const char* gsmLowSignalText = "LOW SIGNAL LEVEL   ";
@@ -276,6 +277,10 @@ struct Edition {
     // DATA phone the first used entry (the phone dialog creates entry 1 when
     // none is used), as the DATA box does.
     bool dtmfTakesDataPhone = false;
+    // Where the on bytes follow the report kinds (sheets.reportKindsSwitchTest):
+    // whether input n stays on all the same when its last kind goes (input 1
+    // arming the panel); nullptr: it never does.
+    bool (*inputOnWithoutReports)(const TProjectInfo& record, int input) = nullptr;
     // The tree services of the series: FindTreeNodeAndEnable disables the
     // found node by its flag alone (else only in control-panel mode), and
     // UpdateArmingNodes governs input 1's additional-parameter node in every
