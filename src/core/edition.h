@@ -137,7 +137,8 @@ struct SheetRules {
     bool testSwitchClearsReports = false;
     // A test's on byte follows its report-kind boxes: checking a kind switches
     // the test on, unchecking the last one switches it off (else the last
-    // kind cannot be unchecked).
+    // kind cannot be unchecked). An input's on byte follows its kinds the
+    // same way (see Edition::inputOnWithoutReports).
     bool reportKindsSwitchTest = false;
     // What stands between the phone caption and its number on the GSM SMS
     // page and the power-supply DATA and SMS pages ("User Phone #1").
@@ -286,6 +287,10 @@ struct Edition {
     // DATA phone the first used entry (the phone dialog creates entry 1 when
     // none is used), as the DATA box does.
     bool dtmfTakesDataPhone = false;
+    // Where the on bytes follow the report kinds (sheets.reportKindsSwitchTest):
+    // whether input n stays on all the same when its last kind goes (input 1
+    // arming the panel); nullptr: it never does.
+    bool (*inputOnWithoutReports)(const TProjectInfo& record, int input) = nullptr;
     // The tree services of the series: FindTreeNodeAndEnable disables the
     // found node by its flag alone (else only in control-panel mode), and
     // UpdateArmingNodes governs input 1's additional-parameter node in every

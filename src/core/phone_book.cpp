@@ -90,6 +90,14 @@ int belowOrFirst(const std::vector<int>& u, int v)
 
 } // namespace
 
+bool NamesUsedPhone(const TProjectInfo& info, int bookSize, const std::array<PhoneRef, 3>& refs, int count)
+{
+    for (int s = 0; s < std::min(count, 3); ++s)
+        if (refs[std::size_t(s)] != 0 && namesUsed(info, bookSize, refs[std::size_t(s)]))
+            return true;
+    return false;
+}
+
 void RelinkSingleSlot(const TProjectInfo& info, int bookSize, int range, PhoneRef& slot)
 {
     const std::vector<int> u = UsedPhoneEntries(info, bookSize, range);
@@ -256,6 +264,7 @@ bool PhoneBook::userChange(const std::function<void()>& f)
             kinds.inputs[std::size_t(i - 1)] = before.input(i).ReportKinds != m_info->input(i).ReportKinds;
         kinds.gsm = before.GsmReportKinds != m_info->GsmReportKinds;
         kinds.periodic = before.PerReportKinds != m_info->PerReportKinds;
+        kinds.power = before.VoltReportKinds != m_info->VoltReportKinds;
         if (m_onUserChange)
             m_onUserChange();
         if (kinds.any() && m_onReportKindsChange)
@@ -627,22 +636,95 @@ void PhoneBook::repairClip(ClipSettings& c)
     }
 }
 
+int PhoneBook::firstUsedEntry(int range) const
+{
+    const std::vector<int> u = UsedPhoneEntries(*m_info, bookSize(), range);
+    if (!u.empty())
+        return u.front();
+    const std::vector<int> all = UsedPhoneEntries(*m_info, bookSize(), bookSize());
+    return all.empty() ? 0 : all.front();
+}
+
+// The first phone of a ticked kind is mandatory: the device (and the image
+// read back) takes the kind for reported only while its first phone names a
+// receiver. When it names none, the later phones move up; with none of them
+// left it takes the first used entry (of 1..firstRange where there is one);
+// with no entry used the kind goes off.
+void PhoneBook::keepListReport(quint8& kinds, quint8 kind, std::array<PhoneRef, 3>& refs, int firstRange)
+{
+    if (!(kinds & kind) || isUsed(refs[0]))
+        return;
+    std::array<PhoneRef, 3> kept{};
+    std::size_t k = 0;
+    for (PhoneRef r : refs)
+        if (isUsed(r))
+            kept[k++] = r;
+    if (k > 0) {
+        refs = kept;
+        return;
+    }
+    if (const int e = firstUsedEntry(firstRange)) {
+        refs[0] = PhoneRef(e);
+        return;
+    }
+    kinds &= quint8(~kind);
+    refs = {0, 0, 0};
+}
+
 void PhoneBook::keepClipReport(quint8& kinds, ClipSettings& c)
 {
-    // The device makes a CLIP call only towards the first event phone: a CLIP
-    // report without one would stay ticked on its page and be missing from
-    // the image.
+    // The device makes a CLIP call only towards the first event phone.
     if (!(kinds & RkClip) || isUsed(c.Ev1Phone))
         return;
-    const std::vector<int> u = UsedPhoneEntries(*m_info, bookSize(), bookSize());
-    if (!u.empty()) {
-        c.Ev1Phone = PhoneRef(u.front());
+    if (const int e = firstUsedEntry(bookSize())) {
+        c.Ev1Phone = PhoneRef(e);
         return;
     }
     // No phone is left to call: the report goes off.
     kinds &= quint8(~RkClip);
     c.Ev1Phone = c.Res1Phone = c.Ev2Phone = c.Res2Phone = 0;
     c.Res1On = c.Clip2On = c.Res2On = false;
+}
+
+void PhoneBook::keepReceivers()
+{
+    const int book = bookSize();
+    // Where the on bytes follow the report kinds, what loses its last kind
+    // here is switched off, as unticking that kind on its page does.
+    const bool onFollowsKinds = m_edition->sheets.reportKindsSwitchTest;
+    const int inputs = std::clamp(std::max(m_edition->inputCount, inputCount()), 0, kMaxInputs);
+    for (int i = 1; i <= inputs; ++i) {
+        InputRecord& in = m_info->input(i);
+        const quint8 before = in.ReportKinds;
+        keepListReport(in.ReportKinds, RkSms, in.SmsPhones, book);
+        keepListReport(in.ReportKinds, RkAlarm, in.AlarmPhones, std::min(9, book));
+        keepListReport(in.ReportKinds, RkData, in.DataPhones, book);
+        keepClipReport(in.ReportKinds, in.Clip);
+        if (onFollowsKinds && before != 0 && in.ReportKinds == 0) {
+            const auto stayOn = m_edition->inputOnWithoutReports;
+            in.Enabled = stayOn != nullptr && stayOn(*m_info, i);
+        }
+    }
+
+    const quint8 gsm = m_info->GsmReportKinds;
+    keepListReport(m_info->GsmReportKinds, RkSms, m_info->GsmSmsPhones, book);
+    keepListReport(m_info->GsmReportKinds, RkData, m_info->GsmDataPhones, book);
+    keepClipReport(m_info->GsmReportKinds, m_info->GsmClip);
+    if (onFollowsKinds && gsm != 0 && m_info->GsmReportKinds == 0)
+        m_info->GsmTestOn = false;
+
+    const quint8 periodic = m_info->PerReportKinds;
+    keepListReport(m_info->PerReportKinds, RkSms, m_info->PerSmsPhones, book);
+    keepListReport(m_info->PerReportKinds, RkData, m_info->PerDataPhones, book);
+    keepClipReport(m_info->PerReportKinds, m_info->PerClip);
+    if (onFollowsKinds && periodic != 0 && m_info->PerReportKinds == 0)
+        m_info->PerTestOn = false;
+
+    const quint8 power = m_info->VoltReportKinds;
+    keepListReport(m_info->VoltReportKinds, RkSms, m_info->VoltSmsPhones, book);
+    keepListReport(m_info->VoltReportKinds, RkData, m_info->VoltDataPhones, book);
+    if (onFollowsKinds && power != 0 && m_info->VoltReportKinds == 0)
+        m_info->VoltAcTestOn = m_info->VoltDcTestOn = false;
 }
 
 void PhoneBook::RepairReferencesToEmpty()
@@ -658,7 +740,6 @@ void PhoneBook::RepairReferencesToEmpty()
         repairList(in.AlarmPhones, std::min(9, book)); // the ALARM format dials entries 1..9
         repairList(in.DataPhones, book);
         repairClip(in.Clip);
-        keepClipReport(in.ReportKinds, in.Clip);
     }
     for (int o = 1; o <= outputCount(); ++o) {
         OutputRecord& out = m_info->output(o);
@@ -672,14 +753,13 @@ void PhoneBook::RepairReferencesToEmpty()
     repairList(m_info->GsmSmsPhones, book);
     repairList(m_info->GsmDataPhones, book);
     repairClip(m_info->GsmClip);
-    keepClipReport(m_info->GsmReportKinds, m_info->GsmClip);
     repairList(m_info->PerSmsPhones, book);
     repairList(m_info->PerDataPhones, book);
     repairClip(m_info->PerClip);
-    keepClipReport(m_info->PerReportKinds, m_info->PerClip);
     repairList(m_info->VoltSmsPhones, book);
     repairList(m_info->VoltDataPhones, book);
     repairList(m_info->CrowPhones, singleRange());
+    keepReceivers();
 }
 
 void PhoneBook::RelinkInputSmsPhone(int input)

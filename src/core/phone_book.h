@@ -74,20 +74,25 @@ void RelinkThreeSlots(const TProjectInfo& info, int bookSize, std::array<PhoneRe
 // phone names one.
 void RelinkClip(const TProjectInfo& info, int bookSize, ClipSettings& clip, ClipSide side);
 
+// Whether one of the first `count` references names a used entry: the report
+// they serve has a receiver.
+bool NamesUsedPhone(const TProjectInfo& info, int bookSize, const std::array<PhoneRef, 3>& refs, int count = 3);
+
 // ---- The phone book service ------------------------------------------------
 
-// The report-kind sets a phone-book command changed (a CLIP report switched
-// off when its last phone went): the views showing them must follow.
+// The report-kind sets a phone-book command changed (a report switched off
+// when its last phone went): the views showing them must follow.
 struct ReportKindsChange {
     std::array<bool, kMaxInputs> inputs{}; // inputs[0] is input 1
     bool gsm = false;
     bool periodic = false;
+    bool power = false;
     bool any() const
     {
         for (bool b : inputs)
             if (b)
                 return true;
-        return gsm || periodic;
+        return gsm || periodic || power;
     }
 };
 
@@ -147,8 +152,12 @@ public:
     void RelinkAfterDelete(int entry);
     // Clears or moves every reference still naming an empty entry, as the page
     // showing it would: the emptying commands end with it, so no report is
-    // ever written towards an empty entry. A CLIP report keeps a first event
-    // phone (the first used entry) or, with no entry used, is switched off.
+    // ever written towards an empty entry. Every ticked report kind (of an
+    // input, the GSM, periodic and power-supply tests) keeps a receiver: its
+    // first phone (a CLIP report's first event phone) moves to the first used
+    // entry; with no entry used the kind is switched off, and where the
+    // edition's on bytes follow the kinds an input or test left without a
+    // kind is switched off as well.
     void RepairReferencesToEmpty();
 
     // The re-link operations by name (input 1.., output 1.., side).
@@ -181,7 +190,10 @@ private:
     bool isStale(int ref) const;
     void repairList(std::array<PhoneRef, 3>& refs, int firstRange);
     void repairClip(ClipSettings& clip);
+    int firstUsedEntry(int range) const;
+    void keepListReport(quint8& kinds, quint8 kind, std::array<PhoneRef, 3>& refs, int firstRange);
     void keepClipReport(quint8& kinds, ClipSettings& clip);
+    void keepReceivers();
     void assignClip(ClipSettings& clip, int entry, int used);
 
     TProjectInfo* m_info;

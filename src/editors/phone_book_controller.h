@@ -102,7 +102,7 @@ signals:
     void phoneListFocused();
     // A user command changed the record.
     void phoneBookChanged();
-    // ... and with it report kinds (a CLIP report lost its last phone).
+    // ... and with it report kinds (a report lost its last phone).
     void reportKindsChanged(const ReportKindsChange& change);
 
 private:

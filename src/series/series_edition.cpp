@@ -56,6 +56,7 @@ Edition makeSeries72()
     e.phoneBookInputs = 4;
     e.phoneUseAlarmFirst = true;
     e.inputCount = 5; // inputs 1..4 and the arming record
+    e.inputOnWithoutReports = &SeriesInputOnWithoutReports;
     e.outputCount = 3;
     ApplySeriesSheetRules(e);
     e.smsTextWidth = 20;

@@ -121,3 +121,8 @@ void ResetSeriesProject(TProjectInfo& p, const Edition& edition, const TLanguage
     p.CrowSmsOn = false;
     p.CrowObject.assign("0000");
 }
+
+bool SeriesInputOnWithoutReports(const TProjectInfo& record, int input)
+{
+    return input == 1 && record.WorkMode == 1 && record.input(kArmingRecord).SignalType == 0;
+}

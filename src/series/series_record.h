@@ -20,3 +20,7 @@ inline constexpr int kSlotInputRestoreSms = 534;
 // `texts` gives the input SMS texts (nullptr: the edition's built-in texts).
 // Reached through Edition::resetProject, so ResetProject(p, edition) gives them.
 void ResetSeriesProject(TProjectInfo& p, const Edition& edition, const TLanguageText* texts);
+
+// Input 1 in control-panel mode, when the panel is armed by input 1, arms and
+// disarms it: the input stays on when its last report kind goes.
+bool SeriesInputOnWithoutReports(const TProjectInfo& record, int input);

@@ -1,6 +1,7 @@
 #include "tree/input_pages.h"
 
 #include "core/edition.h"
+#include "core/phone_book.h"
 #include "core/safe_format.h"
 #include "core/text_table.h"
 #include "tree/input_summary.h"
@@ -104,7 +105,9 @@ InReportPageState BuildInReportPage(TProjectInfo& record, const TLanguageText& t
     InputRecord& in = record.input(n);
     s.kindBoxesEnabled = in.Enabled;
     s.orChecked = in.ClipMode != 0;
-    if (in.ReportKinds == 0)
+    // An input without a report kind reports by SMS, where it has an SMS
+    // phone: a box ticked without one would show a report the image drops.
+    if (in.ReportKinds == 0 && NamesUsedPhone(record, edition.phoneBookSize, in.SmsPhones))
         in.ReportKinds = RkSms;
     if (in.ReportKinds & RkData) {
         s.dtmfChecked = in.DataDtmf;

@@ -98,7 +98,9 @@ struct InReportPageState {
     std::array<std::array<bool, 4>, 4> priorities{}; // PRCheckBox11..44
     bool operator==(const InReportPageState&) const = default;
 };
-// Repairs: an empty report set becomes {SMS}; priorities become a permutation.
+// Repairs: an empty report set becomes {SMS} where an SMS phone names a used
+// entry (without one the page ticks nothing: the image holds no report);
+// priorities become a permutation.
 InReportPageState BuildInReportPage(TProjectInfo& record, const TLanguageText& texts, const Edition& edition, int n);
 // The AND/OR group of CLIP with DATA is live only when both kinds are set.
 bool ClipDataAndOrEnabled(quint8 reportKinds);

@@ -597,7 +597,8 @@ NavigationPane::NavigationPane(const TreeLayout& layout, const PageRegistry& reg
     m_splitter->setSizes({300, 900});
     box->addWidget(m_splitter);
     // A phone-book command that switched a report off greys its nodes, as
-    // unticking the report's box does.
+    // unticking the report's box does (the repaint shows an input or test it
+    // switched off with it).
     if (env.phoneBook)
         connect(env.phoneBook, &PhoneBookController::reportKindsChanged, this,
                 [this, project = env.project](const ReportKindsChange& change) {
@@ -608,6 +609,8 @@ NavigationPane::NavigationPane(const TreeLayout& layout, const PageRegistry& reg
                         m_tree->UpdateGsmReportNodes();
                     if (change.periodic)
                         m_tree->UpdatePeriodicReportNodes();
+                    if (change.power)
+                        m_tree->UpdateVoltageReportNodes();
                     m_tree->RepaintTree();
                 });
 }

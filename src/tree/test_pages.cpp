@@ -53,11 +53,10 @@ TestTimePageState BuildTestTimePage(TProjectInfo& record, const TLanguageText& t
     return s;
 }
 
-ReportImages PerReportImages(TProjectInfo& record, const Edition& edition)
+ReportImages PerReportImages(TProjectInfo& record, const Edition&)
 {
-    // where the kinds carry the test's on byte, no kind is a valid choice
-    if (record.PerReportKinds == 0 && !edition.sheets.reportKindsSwitchTest)
-        record.PerReportKinds = RkSms;
+    // A set of 0 stays empty: the device image has no periodic SMS report, so
+    // an SMS box ticked in its place would show a report the device never gets.
     const quint8 k = record.PerReportKinds;
     return {bool(k & RkSms), bool(k & RkClip), bool(k & RkData)};
 }

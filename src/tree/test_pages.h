@@ -58,7 +58,7 @@ struct PerReportsPageState {
     bool orChecked = false;                   // PerRBOrCheck (else PerRBAndCheck)
     bool operator==(const PerReportsPageState&) const = default;
 };
-// Repairs a report set of 0 to SMS.
+// Shows a report set of 0 as it is: the image keeps no periodic SMS report.
 PerReportsPageState BuildPerReportsPage(TProjectInfo& record, const TLanguageText& texts,
                                         const Edition& edition = MultilingualEdition());
 ReportImages PerReportImages(TProjectInfo& record, const Edition& edition = MultilingualEdition());

@@ -2,6 +2,7 @@
 
 #include "core/code_page.h"
 #include "core/edition.h"
+#include "core/phone_book.h"
 #include "core/text_table.h"
 
 namespace {
@@ -54,7 +55,10 @@ QStringList ShowVoltageTestSummary(const TProjectInfo& record, const TLanguageTe
 
 quint8 RepairVoltReportKinds(TProjectInfo& record, const Edition& edition)
 {
-    if (record.VoltReportKinds == 0 && !edition.sheets.reportKindsSwitchTest)
+    // A set of 0 is DATA where a DATA phone names a used entry; without one
+    // the page ticks nothing, as the report has no receiver.
+    if (record.VoltReportKinds == 0 && !edition.sheets.reportKindsSwitchTest
+        && NamesUsedPhone(record, edition.phoneBookSize, record.VoltDataPhones, 2))
         record.VoltReportKinds = RkData;
     return record.VoltReportKinds;
 }

@@ -23,7 +23,8 @@ QStringList ShowVoltageTestSummary(const TProjectInfo& record, const TLanguageTe
 // block with "/d9".
 QStringList ShowVoltageTestSummary(const TProjectInfo& record, const TLanguageText& texts, const Edition& edition);
 
-// Report set as the page shows it; 0 is stored as DATA.
+// Report set as the page shows it; 0 is stored as DATA where a DATA phone
+// names a used entry.
 quint8 RepairVoltReportKinds(TProjectInfo& record, const Edition& edition = MultilingualEdition());
 
 struct VoltageReportImages {

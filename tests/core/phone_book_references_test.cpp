@@ -1,6 +1,6 @@
 // No phone-book command may leave a report pointing at an empty entry: the
 // image written to the device (and saved in the project) must name only used
-// entries, and a CLIP report the pages show ticked must reach the image.
+// entries, and every report the record ticks must reach the image.
 // Checked over random books, references and command sequences, and on the
 // cases a technician met.
 
@@ -12,6 +12,7 @@
 #include "core/text_table.h"
 #include "support/fake_phone_services.h"
 #include "support/phone_book_commands.h"
+#include "support/report_channels.h"
 
 #include <gtest/gtest.h>
 
@@ -97,31 +98,6 @@ std::vector<std::string> encodedReferencesToEmpty(const TProjectInfo& info, cons
     clearReferences(decoded);
     DecodeDeviceImage(EncodeDeviceImage(info, ed), decoded, ed);
     return referencesToEmpty(decoded, ed);
-}
-
-// The CLIP reports as the report pages tick them (their CLIP boxes show
-// the record's report kinds): inputs, GSM test, periodic test.
-std::string clipTicks(const TProjectInfo& r, const Edition& ed)
-{
-    std::string s;
-    for (int i = 1; i <= ed.inputCount; ++i)
-        if (r.input(i).ReportKinds & RkClip)
-            s += "Input" + std::to_string(i) + " ";
-    if (r.GsmReportKinds & RkClip)
-        s += "Gsm ";
-    if (r.PerReportKinds & RkClip)
-        s += "Periodic ";
-    return s;
-}
-
-// The CLIP reports the image carries.
-std::string encodedClipReports(const TProjectInfo& info, const Edition& ed)
-{
-    TProjectInfo decoded;
-    ResetProject(decoded, ed);
-    clearReferences(decoded);
-    DecodeDeviceImage(EncodeDeviceImage(info, ed), decoded, ed);
-    return clipTicks(decoded, ed);
 }
 
 std::string joined(const std::vector<std::string>& v)
@@ -263,9 +239,12 @@ TEST(PhoneBookReferences, RandomBooksAndCommandsNeverPointAtAnEmptyEntry)
     for (int round = 0; round < 80; ++round) {
         Book b;
         const int book = b.ed.phoneBookSize;
+        // Every third round a book of a few entries that the commands aim
+        // at, so that its last entry goes too.
+        const bool few = round % 3 == 0;
         const int density = pick(0, 4);
         for (int n = 1; n <= book; ++n)
-            if (pick(0, 4) < density)
+            if (few ? n <= 4 && coin() : pick(0, 4) < density)
                 b.use(n);
         std::vector<int> used;
         for (int n = 1; n <= book; ++n)
@@ -285,7 +264,6 @@ TEST(PhoneBookReferences, RandomBooksAndCommandsNeverPointAtAnEmptyEntry)
             c.Res2On = c.Res2On && c.Res2Phone != 0;
             return c;
         };
-        allReportsOn(b.info);
         for (auto& in : b.info.Inputs) {
             in.SmsPhones = threeRefs();
             in.AlarmPhones = threeRefs();
@@ -303,29 +281,56 @@ TEST(PhoneBookReferences, RandomBooksAndCommandsNeverPointAtAnEmptyEntry)
         b.info.VoltSmsPhones = threeRefs();
         b.info.VoltDataPhones = threeRefs();
         b.info.CrowPhones = threeRefs();
+        b.info.CrowPhone2On = b.info.CrowPhone3On = true;
         b.info.GsmClip = clip();
         b.info.PerClip = clip();
-        // A CLIP report the pages can leave behind: it calls a used entry.
-        auto clipReport = [&](quint8& kinds, ClipSettings& c) {
-            if (used.empty())
-                kinds &= quint8(~RkClip);
-            else if (c.Ev1Phone == 0)
-                c.Ev1Phone = PhoneRef(used[std::size_t(round) % used.size()]);
+        // Report kinds as the pages tick them (the GSM and the periodic test
+        // one kind at a time), each with a receiver, as the boxes leave a
+        // kind they tick: the first phone names a used entry.
+        auto kinds = [&](std::initializer_list<quint8> offered, bool one) {
+            quint8 k = 0;
+            for (quint8 kind : offered)
+                if (coin() && !(one && k != 0))
+                    k |= kind;
+            return k;
         };
-        for (int i = 1; i <= b.ed.inputCount; ++i)
-            clipReport(b.info.input(i).ReportKinds, b.info.input(i).Clip);
-        clipReport(b.info.GsmReportKinds, b.info.GsmClip);
-        clipReport(b.info.PerReportKinds, b.info.PerClip);
+        auto receiver = [&](quint8& ticked, quint8 kind, PhoneRef& first) {
+            if (!(ticked & kind) || (first != 0 && b.book.isUsed(first)))
+                return;
+            if (used.empty())
+                ticked &= quint8(~kind);
+            else
+                first = PhoneRef(used[std::size_t(round) % used.size()]);
+        };
+        for (int i = 1; i <= b.ed.inputCount; ++i) {
+            InputRecord& in = b.info.input(i);
+            in.Enabled = coin();
+            in.ReportKinds = kinds({RkSms, RkAlarm, RkClip, RkData}, false);
+            receiver(in.ReportKinds, RkSms, in.SmsPhones[0]);
+            receiver(in.ReportKinds, RkAlarm, in.AlarmPhones[0]);
+            receiver(in.ReportKinds, RkClip, in.Clip.Ev1Phone);
+            receiver(in.ReportKinds, RkData, in.DataPhones[0]);
+        }
+        b.info.GsmTestOn = b.info.PerTestOn = b.info.VoltDcTestOn = true;
+        b.info.GsmReportKinds = kinds({RkClip, RkSms}, true);
+        receiver(b.info.GsmReportKinds, RkClip, b.info.GsmClip.Ev1Phone);
+        receiver(b.info.GsmReportKinds, RkSms, b.info.GsmSmsPhones[0]);
+        b.info.PerReportKinds = kinds({RkClip, RkData}, true);
+        receiver(b.info.PerReportKinds, RkClip, b.info.PerClip.Ev1Phone);
+        receiver(b.info.PerReportKinds, RkData, b.info.PerDataPhones[0]);
+        b.info.VoltReportKinds = kinds({RkSms, RkData}, false);
+        receiver(b.info.VoltReportKinds, RkSms, b.info.VoltSmsPhones[0]);
+        receiver(b.info.VoltReportKinds, RkData, b.info.VoltDataPhones[0]);
         ASSERT_EQ(joined(referencesToEmpty(b.info, b.ed)), "");
-        ASSERT_EQ(clipTicks(b.info, b.ed), encodedClipReports(b.info, b.ed));
+        ASSERT_EQ(RecordReportTicks(b.info).text(b.ed), ImageReports(b.info, b.ed).text(b.ed));
 
         std::ostringstream trail;
         for (int step = 0; step < 20; ++step) {
-            RunRandomPhoneBookCommand(rng, b.book, b.dialog, b.clipboard, trail);
+            RunRandomPhoneBookCommand(rng, b.book, b.dialog, b.clipboard, trail, few ? 6 : 0);
             ASSERT_EQ(joined(encodedReferencesToEmpty(b.info, b.ed)), "")
                 << "round " << round << ": " << trail.str();
-            // What the report pages tick is what the device receives.
-            ASSERT_EQ(clipTicks(b.info, b.ed), encodedClipReports(b.info, b.ed))
+            // Every report ticked reaches the device, and only those.
+            ASSERT_EQ(RecordReportTicks(b.info).text(b.ed), ImageReports(b.info, b.ed).text(b.ed))
                 << "round " << round << ": " << trail.str();
         }
     }

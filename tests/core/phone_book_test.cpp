@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -332,10 +333,12 @@ TEST(PhoneBook, DeleteOnlyUsedEntryClearsEveryReference)
     EXPECT_EQ(f.userChanges, 1);
 }
 
-// A CLIP report (input, GSM test, periodic test) whose only phone is emptied
-// calls the first used entry from then on, whichever command emptied it; the
-// last used entry going switches the report off. The image read back agrees.
-TEST(PhoneBook, ClipReportKeepsACallOrGoesOff)
+// A report (every kind of an input, the GSM, periodic and power-supply tests)
+// whose only phone is emptied goes to the first used entry from then on,
+// whichever command emptied it; the last used entry going switches the report
+// off, in the record and in the image read back alike. The multilingual
+// program keeps its input and test switches as the technician left them.
+TEST(PhoneBook, ReportKeepsAReceiverOrGoesOff)
 {
     enum Path { Delete, PasteWithoutDigits, EditToEmpty, PlusSignsTyped };
     auto empty = [](Fixture& f, Path path, int n) {
@@ -356,40 +359,63 @@ TEST(PhoneBook, ClipReportKeepsACallOrGoesOff)
         }
         ASSERT_FALSE(f.book.isUsed(n));
     };
+    const quint8 all = RkSms | RkAlarm | RkClip | RkData;
+    // Input 1's kinds, the GSM test's, the periodic test's and the power
+    // test's, and the first phone of each, as the record and the image hold
+    // them.
+    struct Reports {
+        quint8 input, gsm, periodic, power;
+        std::array<PhoneRef, 9> phones;
+        bool operator==(const Reports&) const = default;
+    };
+    auto reports = [](const TProjectInfo& r) {
+        const InputRecord& in = r.input(1);
+        return Reports{in.ReportKinds,
+                       r.GsmReportKinds,
+                       r.PerReportKinds,
+                       r.VoltReportKinds,
+                       {in.SmsPhones[0], in.AlarmPhones[0], in.Clip.Ev1Phone, in.DataPhones[0], r.GsmSmsPhones[0],
+                        r.GsmClip.Ev1Phone, r.PerDataPhones[0], r.VoltSmsPhones[0], r.VoltDataPhones[0]}};
+    };
+    auto image = [&](const Fixture& f) {
+        TProjectInfo read;
+        ResetProject(read, f.ed);
+        DecodeDeviceImage(EncodeDeviceImage(f.info, f.ed), read, f.ed);
+        return reports(read);
+    };
+    auto on = [&](PhoneRef e) {
+        return Reports{all, RkSms | RkClip, RkData, RkSms | RkData, {e, e, e, e, e, e, e, e, e}};
+    };
     for (Path path : {Delete, PasteWithoutDigits, EditToEmpty, PlusSignsTyped}) {
         SCOPED_TRACE(int(path));
         Fixture f({1, 2, 3});
-        f.info.input(1).Enabled = true;
-        f.info.input(1).ReportKinds = RkClip;
-        f.info.input(1).Clip = {1, 0, false, 0, 0, false, false};
-        f.info.GsmTestOn = f.info.PerTestOn = true;
-        f.info.GsmReportKinds = f.info.PerReportKinds = RkClip;
-        f.info.GsmClip = f.info.PerClip = {1, 0, false, 0, 0, false, false};
+        InputRecord& in1 = f.info.input(1);
+        in1.Enabled = true;
+        in1.ReportKinds = all;
+        in1.SmsPhones = in1.AlarmPhones = in1.DataPhones = {1, 0, 0};
+        in1.Clip = {1, 0, false, 0, 0, false, false};
+        f.info.input(2).Enabled = true;
+        for (int n = 2; n <= 4; ++n)
+            f.info.input(n).ReportKinds = 0;
+        f.info.GsmTestOn = f.info.PerTestOn = f.info.VoltDcTestOn = true;
+        f.info.GsmReportKinds = RkSms | RkClip;
+        f.info.GsmSmsPhones = {1, 0, 0};
+        f.info.GsmClip = {1, 0, false, 0, 0, false, false};
+        f.info.PerReportKinds = RkData;
+        f.info.PerDataPhones = {1, 0, 0};
+        f.info.VoltReportKinds = RkSms | RkData;
+        f.info.VoltSmsPhones = f.info.VoltDataPhones = {1, 0, 0};
         std::vector<ReportKindsChange> seen;
         f.book.setOnReportKindsChange([&](const ReportKindsChange& c) { seen.push_back(c); });
 
         empty(f, path, 1);
-        EXPECT_EQ(f.info.input(1).ReportKinds, RkClip);
-        EXPECT_EQ(f.info.input(1).Clip.Ev1Phone, 2);
-        EXPECT_EQ(f.info.GsmReportKinds, RkClip);
-        EXPECT_EQ(f.info.GsmClip.Ev1Phone, 2);
-        EXPECT_EQ(f.info.PerReportKinds, RkClip);
-        EXPECT_EQ(f.info.PerClip.Ev1Phone, 2);
-        TProjectInfo read;
-        ResetProject(read, f.ed);
-        DecodeDeviceImage(EncodeDeviceImage(f.info, f.ed), read, f.ed);
-        EXPECT_EQ(read.input(1).ReportKinds, RkClip);
-        EXPECT_EQ(read.input(1).Clip.Ev1Phone, 2);
-        EXPECT_EQ(read.GsmReportKinds, RkClip);
-        EXPECT_EQ(read.GsmClip.Ev1Phone, 2);
-        EXPECT_EQ(read.PerReportKinds & RkClip, RkClip);
-        EXPECT_EQ(read.PerClip.Ev1Phone, 2);
+        EXPECT_EQ(reports(f.info), on(2));
+        EXPECT_EQ(image(f), on(2));
         EXPECT_TRUE(seen.empty());
 
         empty(f, path, 2);
-        EXPECT_EQ(f.info.input(1).Clip.Ev1Phone, 3);
-        EXPECT_EQ(f.info.GsmClip.Ev1Phone, 3);
-        EXPECT_EQ(f.info.PerClip.Ev1Phone, 3);
+        EXPECT_EQ(reports(f.info), on(3));
+        EXPECT_EQ(image(f), on(3));
 
         // Edit keeps the only used entry; the other commands empty it.
         if (path == EditToEmpty) {
@@ -399,26 +425,22 @@ TEST(PhoneBook, ClipReportKeepsACallOrGoesOff)
             continue;
         }
         empty(f, path, 3);
-        EXPECT_EQ(f.info.input(1).ReportKinds, 0);
+        const Reports off{0, 0, 0, 0, {}};
+        EXPECT_EQ(reports(f.info), off);
+        EXPECT_EQ(image(f), off);
         EXPECT_EQ(f.info.input(1).Clip, ClipSettings{});
-        EXPECT_EQ(f.info.GsmReportKinds, 0);
-        EXPECT_EQ(f.info.GsmClip, ClipSettings{});
-        EXPECT_EQ(f.info.PerReportKinds, 0);
-        EXPECT_EQ(f.info.PerClip, ClipSettings{});
         // The switches stay as the technician left them.
         EXPECT_TRUE(f.info.input(1).Enabled);
+        EXPECT_TRUE(f.info.input(2).Enabled);
         EXPECT_TRUE(f.info.GsmTestOn);
         EXPECT_TRUE(f.info.PerTestOn);
-        ResetProject(read, f.ed);
-        DecodeDeviceImage(EncodeDeviceImage(f.info, f.ed), read, f.ed);
-        EXPECT_EQ(read.input(1).ReportKinds & RkClip, 0);
-        EXPECT_EQ(read.GsmReportKinds & RkClip, 0);
-        EXPECT_EQ(read.PerReportKinds & RkClip, 0);
+        EXPECT_TRUE(f.info.VoltDcTestOn);
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_TRUE(seen[0].inputs[0]);
         EXPECT_FALSE(seen[0].inputs[1]);
         EXPECT_TRUE(seen[0].gsm);
         EXPECT_TRUE(seen[0].periodic);
+        EXPECT_TRUE(seen[0].power);
     }
 }
 

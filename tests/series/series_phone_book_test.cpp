@@ -14,7 +14,10 @@
 #include "series/series_encoder.h"
 #include "support/fake_phone_services.h"
 #include "support/phone_book_commands.h"
+#include "support/report_channels.h"
+#include "tree/input_pages.h"
 #include "tree/test_pages.h"
+#include "tree/voltage_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +280,77 @@ TEST(SeriesPhoneBook, NoEmptyingPathLeavesAReferenceOnTheEntry)
     }
 }
 
+// Where an input's or test's on byte follows its report kinds, the last
+// phone going switches off, with its last kind, what it reported for, as
+// unticking that kind on its page does: the page and the image agree. Input 1
+// arming the panel stays on; an input that had no kind keeps its switch.
+TEST(SeriesPhoneBook, LastKindGoingSwitchesItsInputOrTestOff)
+{
+    const struct Case {
+        const char* what;
+        const Edition& (*edition)();
+        quint8 workMode;
+        quint8 armingMethod; // the arming record's signal type: 0 by input 1
+        bool input1On;
+    } cases[] = {
+        {"7.2x own mode", &Series72Edition, 0, 0, false},
+        {"7.2x control panel armed by input 1", &Series72Edition, 1, 0, true},
+        {"7.2x control panel armed otherwise", &Series72Edition, 1, 1, false},
+        {"6.1x own mode", &Series61Edition, 0, 0, false},
+        {"5.03 control panel", &Series503Edition, 1, 0, true},
+        {"5.03 own mode", &Series503Edition, 0, 0, false},
+        {"8.2x control panel armed by input 1", &Series82Edition, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Edition& ed = c.edition();
+        TLanguageText texts;
+        SetDefaultTexts(texts, ed);
+        TProjectInfo info;
+        ResetProject(info, ed);
+        FakePhoneDialog dialog;
+        FakePhoneClipboard clipboard;
+        PhoneBook book(info, ed, texts, &dialog, &clipboard);
+        info.phoneEntry(7, ed.phoneBookSize)->Empty = 0;
+        info.phoneEntry(7, ed.phoneBookSize)->Number = "89007";
+        info.WorkMode = c.workMode;
+        if (ed.inputCount > 4)
+            info.input(5).SignalType = c.armingMethod;
+        for (int n = 1; n <= 3; ++n)
+            info.input(n).Enabled = true;
+        info.input(1).ReportKinds = RkSms | RkAlarm;
+        info.input(1).SmsPhones = info.input(1).AlarmPhones = {7, 0, 0};
+        info.input(2).ReportKinds = RkClip;
+        info.input(2).Clip = ClipSettings{7, 0, false, 0, 0, false, false};
+        info.input(3).ReportKinds = 0;
+        info.GsmTestOn = info.PerTestOn = info.VoltAcTestOn = info.VoltDcTestOn = true;
+        info.GsmReportKinds = RkSms;
+        info.GsmSmsPhones = {7, 0, 0};
+        info.PerReportKinds = RkClip;
+        info.PerClip = ClipSettings{7, 0, false, 0, 0, false, false};
+        info.VoltReportKinds = RkData;
+        info.VoltDataPhones = {7, 0, 0};
+
+        book.ActPhDeleteExecute(7);
+        TProjectInfo read;
+        ResetProject(read, ed);
+        DecodeDeviceImage(EncodeDeviceImage(info, ed), read, ed);
+        for (const TProjectInfo* r : {&info, &read}) {
+            SCOPED_TRACE(r == &info ? "record" : "image read back");
+            for (int n = 1; n <= 3; ++n)
+                EXPECT_EQ(r->input(n).ReportKinds, 0) << n;
+            EXPECT_EQ(r->input(1).Enabled, c.input1On);
+            EXPECT_FALSE(r->input(2).Enabled);
+            EXPECT_TRUE(r->input(3).Enabled);
+            EXPECT_EQ(r->GsmReportKinds | r->PerReportKinds | r->VoltReportKinds, 0);
+            EXPECT_FALSE(r->GsmTestOn);
+            EXPECT_FALSE(r->PerTestOn);
+            EXPECT_FALSE(r->VoltDcTestOn);
+        }
+        EXPECT_FALSE(info.VoltAcTestOn);
+    }
+}
+
 // Entry numbers outside 1..40 reach no entry and no reference, and open no dialog.
 TEST(SeriesPhoneBook, CommandsCheckTheirEntry)
 {
@@ -301,65 +375,87 @@ TEST(SeriesPhoneBook, CommandsCheckTheirEntry)
 
 namespace {
 
-// The CLIP boxes of the report pages (inputs with the arming record, GSM
-// test, periodic test) as their builders tick them.
-std::string pageClipTicks(const TProjectInfo& record, const TLanguageText& texts, const Edition& ed)
+// The report-kind boxes the report pages of a program tick (input pages, the
+// series arming record's included, the GSM, periodic and power-supply test
+// pages), as their builders fill them from `r` and repair it.
+struct ReportPages {
+    const char* program;
+    const Edition& (*edition)();
+    InReportPageState (*inReport)(TProjectInfo& r, const TLanguageText& texts, const Edition& ed, int n);
+};
+
+InReportPageState multilingualInReport(TProjectInfo& r, const TLanguageText& texts, const Edition& ed, int n)
 {
-    TProjectInfo r = record; // the builders repair what they show
-    std::string s;
-    for (int n = 1; n <= ed.inputCount; ++n)
-        if (BuildSeriesInReportPage(r, texts, ed, n).report.clipChecked)
-            s += "Input" + std::to_string(n) + " ";
-    if (BuildGsmReportsPage(r, texts, ed).clipChecked)
-        s += "Gsm ";
-    if (BuildPerReportsPage(r, texts, ed).clipChecked)
-        s += "Periodic ";
-    return s;
+    return BuildInReportPage(r, texts, ed, n);
 }
 
-// The CLIP reports of the edition's image read back.
-std::string imageClipReports(const TProjectInfo& record, const Edition& ed)
+InReportPageState seriesInReport(TProjectInfo& r, const TLanguageText& texts, const Edition& ed, int n)
 {
-    TProjectInfo r;
-    ResetProject(r, ed);
-    DecodeDeviceImage(EncodeDeviceImage(record, ed), r, ed);
-    std::string s;
-    for (int n = 1; n <= ed.inputCount; ++n)
-        if (r.input(n).ReportKinds & RkClip)
-            s += "Input" + std::to_string(n) + " ";
-    if (r.GsmReportKinds & RkClip)
-        s += "Gsm ";
-    if (r.PerReportKinds & RkClip)
-        s += "Periodic ";
-    return s;
+    return BuildSeriesInReportPage(r, texts, ed, n).report;
+}
+
+const ReportPages kReportPages[] = {
+    {"TARVelon_Pro_3470", &MultilingualEdition, &multilingualInReport},
+    {"TARVelonPro7_2x", &Series72Edition, &seriesInReport},
+    {"TARVelonPro6_1x", &Series61Edition, &seriesInReport},
+    {"qxpro5_03", &Series503Edition, &seriesInReport},
+    {"QXPro8_2x", &Series82Edition, &seriesInReport},
+};
+
+quint8 ticked(bool sms, bool alarm, bool clip, bool data)
+{
+    return quint8((sms ? RkSms : 0) | (alarm ? RkAlarm : 0) | (clip ? RkClip : 0) | (data ? RkData : 0));
+}
+
+ReportTicks pageTicks(TProjectInfo& r, const TLanguageText& texts, const ReportPages& pages)
+{
+    const Edition& ed = pages.edition();
+    ReportTicks t;
+    for (int n = 1; n <= ed.inputCount; ++n) {
+        const InReportPageState s = pages.inReport(r, texts, ed, n);
+        t.inputs[std::size_t(n - 1)] =
+            ticked(s.smsChecked, s.alarmChecked, s.clipChecked, s.dataChecked || s.dtmfChecked);
+    }
+    const GsmReportsPageState gsm = BuildGsmReportsPage(r, texts, ed);
+    t.gsm = ticked(gsm.smsChecked, false, gsm.clipChecked, gsm.dataChecked || gsm.dtmfChecked);
+    const PerReportsPageState per = BuildPerReportsPage(r, texts, ed);
+    t.periodic = ticked(per.smsChecked, false, per.clipChecked, per.dataChecked);
+    const VoltageRepPageState power = BuildVoltageRepPage(r, texts, ed);
+    t.power = ticked(power.smsChecked, false, power.clipChecked, power.dataChecked);
+    return t;
 }
 
 } // namespace
 
-// In every series program, after any sequence of phone-book commands the
-// CLIP boxes the report pages tick are the CLIP reports the device receives.
-TEST(SeriesPhoneBook, RandomCommandsKeepTheTickedClipReportsInTheImage)
+// In every program, after any sequence of phone-book commands the report
+// boxes the pages tick are the reports the device receives: a report whose
+// last phone went is switched off on its page and in the image together.
+TEST(PhoneBookReports, RandomCommandsKeepTheTickedReportsInTheImage)
 {
-    for (const Edition* ed : {&Series72Edition(), &Series61Edition(), &Series503Edition(), &Series82Edition()}) {
-        SCOPED_TRACE(ed->id.toStdString());
+    for (const ReportPages& pages : kReportPages) {
+        const Edition& ed = pages.edition();
+        SCOPED_TRACE(pages.program);
         std::mt19937 rng(20260815);
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
         auto coin = [&] { return pick(0, 1) == 1; };
         TLanguageText texts;
-        SetDefaultTexts(texts, *ed);
-        const int book = ed->phoneBookSize;
+        SetDefaultTexts(texts, ed);
+        const int book = ed.phoneBookSize;
 
         for (int round = 0; round < 30; ++round) {
             TProjectInfo info;
-            ResetProject(info, *ed);
+            ResetProject(info, ed);
             FakePhoneDialog dialog;
             FakePhoneClipboard clipboard;
-            PhoneBook phones(info, *ed, texts, &dialog, &clipboard);
+            PhoneBook phones(info, ed, texts, &dialog, &clipboard);
+            // Every other round a book of a few entries that the commands
+            // aim at, so that its last entry goes too.
+            const bool few = round % 2 == 0;
             const int density = pick(1, 4);
             std::vector<int> used;
             for (int n = 1; n <= book; ++n) {
                 TPhoneInfo& p = *info.phoneEntry(n, book);
-                p.Empty = pick(0, 4) < density ? 0 : 1;
+                p.Empty = (few ? n <= 3 && coin() : pick(0, 4) < density) ? 0 : 1;
                 p.Number = "8900" + QByteArray::number(n);
                 if (p.Empty == 0)
                     used.push_back(n);
@@ -369,37 +465,80 @@ TEST(SeriesPhoneBook, RandomCommandsKeepTheTickedClipReportsInTheImage)
                     return 0;
                 return PhoneRef(used[std::size_t(pick(0, int(used.size()) - 1))]);
             };
-            // Every CLIP report on and, as the pages leave it, calling a used
-            // entry from each call that is switched on.
+            auto refs = [&](int count) {
+                std::array<PhoneRef, 3> r{};
+                for (int s = 0; s < count; ++s)
+                    r[std::size_t(s)] = ref();
+                return r;
+            };
+            // Calls switched on name a phone, as the CLIP grids leave them.
             auto clip = [&] {
                 ClipSettings c{ref(), ref(), coin(), ref(), ref(), coin(), coin()};
-                if (c.Ev1Phone == 0 && !used.empty())
-                    c.Ev1Phone = PhoneRef(used.front());
                 c.Res1On = c.Res1On && c.Res1Phone != 0;
                 c.Clip2On = c.Clip2On && c.Ev2Phone != 0;
                 c.Res2On = c.Clip2On && c.Res2On && c.Res2Phone != 0;
                 return c;
             };
-            const quint8 kinds = used.empty() ? quint8(RkSms) : quint8(RkClip | RkSms);
-            for (int n = 1; n <= ed->inputCount; ++n) {
+            // Kinds as the boxes leave them: a ticked kind has a first phone
+            // (the box asks for one), an unticked one none (the series clear
+            // the phones of a kind they untick).
+            auto kind = [&](quint8& kinds, quint8 k, PhoneRef& first, bool wanted) {
+                if (wanted && !used.empty()) {
+                    kinds |= k;
+                    if (first == 0)
+                        first = PhoneRef(used.front());
+                }
+            };
+            for (int n = 1; n <= ed.inputCount; ++n) {
                 InputRecord& in = info.input(n);
                 in.Enabled = true;
-                in.ReportKinds = kinds;
+                in.ReportKinds = 0;
+                in.SmsPhones = refs(3);
+                in.AlarmPhones = refs(3);
+                in.DataPhones = refs(2);
                 in.Clip = clip();
-                in.SmsPhones = {ref(), ref(), ref()};
+                kind(in.ReportKinds, RkSms, in.SmsPhones[0], coin());
+                kind(in.ReportKinds, RkAlarm, in.AlarmPhones[0], coin());
+                kind(in.ReportKinds, RkClip, in.Clip.Ev1Phone, coin());
+                kind(in.ReportKinds, RkData, in.DataPhones[0], coin() || in.ReportKinds == 0);
+                if (!(in.ReportKinds & RkSms))
+                    in.SmsPhones = {0, 0, 0};
+                if (!(in.ReportKinds & RkAlarm))
+                    in.AlarmPhones = {0, 0, 0};
+                if (!(in.ReportKinds & RkData))
+                    in.DataPhones = {0, 0, 0};
+                if (!(in.ReportKinds & RkClip))
+                    in.Clip = ClipSettings{};
             }
-            info.GsmTestOn = info.PerTestOn = true;
-            info.GsmReportKinds = kinds;
+            info.GsmTestOn = info.PerTestOn = info.VoltDcTestOn = true;
             info.GsmClip = clip();
-            info.PerReportKinds = kinds & RkClip;
+            info.GsmSmsPhones = refs(2);
+            info.GsmReportKinds = 0;
+            const bool gsmClip = coin();
+            kind(info.GsmReportKinds, RkClip, info.GsmClip.Ev1Phone, gsmClip);
+            kind(info.GsmReportKinds, RkSms, info.GsmSmsPhones[0], !gsmClip);
             info.PerClip = clip();
-            ASSERT_EQ(pageClipTicks(info, texts, *ed), imageClipReports(info, *ed));
+            info.PerDataPhones = refs(2);
+            info.PerReportKinds = 0;
+            const bool perClip = coin();
+            kind(info.PerReportKinds, RkClip, info.PerClip.Ev1Phone, perClip);
+            kind(info.PerReportKinds, RkData, info.PerDataPhones[0], !perClip);
+            info.VoltSmsPhones = refs(2);
+            info.VoltDataPhones = refs(2);
+            info.VoltReportKinds = 0;
+            kind(info.VoltReportKinds, RkSms, info.VoltSmsPhones[0], coin());
+            kind(info.VoltReportKinds, RkData, info.VoltDataPhones[0], true);
+            // The pages repair what they show: the image is the repaired one's.
+            TProjectInfo shown = info;
+            std::string ticks = pageTicks(shown, texts, pages).text(ed);
+            ASSERT_EQ(ticks, ImageReports(shown, ed).text(ed));
 
             std::ostringstream trail;
             for (int step = 0; step < 20; ++step) {
-                RunRandomPhoneBookCommand(rng, phones, dialog, clipboard, trail);
-                ASSERT_EQ(pageClipTicks(info, texts, *ed), imageClipReports(info, *ed))
-                    << "round " << round << ": " << trail.str();
+                RunRandomPhoneBookCommand(rng, phones, dialog, clipboard, trail, few ? 5 : 0);
+                shown = info;
+                ticks = pageTicks(shown, texts, pages).text(ed);
+                ASSERT_EQ(ticks, ImageReports(shown, ed).text(ed)) << "round " << round << ": " << trail.str();
             }
         }
     }

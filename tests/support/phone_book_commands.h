@@ -10,14 +10,15 @@
 #include "core/project_info.h"
 #include "support/fake_phone_services.h"
 
+#include <algorithm>
 #include <iterator>
 #include <ostream>
 #include <random>
 
-// Runs one command on a random entry of the book and writes what it did to
-// `trail`.
+// Runs one command on a random entry of the book (of entries 1..lastEntry
+// when it is given) and writes what it did to `trail`.
 inline void RunRandomPhoneBookCommand(std::mt19937& rng, PhoneBook& book, FakePhoneDialog& dialog,
-                                      FakePhoneClipboard& clipboard, std::ostream& trail)
+                                      FakePhoneClipboard& clipboard, std::ostream& trail, int lastEntry = 0)
 {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     auto coin = [&] { return pick(0, 1) == 1; };
@@ -26,7 +27,7 @@ inline void RunRandomPhoneBookCommand(std::mt19937& rng, PhoneBook& book, FakePh
     TProjectInfo& info = book.info();
     const Edition& ed = book.edition();
 
-    const int n = pick(1, book.bookSize());
+    const int n = pick(1, lastEntry > 0 ? std::min(lastEntry, book.bookSize()) : book.bookSize());
     dialog.answers.clear();
     const int a = pick(0, int(std::size(answers))); // the last index stands for Cancel
     if (a < int(std::size(answers)))

@@ -17,9 +17,10 @@ TProjectInfo Record(std::initializer_list<int> usedEntries)
 
 TEST(InputPages, InReportRepairsAndStates)
 {
-    TProjectInfo p = Record({});
+    TProjectInfo p = Record({4});
     InputRecord& in = p.input(2);
     in.ReportKinds = 0;
+    in.SmsPhones = {0, 4, 0};
     in.Priorities = {0, 7, 2, 2};
     in.Enabled = true;
     const InReportPageState s = BuildInReportPage(p, InputTestTexts(), Ed(), 2);
@@ -40,6 +41,17 @@ TEST(InputPages, InReportRepairsAndStates)
     EXPECT_TRUE(d.clipChecked);
     EXPECT_TRUE(d.andOrEnabled);
     EXPECT_FALSE(d.kindBoxesEnabled);
+
+    // Without an SMS phone naming a used entry (the image would drop the
+    // report) an empty set is shown and kept empty.
+    for (const std::array<PhoneRef, 3>& sms : {std::array<PhoneRef, 3>{0, 0, 0}, {7, 0, 0}}) {
+        in.ReportKinds = 0;
+        in.SmsPhones = sms;
+        const InReportPageState e = BuildInReportPage(p, InputTestTexts(), Ed(), 2);
+        EXPECT_EQ(in.ReportKinds, 0);
+        EXPECT_FALSE(e.smsChecked || e.alarmChecked || e.clipChecked || e.dataChecked || e.dtmfChecked);
+        EXPECT_FALSE(e.andOrEnabled);
+    }
 }
 
 TEST(InputPages, PhoneBookWithOnlyHighEntries)

@@ -154,7 +154,7 @@ TEST(PeriodicPageWidgets, PagesShowTheBuiltStatesAndTheirRepairs)
 
     auto* smsBox = f.find<QCheckBox>("PerReports", "RepPerCButton1");
     EXPECT_EQ(smsBox->isChecked(), reports.smsChecked);
-    EXPECT_TRUE(smsBox->isChecked());
+    EXPECT_FALSE(smsBox->isChecked()); // a set of 0 stays empty: no periodic SMS in the image
     EXPECT_FALSE(smsBox->isEnabled());
     EXPECT_FALSE(f.find<QCheckBox>("PerReports", "RepPerCButton2")->isChecked());
     EXPECT_TRUE(f.find<QCheckBox>("PerReports", "RepPerCButton3")->isEnabled());

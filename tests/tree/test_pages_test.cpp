@@ -30,13 +30,17 @@ TEST(TestPages, RepairsOfPeriodReportKindsLevelAndTimes)
     EXPECT_FALSE(time.boxesEnabled);
     EXPECT_EQ(time.title, "Time Cicle test");
 
-    p.PerReportKinds = 0;
-    p.PerTestOn = true;
-    const PerReportsPageState rep = BuildPerReportsPage(p, English());
-    EXPECT_EQ(p.PerReportKinds, RkSms);
-    EXPECT_TRUE(rep.smsChecked);
+    // A report set of 0 is shown as it is, even with a periodic SMS phone:
+    // the image keeps no periodic SMS report for a ticked box to stand for.
+    TProjectInfo q = Record({3});
+    q.PerReportKinds = 0;
+    q.PerTestOn = true;
+    q.PerSmsPhones = {3, 0, 0};
+    const PerReportsPageState rep = BuildPerReportsPage(q, English());
+    EXPECT_EQ(q.PerReportKinds, 0);
+    EXPECT_FALSE(rep.smsChecked || rep.clipChecked || rep.dataChecked);
+    EXPECT_EQ(rep.images, (ReportImages{false, false, false}));
     EXPECT_FALSE(rep.smsEnabled);
-    EXPECT_FALSE(rep.clipChecked || rep.dataChecked);
     EXPECT_TRUE(rep.clipEnabled && rep.dataEnabled);
 
     p.GsmReactionTime = 9;

@@ -46,15 +46,28 @@ TEST(VoltageTestSummary, FourCombinationsOfTheTwoSwitches)
     }
 }
 
-TEST(VoltagePages, ReportSetZeroBecomesData)
+// A set of 0 becomes DATA where a DATA phone names a used entry; without one
+// the page ticks nothing (the report would have no receiver).
+TEST(VoltagePages, ReportSetZeroBecomesDataWithADataPhone)
 {
-    TProjectInfo p = Record({});
+    TProjectInfo p = Record({5});
     p.VoltReportKinds = 0;
+    p.VoltDataPhones = {0, 5, 0};
     const VoltageRepPageState s = BuildVoltageRepPage(p, English());
     EXPECT_EQ(p.VoltReportKinds, RkData);
     EXPECT_TRUE(s.dataChecked);
     EXPECT_FALSE(s.smsChecked);
     EXPECT_EQ(s.images, (VoltageReportImages{false, false, true}));
+
+    for (const std::array<PhoneRef, 3>& data : {std::array<PhoneRef, 3>{0, 0, 0}, {6, 0, 0}, {0, 0, 5}}) {
+        p.VoltReportKinds = 0;
+        p.VoltDataPhones = data;
+        p.VoltSmsPhones = {5, 0, 0};
+        const VoltageRepPageState e = BuildVoltageRepPage(p, English());
+        EXPECT_EQ(p.VoltReportKinds, 0);
+        EXPECT_FALSE(e.dataChecked || e.smsChecked || e.clipChecked);
+        EXPECT_EQ(e.images, (VoltageReportImages{false, false, false}));
+    }
 }
 
 TEST(VoltagePages, PhoneSlotPromotionAndCompletion)

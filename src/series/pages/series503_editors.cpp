@@ -144,8 +144,10 @@ void Series503Editors::ReportCButtonClick(ReportBox box, bool checked)
         m_series.ReportBoxClick(box, true);
         return;
     }
-    // The series box clears the references of a kind it turns off; here they
-    // stay, so that checking the kind again brings its phones back.
+    // The series box clears the references of a kind it turns off (and
+    // switches an input left without a kind off by the edition's rule);
+    // here the references stay, so that checking the kind again brings its
+    // phones back.
     const InputRecord kept = m_project.Info.input(n);
     m_series.ReportBoxClick(box, false);
     InputRecord& in = m_project.Info.input(n);
@@ -169,10 +171,6 @@ void Series503Editors::ReportCButtonClick(ReportBox box, bool checked)
     case ReportBox::Dtmf:
         break;
     }
-    // An input left without a channel is switched off, except input 1 in
-    // control-panel mode, which arms and disarms the panel.
-    if (in.ReportKinds == 0 && kept.ReportKinds != 0)
-        in.Enabled = n == 1 && m_project.Info.WorkMode == 1;
     if (!(in == kept))
         m_project.setModified(true);
 }

@@ -98,8 +98,8 @@ void SeriesInputEditors::ReportBoxClick(ReportBox box, bool checked)
     const int n = currentInput(kArmingRecord);
     if (m_project.UpdatingFlag || n == 0)
         return;
-    const bool panelArmsByInput1 =
-        m_project.Info.WorkMode == 1 && m_project.Info.input(kArmingRecord).SignalType == 0;
+    const auto stayOn = m_project.edition().inputOnWithoutReports;
+    const bool onWithoutReports = stayOn != nullptr && stayOn(m_project.Info, n);
     edit(kArmingRecord, [&](InputRecord& in) {
         auto kindOn = [&](quint8 kind) {
             in.ReportKinds |= kind;
@@ -107,7 +107,7 @@ void SeriesInputEditors::ReportBoxClick(ReportBox box, bool checked)
         };
         auto kindOff = [&](quint8 kind) {
             if (in.ReportKinds == kind)
-                in.Enabled = n == 1 && panelArmsByInput1;
+                in.Enabled = onWithoutReports;
             in.ReportKinds &= quint8(~kind);
         };
         switch (box) {

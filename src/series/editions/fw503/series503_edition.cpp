@@ -17,6 +17,13 @@ const DeviceImageCodec& series503Codec()
     return codec;
 }
 
+// Without an arming record input 1 arms and disarms the panel in
+// control-panel mode: it stays on when its last report kind goes.
+bool inputOnWithoutReports(const TProjectInfo& record, int input)
+{
+    return input == 1 && record.WorkMode == 1;
+}
+
 Edition makeSeries503()
 {
     // The reference edition with the 5.03 constants.
@@ -37,6 +44,7 @@ Edition makeSeries503()
     e.resetProject = &ResetSeries503Project;
     e.newProjectFirmwareVersion = QByteArrayLiteral("5.03");
     e.inputCount = 4; // no arming record
+    e.inputOnWithoutReports = &inputOnWithoutReports;
     // The CROW adapter's phone follows an emptied entry over entries 1..9.
     e.relinkCrowPhone = true;
     e.phoneSingleSlotRange = 9;

@@ -1,8 +1,8 @@
-// A CLIP report whose phone is emptied in the phone book, in each of the five
-// programs' main windows: the technician empties the phone by Delete, by Edit
-// with an empty number and by pasting a text without digits. The report keeps
-// calling (the first used entry) while any phone is listed, and goes off, on
-// its pages, in the tree and in the image together, when the last one goes.
+// Reports whose phones are emptied in the phone book, in each of the five
+// programs' main windows: the technician empties a phone by Delete, by Edit
+// with an empty number and by pasting a text without digits. A report keeps
+// a receiver (the first used entry) while any phone is listed, and goes off,
+// on its pages, in the tree and in the image together, when the last one goes.
 #include "shell/shell_fakes.h"
 
 #include "components/extension_list.h"
@@ -224,7 +224,7 @@ void expectClipReports(Window& w, int entry)
     EXPECT_EQ(read.PerClip.Ev1Phone, entry);
 }
 
-class PhoneBookClipWindowTest : public ::testing::TestWithParam<Program> {
+class PhoneBookReportsWindowTest : public ::testing::TestWithParam<Program> {
 protected:
     void SetUp() override { clearSettings(GetParam().edition()); }
     void TearDown() override { clearSettings(GetParam().edition()); }
@@ -232,7 +232,7 @@ protected:
 
 } // namespace
 
-TEST_P(PhoneBookClipWindowTest, EmptiedClipPhoneMovesToTheFirstUsedEntryOrSwitchesTheReportOff)
+TEST_P(PhoneBookReportsWindowTest, EmptiedClipPhoneMovesToTheFirstUsedEntryOrSwitchesTheReportOff)
 {
     Window w(GetParam());
     w.window->resize(1280, 1024);
@@ -336,13 +336,180 @@ TEST_P(PhoneBookClipWindowTest, EmptiedClipPhoneMovesToTheFirstUsedEntryOrSwitch
         SCOPED_TRACE("Delete 8, the last");
         expectClipReports(w, 0);
     }
-    // The input and the tests stay switched on.
-    EXPECT_TRUE(in1.Enabled);
-    EXPECT_TRUE(r.GsmTestOn);
-    EXPECT_TRUE(r.PerTestOn);
+    // Where the on bytes follow the report kinds (the series), the input and
+    // the tests left without a kind are switched off; the multilingual
+    // program keeps its switches as the technician left them.
+    const bool on = !w.ed.sheets.reportKindsSwitchTest;
+    EXPECT_EQ(in1.Enabled, on);
+    EXPECT_EQ(r.GsmTestOn, on);
+    EXPECT_EQ(r.PerTestOn, on);
+    const TProjectInfo read = w.readBack();
+    EXPECT_EQ(read.input(1).Enabled, on);
+    EXPECT_EQ(read.GsmTestOn, on);
+    EXPECT_EQ(read.PerTestOn, on);
 }
 
-INSTANTIATE_TEST_SUITE_P(FivePrograms, PhoneBookClipWindowTest, ::testing::ValuesIn(kPrograms),
+namespace {
+
+// The SMS, ALARM and DATA reports of inputs 1 and 2 (and of the arming
+// record where there is one), the GSM test's SMS, the periodic test's DATA
+// and the power-supply test's SMS and DATA: on their report pages' boxes, in
+// the tree and in the image read back, each report on when it names `entry`
+// and off when `entry` is 0.
+void expectListReports(Window& w, int entry)
+{
+    const bool on = entry != 0;
+    const PhoneRef e = PhoneRef(entry);
+    const TProjectInfo& r = w.info();
+    const TProjectInfo read = w.readBack();
+    for (const TProjectInfo* rec : {&r, &read}) {
+        SCOPED_TRACE(rec == &r ? "record" : "image read back");
+        const InputRecord& in1 = rec->input(1);
+        EXPECT_EQ(in1.ReportKinds, on ? quint8(RkSms | RkAlarm | RkData) : quint8(0));
+        EXPECT_EQ(in1.SmsPhones[0], e);
+        EXPECT_EQ(in1.AlarmPhones[0], e);
+        EXPECT_EQ(in1.DataPhones[0], e);
+        EXPECT_EQ(rec->input(2).ReportKinds, on ? quint8(RkSms) : quint8(0));
+        EXPECT_EQ(rec->input(2).SmsPhones[0], e);
+        if (w.ed.inputCount > 4) {
+            EXPECT_EQ(rec->input(5).ReportKinds, on ? quint8(RkAlarm) : quint8(0));
+            EXPECT_EQ(rec->input(5).AlarmPhones[0], e);
+        }
+        EXPECT_EQ(rec->GsmReportKinds, on ? quint8(RkSms) : quint8(0));
+        EXPECT_EQ(rec->GsmSmsPhones[0], e);
+        EXPECT_EQ(rec->PerReportKinds, on ? quint8(RkData) : quint8(0));
+        EXPECT_EQ(rec->PerDataPhones[0], e);
+        EXPECT_EQ(rec->VoltReportKinds, on ? quint8(RkSms | RkData) : quint8(0));
+        EXPECT_EQ(rec->VoltSmsPhones[0], e);
+        EXPECT_EQ(rec->VoltDataPhones[0], e);
+    }
+
+    EXPECT_EQ(w.nodeDisabled(K::InputSms, 1), !on);
+    EXPECT_EQ(w.nodeDisabled(K::InputAlarm, 1), !on);
+    EXPECT_EQ(w.nodeDisabled(K::InputData, 1), !on);
+    EXPECT_EQ(w.nodeDisabled(K::InputSms, 2), !on);
+    EXPECT_EQ(w.nodeDisabled(K::GsmSms), !on);
+    EXPECT_EQ(w.nodeDisabled(K::PeriodicData), !on);
+    EXPECT_EQ(w.nodeDisabled(K::VoltageSms), !on);
+    EXPECT_EQ(w.nodeDisabled(K::VoltageData), !on);
+
+    // The report pages tick what the image holds; none ticks a kind in
+    // place of the ones gone.
+    const char* inputBoxes[] = {"ReportCButton1", "ReportCButton3", "ReportCButton4", "ReportCButton5"};
+    const bool input1[] = {on, false, on, on}; // DATA, CLIP, ALARM, SMS
+    const bool input2[] = {false, false, false, on};
+    for (std::size_t b = 0; b < 4; ++b) {
+        EXPECT_EQ(w.boxChecked(K::InputReport, 1, inputBoxes[b]), input1[b]) << "input 1 " << inputBoxes[b];
+        EXPECT_EQ(w.boxChecked(K::InputReport, 2, inputBoxes[b]), input2[b]) << "input 2 " << inputBoxes[b];
+    }
+    EXPECT_EQ(w.boxChecked(K::GsmReports, {}, "CBoxRepGSM4"), on);
+    EXPECT_FALSE(w.boxChecked(K::GsmReports, {}, "CBoxRepGSM1"));
+    EXPECT_FALSE(w.boxChecked(K::PeriodicReports, {}, "RepPerCButton1"));
+    EXPECT_FALSE(w.boxChecked(K::PeriodicReports, {}, "RepPerCButton2"));
+    EXPECT_EQ(w.boxChecked(K::PeriodicReports, {}, "RepPerCButton3"), on);
+    EXPECT_EQ(w.boxChecked(K::VoltageReports, {}, "AC_DC_CBox4"), on);
+    EXPECT_EQ(w.boxChecked(K::VoltageReports, {}, "AC_DC_CBox2"), on);
+}
+
+} // namespace
+
+TEST_P(PhoneBookReportsWindowTest, DeletingEveryEntrySwitchesTheSmsAlarmAndDataReportsOff)
+{
+    Window w(GetParam());
+    w.window->resize(1280, 1024);
+    w.window->show();
+    w.activate();
+
+    // Entries 1 and 4 listed; every SMS, ALARM and DATA report on entry 1.
+    TProjectInfo& r = w.info();
+    for (int e = 1; e <= w.ed.phoneBookSize; ++e) {
+        TPhoneInfo* p = r.phoneEntry(e, w.ed.phoneBookSize);
+        p->Empty = 1;
+        p->Number.clear();
+    }
+    for (int e : {1, 4}) {
+        TPhoneInfo* p = r.phoneEntry(e, w.ed.phoneBookSize);
+        p->Empty = 0;
+        p->Number = w.number(e).toLatin1();
+    }
+    for (int n = 1; n <= w.ed.inputCount; ++n) {
+        InputRecord& in = r.input(n);
+        in.SmsPhones = in.AlarmPhones = in.DataPhones = {0, 0, 0};
+        in.Clip = ClipSettings{};
+        in.ReportKinds = 0;
+    }
+    InputRecord& in1 = r.input(1);
+    in1.Enabled = true;
+    in1.ReportKinds = RkSms | RkAlarm | RkData;
+    in1.SmsPhones = in1.AlarmPhones = in1.DataPhones = {1, 0, 0};
+    in1.DataDtmf = false;
+    InputRecord& in2 = r.input(2);
+    in2.Enabled = true;
+    in2.ReportKinds = RkSms;
+    in2.SmsPhones = {1, 0, 0};
+    if (w.ed.inputCount > 4) {
+        r.input(5).ReportKinds = RkAlarm;
+        r.input(5).AlarmPhones = {1, 0, 0};
+    }
+    r.GsmTestOn = r.PerTestOn = r.VoltDcTestOn = true;
+    r.GsmReportKinds = RkSms;
+    r.GsmSmsPhones = {1, 0, 0};
+    r.PerReportKinds = RkData;
+    r.PerDataPhones = {1, 0, 0};
+    r.PerDataDtmf = false;
+    r.VoltReportKinds = RkSms | RkData;
+    r.VoltSmsPhones = r.VoltDataPhones = {1, 0, 0};
+    w.tree()->UpdateAllNodeStates();
+    {
+        SCOPED_TRACE("before");
+        expectListReports(w, 1);
+    }
+
+    w.select(K::Phones);
+    auto* grid = w.window->findChild<PhoneGridView*>(QStringLiteral("VirtualDrawTree4"));
+    auto* phDelete = w.window->findChild<QAction*>(QStringLiteral("ActPhDelete"));
+    ASSERT_TRUE(grid && phDelete);
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phDelete->isEnabled(); }, 2000));
+
+    // Delete entry 1: every report moves to entry 4.
+    grid->selectEntry(1);
+    phDelete->trigger();
+    ASSERT_TRUE(r.isPhoneEmpty(1, w.ed.phoneBookSize));
+    {
+        SCOPED_TRACE("Delete 1");
+        expectListReports(w, 4);
+    }
+
+    // Delete entry 4, the last: no report has a receiver, so they go off.
+    w.select(K::Phones);
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phDelete->isEnabled(); }, 2000));
+    grid->selectEntry(4);
+    phDelete->trigger();
+    ASSERT_TRUE(r.isPhoneEmpty(4, w.ed.phoneBookSize));
+    EXPECT_TRUE(w.window->project().ModifiedFlag);
+    {
+        SCOPED_TRACE("Delete 4, the last");
+        expectListReports(w, 0);
+    }
+
+    // The series switch off what is left without a kind (input 1 arms no
+    // panel here); the multilingual program keeps the switches.
+    const bool on = !w.ed.sheets.reportKindsSwitchTest;
+    const TProjectInfo read = w.readBack();
+    for (const TProjectInfo* rec : {static_cast<const TProjectInfo*>(&r), &read}) {
+        EXPECT_EQ(rec->input(1).Enabled, on);
+        EXPECT_EQ(rec->input(2).Enabled, on);
+        EXPECT_EQ(rec->GsmTestOn, on);
+        EXPECT_EQ(rec->PerTestOn, on);
+        EXPECT_EQ(rec->VoltDcTestOn, on);
+    }
+    EXPECT_EQ(w.boxChecked(K::Input, 1, "InputCheck"), on);
+    EXPECT_EQ(w.boxChecked(K::VoltageSettings, {}, "EnableDCTestCB"), on);
+}
+
+INSTANTIATE_TEST_SUITE_P(FivePrograms, PhoneBookReportsWindowTest, ::testing::ValuesIn(kPrograms),
                          [](const ::testing::TestParamInfo<Program>& info) {
                              std::string s = info.param.name;
                              for (char& c : s)
