@@ -79,8 +79,8 @@ std::vector<KindPage> SeriesKindPages()
             r.step = FocusStep::None;
         if (r.kind == K::Crow) {
             // the page is named "zapros"; the table asks for it as "Zapros"
-            rows.push_back(KindPage{K::RequestCodes, QStringLiteral("Zapros")});
-            rows.push_back(KindPage{K::AudioSettings, QStringLiteral("audioset")});
+            rows.push_back(KindPage{.kind = K::RequestCodes, .page = QStringLiteral("Zapros")});
+            rows.push_back(KindPage{.kind = K::AudioSettings, .page = QStringLiteral("audioset")});
         }
         rows.push_back(r);
     }
@@ -178,7 +178,7 @@ TreeLayout SeriesTreeLayoutFor(const Edition& edition, const std::function<bool(
     if (edition.sheets.smsCentreSimHint)
         for (KindPage& k : l.kindPages)
             if (k.kind == NodeKind::SmsCentre)
-                k = KindPage{k.kind, k.page};
+                k = KindPage{.kind = k.kind, .page = k.page};
     return l;
 }
 

@@ -42,7 +42,7 @@ struct KindPage {
     NodeKind kind;
     QString page;                 // page name; empty: the notebook stays
     FocusStep step = FocusStep::None;
-    QString focusControl;         // objectName for FocusEdit
+    QString focusControl = {};    // objectName for FocusEdit
     bool showBeforeFill = false;  // turn the page first, then fill it
 };
 

@@ -40,8 +40,9 @@ TEST(PortList, SystemPortsAreTheTtysWithADeviceOrOfABluetoothGadgetOrNullModemKi
     for (const Tty& t : ttys) {
         const QString dir = root.filePath(QLatin1String(t.name));
         ASSERT_TRUE(QDir().mkpath(dir));
-        if (t.device)
+        if (t.device) {
             ASSERT_TRUE(QDir().mkpath(dir + "/device/driver"));
+        }
         if (t.type) {
             QFile type(dir + "/type");
             ASSERT_TRUE(type.open(QIODevice::WriteOnly));

@@ -25,6 +25,8 @@
 #include "tree/navigation_tree.h"
 #include "tree/page_dispatcher.h"
 
+#include "delivered_programs.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -48,53 +50,8 @@ namespace {
 
 using K = NodeKind;
 
-struct Program {
-    const char* name;
-    const Edition& (*edition)();
-    WindowHooks (*hooks)();
-};
-
-void PrintTo(const Program& p, std::ostream* os)
-{
-    *os << p.name;
-}
-
-WindowHooks multilingualHooks()
-{
-    return WindowHooks();
-}
-
-WindowHooks series72Hooks()
-{
-    WindowHooks h = SeriesWindowHooks();
-    h.registerPages = &RegisterSeriesPages;
-    return h;
-}
-
-WindowHooks series61Hooks()
-{
-    RegisterSeries61TreeLayout();
-    WindowHooks h = SeriesWindowHooks();
-    h.registerPages = &RegisterSeries61Pages;
-    return h;
-}
-
-WindowHooks series503Hooks()
-{
-    RegisterSeries503TreeLayout();
-    WindowHooks h = SeriesWindowHooks();
-    h.registerPages = &RegisterSeries503Pages;
-    return h;
-}
-
-// The programs as their main() starts them.
-const Program kPrograms[] = {
-    {"TARVelon_Pro_3470", &MultilingualEdition, &multilingualHooks},
-    {"TARVelonPro7_2x", &Series72Edition, &series72Hooks},
-    {"TARVelonPro6_1x", &Series61Edition, &series61Hooks},
-    {"qxpro5_03", &Series503Edition, &series503Hooks},
-    {"QXPro8_2x", &Series82Edition, &Series82WindowHooks},
-};
+using Program = DeliveredProgram;
+constexpr const auto& kPrograms = kDeliveredPrograms;
 
 void clearSettings(const Edition& ed)
 {

@@ -23,6 +23,8 @@
 #include "tree/navigation_tree.h"
 #include "tree/page_dispatcher.h"
 
+#include "delivered_programs.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -64,54 +66,8 @@ QString Describe(const QWidget* w)
         .arg(w->height());
 }
 
-// ---- the five programs, composed as their main() composes them ----
-
-WindowHooks MultilingualHooks()
-{
-    return WindowHooks();
-}
-
-WindowHooks Series72Hooks()
-{
-    WindowHooks hooks = SeriesWindowHooks();
-    hooks.registerPages = &RegisterSeriesPages;
-    return hooks;
-}
-
-WindowHooks Series61Hooks()
-{
-    RegisterSeries61TreeLayout();
-    WindowHooks hooks = SeriesWindowHooks();
-    hooks.registerPages = &RegisterSeries61Pages;
-    return hooks;
-}
-
-WindowHooks Series503Hooks()
-{
-    RegisterSeries503TreeLayout();
-    WindowHooks hooks = SeriesWindowHooks();
-    hooks.registerPages = &RegisterSeries503Pages;
-    return hooks;
-}
-
-struct Program {
-    const char* name;
-    const Edition& (*edition)();
-    WindowHooks (*hooks)();
-};
-
-void PrintTo(const Program& program, std::ostream* os)
-{
-    *os << program.name;
-}
-
-const Program kPrograms[] = {
-    {"TARVelon_Pro_3470", &MultilingualEdition, &MultilingualHooks},
-    {"TARVelonPro7_2x", &Series72Edition, &Series72Hooks},
-    {"TARVelonPro6_1x", &Series61Edition, &Series61Hooks},
-    {"qxpro5_03", &Series503Edition, &Series503Hooks},
-    {"QXPro8_2x", &Series82Edition, &Series82WindowHooks},
-};
+using Program = DeliveredProgram;
+constexpr const auto& kPrograms = kDeliveredPrograms;
 
 struct ProgramWindow {
     FakePrompter prompter;

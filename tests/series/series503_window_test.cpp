@@ -92,8 +92,9 @@ TEST_F(Series503WindowTest, TreeOfFourInputsWithTheTestObjectFirst)
 
     for (int i = 0; i < m.nodeCount(); ++i) {
         EXPECT_NE(m.node(i).kind, K::AudioSettings);
-        if (m.node(i).kind != K::TestObject)
+        if (m.node(i).kind != K::TestObject) {
             EXPECT_LE(m.node(i).index1, 4) << "node " << i;
+        }
     }
     EXPECT_TRUE(m.childrenOf(shell.find(K::WorkMode)).empty());
 
@@ -503,9 +504,10 @@ TEST(Series503InputSheet, InputOneInControlPanelMode)
             ASSERT_TRUE(s.valid);
             const bool armingInput = mode == 1 && n == 1;
             EXPECT_EQ(s.inputCheck.enabled, !armingInput);
-            if (mode == 1)
+            if (mode == 1) {
                 EXPECT_EQ(s.setOutCheck.caption, armingInput ? QStringLiteral("Подтверждение о доставке отчета")
                                                              : QStringLiteral("Сирена"));
+            }
             const QString sheet = s.lines.join(u'\n');
             EXPECT_EQ(sheet.contains(QStringLiteral("Постановка")), armingInput);
             EXPECT_EQ(sheet.contains(texts.t("CP_DOPPARAM_WMVAL15")), mode == 1 && n != 1);

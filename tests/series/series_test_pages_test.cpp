@@ -186,8 +186,9 @@ TEST(SeriesTestPages, GsmSmsAndPowerSupplyPagesNumberThePhonesWithABlank)
         f.project.Info.GsmReportKinds = RkSms;
         f.project.Info.VoltReportKinds = RkSms | RkData;
         const QString mark = e == &Ed72() ? QStringLiteral(" ") : QStringLiteral(" #");
-        if (e == &Ed72())
+        if (e == &Ed72()) {
             ASSERT_EQ(f.t("SMS_REP_PHON"), QStringLiteral("Номер телефона"));
+        }
         for (const auto& p : pages) {
             SCOPED_TRACE(p.page);
             f.show(p.kind, p.index, p.index);

@@ -660,7 +660,7 @@ TEST_F(SeriesWindowTest, CommentTypedInTheTreeIsPrintedThroughThePreview)
     p.start(pdftotext, {"-layout", pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
-    for (const QString expected : {QStringLiteral("Склад у ворот"), QStringLiteral("второй этаж"),
+    for (const QString& expected : {QStringLiteral("Склад у ворот"), QStringLiteral("второй этаж"),
                                    QStringLiteral("TARVelon 3470"), QStringLiteral("Версия устройства :"),
                                    QStringLiteral("2/2")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();

@@ -24,6 +24,8 @@
 #include "tree/navigation_tree.h"
 #include "tree/page_dispatcher.h"
 
+#include "delivered_programs.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -42,41 +44,8 @@
 
 namespace {
 
-struct ProgramSpec {
-    const char* name;
-    const Edition& (*edition)();
-    WindowHooks (*hooks)();
-};
-
-WindowHooks MultilingualHooks() { return {}; }
-WindowHooks Series72Hooks()
-{
-    WindowHooks h = SeriesWindowHooks();
-    h.registerPages = &RegisterSeriesPages;
-    return h;
-}
-WindowHooks Series61Hooks()
-{
-    RegisterSeries61TreeLayout();
-    WindowHooks h = SeriesWindowHooks();
-    h.registerPages = &RegisterSeries61Pages;
-    return h;
-}
-WindowHooks Series503Hooks()
-{
-    RegisterSeries503TreeLayout();
-    WindowHooks h = SeriesWindowHooks();
-    h.registerPages = &RegisterSeries503Pages;
-    return h;
-}
-
-const ProgramSpec kPrograms[] = {
-    {"TARVelon_Pro_3470", &MultilingualEdition, &MultilingualHooks},
-    {"TARVelonPro7_2x", &Series72Edition, &Series72Hooks},
-    {"TARVelonPro6_1x", &Series61Edition, &Series61Hooks},
-    {"qxpro5_03", &Series503Edition, &Series503Hooks},
-    {"QXPro8_2x", &Series82Edition, &Series82WindowHooks},
-};
+using ProgramSpec = DeliveredProgram;
+constexpr const auto& kPrograms = kDeliveredPrograms;
 
 struct ProgramShell {
     FakePrompter prompter;

@@ -22,6 +22,8 @@
 #include "tree/navigation_tree.h"
 #include "tree/page_dispatcher.h"
 
+#include "delivered_programs.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -37,40 +39,18 @@
 namespace {
 
 struct Program {
-    const char* name;
-    const Edition& (*edition)();
-    // what the program's main() does before it creates the window
-    void (*prepare)(ShellServices&);
+    DeliveredProgram program;
     // what "Ω€ü x" and "Рег№ 8970101 äΩ€" leave in an edit
     QString smsKept;
     QString regKept;
 };
 
 const Program kPrograms[] = {
-    {"TARVelon_Pro_3470", &MultilingualEdition, [](ShellServices&) {}, QStringLiteral("€ü x"),
-     QStringLiteral(" 8970101 ä€")},
-    {"TARVelonPro7_2x", &Series72Edition,
-     [](ShellServices& s) {
-         s.hooks = SeriesWindowHooks();
-         s.hooks.registerPages = &RegisterSeriesPages;
-     },
-     QStringLiteral("€ x"), QStringLiteral("Рег№ 8970101 €")},
-    {"TARVelonPro6_1x", &Series61Edition,
-     [](ShellServices& s) {
-         RegisterSeries61TreeLayout();
-         s.hooks = SeriesWindowHooks();
-         s.hooks.registerPages = &RegisterSeries61Pages;
-     },
-     QStringLiteral("€ x"), QStringLiteral("Рег№ 8970101 €")},
-    {"qxpro5_03", &Series503Edition,
-     [](ShellServices& s) {
-         RegisterSeries503TreeLayout();
-         s.hooks = SeriesWindowHooks();
-         s.hooks.registerPages = &RegisterSeries503Pages;
-     },
-     QStringLiteral("€ x"), QStringLiteral("Рег№ 8970101 €")},
-    {"QXPro8_2x", &Series82Edition, [](ShellServices& s) { s.hooks = Series82WindowHooks(); },
-     QStringLiteral("€ x"), QStringLiteral("Рег№ 8970101 €")},
+    {kDeliveredPrograms[0], QStringLiteral("€ü x"), QStringLiteral(" 8970101 ä€")},
+    {kDeliveredPrograms[1], QStringLiteral("€ x"), QStringLiteral("Рег№ 8970101 €")},
+    {kDeliveredPrograms[2], QStringLiteral("€ x"), QStringLiteral("Рег№ 8970101 €")},
+    {kDeliveredPrograms[3], QStringLiteral("€ x"), QStringLiteral("Рег№ 8970101 €")},
+    {kDeliveredPrograms[4], QStringLiteral("€ x"), QStringLiteral("Рег№ 8970101 €")},
 };
 
 // Neither windows-1251 nor windows-1252 has the Greek capital omega.
@@ -87,8 +67,8 @@ struct ProgramWindow {
         services.prompter = &prompter;
         services.help = &help;
         services.portLister = [] { return QStringList{QStringLiteral("ttyS0")}; };
-        program.prepare(services);
-        window = std::make_unique<TApplicationForm>(program.edition(), QStringList{}, services);
+        services.hooks = program.program.hooks();
+        window = std::make_unique<TApplicationForm>(program.program.edition(), QStringList{}, services);
         window->CreateDialogs();
         window->show();
     }
@@ -127,8 +107,8 @@ struct ProgramWindow {
 void clearSettings()
 {
     for (const Program& p : kPrograms) {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, p.edition().settingsOrganization,
-                    p.edition().settingsApplication);
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, p.program.edition().settingsOrganization,
+                    p.program.edition().settingsApplication);
         s.clear();
         s.sync();
     }
@@ -185,7 +165,7 @@ TEST_F(StoredTextWindowTest, RefusedCharactersNeverReachTheRecord)
     const QString sms = QStringLiteral("Ω€ü x");
     const QString reg = QStringLiteral("Рег№ 8970101 äΩ€");
     for (const Program& program : kPrograms) {
-        SCOPED_TRACE(program.name);
+        SCOPED_TRACE(program.program.name);
         ProgramWindow w(program);
         // the series reference takes every character only with the Cyrillic switch on
         w.record().input(kArmingRecord).CyrillicSms = 1;
@@ -245,12 +225,13 @@ TEST_F(StoredTextWindowTest, RefusedCharactersNeverReachTheRecord)
 TEST_F(StoredTextWindowTest, EveryEditOfEveryPageRefusesWhatNoCodePageHas)
 {
     for (const Program& program : kPrograms) {
-        SCOPED_TRACE(program.name);
+        SCOPED_TRACE(program.program.name);
         ProgramWindow w(program);
-        QStackedWidget* pages = w.tree().dispatcher()->stack();
+        PageDispatcher* pages = w.tree().dispatcher();
         int edits = 0;
-        for (int i = 0; i < pages->count(); ++i) {
-            QWidget* page = pages->widget(i);
+        for (const QString& name : pages->layout().pageNames) {
+            QWidget* page = pages->page(name);
+            ASSERT_NE(page, nullptr) << name.toStdString();
             SCOPED_TRACE(page->objectName().toStdString());
             QList<QWidget*> targets;
             for (QLineEdit* e : page->findChildren<QLineEdit*>())

@@ -947,9 +947,11 @@ TEST_F(ShellWindowTest, ClipPagesShowTheGridUnderTheCaptionAndClip2UnderTheGrid)
         EXPECT_LT(g.top(), 120) << pg.page;                     // under the caption, not mid-page
         EXPECT_GE(b.top(), g.bottom()) << pg.page;              // the box under the grid...
         EXPECT_LT(b.top() - g.bottom(), 40) << pg.page;         // ...right under it
-        for (auto* label : page->findChildren<QLabel*>())
-            if (label->isVisible())
+        for (auto* label : page->findChildren<QLabel*>()) {
+            if (label->isVisible()) {
                 EXPECT_NE(label->text(), "Phone Number") << pg.page; // only the grid's header says it
+            }
+        }
     }
 }
 

@@ -20,7 +20,7 @@ std::vector<KindPage> kindPages()
     for (KindPage& r : rows)
         if (r.kind == K::InputSms)
             r.step = FocusStep::FocusSmsMemo;
-    rows.push_back(KindPage{K::TestObject, QStringLiteral("Test_Object")});
+    rows.push_back(KindPage{.kind = K::TestObject, .page = QStringLiteral("Test_Object")});
     return rows;
 }
 
