@@ -44,6 +44,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QDialog>
+#include <QDir>
 
 #include <memory>
 
@@ -74,8 +75,9 @@ struct ProgramWindow {
     FakeHelp help;
     QTimer watchdog;
     std::unique_ptr<TApplicationForm> window;
+    QString name;
 
-    explicit ProgramWindow(const Program& program)
+    explicit ProgramWindow(const Program& program) : name(QString::fromLatin1(program.name))
     {
         // A box that would wait for the technician ends the walk with a fault.
         watchdog.setInterval(200);
@@ -311,6 +313,23 @@ QStringList PageFaults(QWidget* page)
     return faults;
 }
 
+// For a developer's look at the pages: with TARVELON_PAGE_SHOTS naming a
+// folder, the walk saves the window as shown at every node there.
+void SaveShot(ProgramWindow& w, const QSize& size, const char* state, int node, int visited)
+{
+    const QString folder = qEnvironmentVariable("TARVELON_PAGE_SHOTS");
+    if (folder.isEmpty())
+        return;
+    const QString name = QStringLiteral("%1/%2-%3x%4-%5-%6.png")
+                             .arg(folder, w.name)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(QString::fromLatin1(state).section(',', 0, 0).replace(' ', '_'))
+                             .arg(visited, 3, 10, QLatin1Char('0'));
+    QDir().mkpath(folder);
+    EXPECT_TRUE(w.window->grab().save(name)) << name.toStdString() << " node " << node;
+}
+
 // Every node the technician can select, one after the other, at `size`.
 void WalkEveryNode(ProgramWindow& w, const QSize& size, const char* state)
 {
@@ -322,6 +341,7 @@ void WalkEveryNode(ProgramWindow& w, const QSize& size, const char* state)
         QWidget* page = w.select(n);
         ASSERT_NE(page, nullptr);
         ++visited;
+        SaveShot(w, size, state, n, visited);
         const QStringList faults = PageFaults(page);
         EXPECT_TRUE(faults.isEmpty()) << state << " at " << size.width() << "x" << size.height() << ", node \""
                                       << w.nodeName(n).toStdString() << "\" (page "
@@ -347,11 +367,12 @@ TEST_P(ProgramLayout, EveryPageFitsTheWindowItOpensWith)
     const QSize opening = w.window->size();
     const QSize smallest = w.window->minimumSize();
     ASSERT_FALSE(smallest.isEmpty());
-    for (const QSize& size : {opening, smallest})
+    const QSize large(1280, 1024);
+    for (const QSize& size : {opening, smallest, large})
         WalkEveryNode(w, size, "new project");
     w.chooseControlPanelMode();
     w.switchEverythingOn();
-    for (const QSize& size : {opening, smallest})
+    for (const QSize& size : {opening, smallest, large})
         WalkEveryNode(w, size, "control-panel mode, everything on");
 }
 
