@@ -356,7 +356,7 @@ void TApplicationForm::buildActions()
     // Tools
     makeAction("ActRead", QStringLiteral("Read"), QStringLiteral("read"));
     makeAction("ActWrite", QStringLiteral("Write"), QStringLiteral("write"));
-    makeAction("ActCode", QStringLiteral("Code"), QStringLiteral("code"));
+    makeAction("ActCode", ProgramText(m_edition, ProgramTextKey::CodeCommand), QStringLiteral("code"));
     // Options
     makeAction("ActLanguage", QStringLiteral("Language ..."), QStringLiteral("language"));
     makeAction("ActSetting", QStringLiteral("Settings ..."), QStringLiteral("settings"));

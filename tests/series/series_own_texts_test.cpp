@@ -122,6 +122,13 @@ TEST(SeriesOwnTexts, TheAboutBoxSplashAndPortMessagesOfASeriesWindowAreRussian)
                         {QStringLiteral("TARVelon PRO"), ed.versionLabel, QStringLiteral("E- mail :"),
                          QStringLiteral("OK"), TAboutForm::makerMailAddress(), TAboutForm::makerWebAddress()});
 
+        // the device commands of the Tools menu
+        for (const char* name : {"ActRead", "ActWrite", "ActCode"}) {
+            QAction* command = w.action(QString::fromLatin1(name));
+            ASSERT_NE(command, nullptr) << name;
+            noEnglishBeyond({command->text()}, {});
+        }
+
         // the splash: the product name stays
         const TSplashForm splash(ed);
         EXPECT_EQ(splash.shownTexts().size(), 3);
