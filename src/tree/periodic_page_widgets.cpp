@@ -525,6 +525,10 @@ PerDataSetPage::PerDataSetPage(const PageEnvironment& env, QWidget* parent)
     m_phones[0] = Named(new QComboBox(this), "PerDATAPhCBox");
     m_phones[1] = Named(new QComboBox(this), "PerDATAPhCBox2");
     m_phones[1]->setEnabled(false); // the second DATA phone is shown, not chosen
+    // the lists are filled after the page was first laid out: they follow
+    // their entries, so that a number is never cut
+    for (QComboBox* box : m_phones)
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     if (numbered) {
         // a caption over each phone
         m_phoneCaption2 = Named(new QLabel(this), "Label89");

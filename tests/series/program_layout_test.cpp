@@ -45,6 +45,8 @@
 #include <QTimer>
 #include <QDialog>
 #include <QDir>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <memory>
 
@@ -103,6 +105,19 @@ struct ProgramWindow {
     {
         if (window)
             window->project().setModified(false);
+    }
+    // Shows the window as the desktop brings it up: its activation puts the
+    // texts of the language in force (menus, report-way and condition
+    // captions), which the pages are then measured with.
+    bool showActive()
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        if (window->activationCount() == 0)
+            window->FormActivate();
+        settle();
+        return window->activationCount() > 0;
     }
     NavigationTree& tree() { return *window->navigationTree(); }
     NavigationTreeModel& model() { return *tree().treeModel(); }
@@ -301,6 +316,22 @@ QStringList PageFaults(QWidget* page)
         if ((HasCaption(w) || IsInputControl(w)) && !Reachable(w, &where))
             faults << QStringLiteral("out of reach: ") + Describe(w) + where;
     }
+    // A drop-down list shows its chosen entry whole (a phone number cut to
+    // "890011122" reads as another number).
+    for (QComboBox* box : page->findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(page) || box->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.currentText = box->currentText();
+        option.rect = box->rect();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
+        if (field.width() < needed)
+            faults << QStringLiteral("entry cut (needs %1 of %2): ").arg(needed).arg(field.width()) + Describe(box) + " \""
+                          + box->currentText() + "\"";
+    }
     for (TCustomExtensionList* list : page->findChildren<TCustomExtensionList*>())
         if (list->isVisibleTo(page))
             faults << CutListLines(list);
@@ -362,8 +393,7 @@ protected:
 TEST_P(ProgramLayout, EveryPageFitsTheWindowItOpensWith)
 {
     ProgramWindow w(GetParam());
-    w.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+    ASSERT_TRUE(w.showActive());
     const QSize opening = w.window->size();
     const QSize smallest = w.window->minimumSize();
     ASSERT_FALSE(smallest.isEmpty());
@@ -397,8 +427,7 @@ bool Framed(const QWidget* w, const QWidget* page)
 TEST_P(ProgramLayout, ReportPagesHeadTheirColumns)
 {
     ProgramWindow w(GetParam());
-    w.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+    ASSERT_TRUE(w.showActive());
     w.resize(w.window->minimumSize());
     w.switchEverythingOn();
 
@@ -456,8 +485,7 @@ TEST_P(ProgramLayout, ReportPagesHeadTheirColumns)
 TEST_P(ProgramLayout, SirenTimesUsableInTheSmallestWindow)
 {
     ProgramWindow w(GetParam());
-    w.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+    ASSERT_TRUE(w.showActive());
     w.resize(w.window->minimumSize());
     w.chooseControlPanelMode();
     QWidget* page = w.select(NodeKind::WorkMode);
