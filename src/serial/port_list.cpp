@@ -1,12 +1,16 @@
 #include "serial/port_list.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QStringList SortedPortNames(QStringList names)
 {
@@ -31,11 +35,21 @@ QStringList SortedPortNames(QStringList names)
 
 namespace {
 
-// A tty without a device behind it that is a port all the same.
-bool deviceLessPort(const QString& name)
+bool isNumberedName(const char* name, const char* stem)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(rfcomm\\d+|ttyGS\\d+|tnt\\d+)$"));
-    return pattern.match(name).hasMatch();
+    const std::size_t n = std::strlen(stem);
+    if (std::strncmp(name, stem, n) != 0 || name[n] == '\0')
+        return false;
+    for (const char* c = name + n; *c; ++c)
+        if (*c < '0' || *c > '9')
+            return false;
+    return true;
+}
+
+// A tty without a device behind it that is a port all the same.
+bool deviceLessPort(const char* name)
+{
+    return isNumberedName(name, "rfcomm") || isNumberedName(name, "ttyGS") || isNumberedName(name, "tnt");
 }
 
 QString firstLine(const QString& path)
@@ -46,31 +60,56 @@ QString firstLine(const QString& path)
     return QString::fromLatin1(f.readLine()).trimmed();
 }
 
+// The entries of the tty folder as a directory listing of subfolders and
+// system files gives them (no hidden ones, no regular files; a broken link
+// counts), read without taking a file's details more than needed.
+std::optional<std::vector<QByteArray>> ttyEntries(const QByteArray& folder)
+{
+    DIR* dir = opendir(folder.constData());
+    if (!dir)
+        return std::nullopt;
+    std::vector<QByteArray> names;
+    while (const dirent* e = readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue;
+        bool regularFile = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st;
+            const QByteArray path = folder + '/' + e->d_name;
+            regularFile = ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (!regularFile)
+            names.emplace_back(e->d_name);
+    }
+    closedir(dir);
+    return names;
+}
+
 } // namespace
 
 QStringList SystemPortNames(const QString& ttyClassDir)
 {
-    const QDir ttys(ttyClassDir);
-    if (!ttys.exists() || !ttys.isReadable()) {
+    const QByteArray folder = QFile::encodeName(ttyClassDir);
+    const std::optional<std::vector<QByteArray>> entries = ttyEntries(folder);
+    if (!entries) {
         QStringList names;
         for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
             names << info.portName();
         return names;
     }
     QStringList names;
-    const QStringList entries = ttys.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
-    for (const QString& name : entries) {
-        const QString dir = ttys.filePath(name);
-        if (!QFileInfo::exists(dir + QStringLiteral("/device"))) {
-            if (deviceLessPort(name))
-                names << name;
+    for (const QByteArray& entry : *entries) {
+        const QByteArray dir = folder + '/' + entry;
+        if (::access((dir + "/device").constData(), F_OK) != 0) {
+            if (deviceLessPort(entry.constData()))
+                names << QFile::decodeName(entry);
             continue;
         }
         // a serial-core port slot: type 0 means no UART answers there
-        const QString type = firstLine(dir + QStringLiteral("/type"));
+        const QString type = firstLine(QFile::decodeName(dir + "/type"));
         if (!type.isEmpty() && type.toInt() == 0)
             continue;
-        names << name;
+        names << QFile::decodeName(entry);
     }
     return names;
 }
