@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
-#include <vector>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -60,29 +58,12 @@ QString firstLine(const QString& path)
     return QString::fromLatin1(f.readLine()).trimmed();
 }
 
-// The entries of the tty folder as a directory listing of subfolders and
-// system files gives them (no hidden ones, no regular files; a broken link
-// counts), read without taking a file's details more than needed.
-std::optional<std::vector<QByteArray>> ttyEntries(const QByteArray& folder)
+// Whether a folder entry would be left out of a listing of subfolders and
+// system files: a regular file, or a link to one.
+bool isRegularFile(const QByteArray& path)
 {
-    DIR* dir = opendir(folder.constData());
-    if (!dir)
-        return std::nullopt;
-    std::vector<QByteArray> names;
-    while (const dirent* e = readdir(dir)) {
-        if (e->d_name[0] == '.')
-            continue;
-        bool regularFile = e->d_type == DT_REG;
-        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
-            struct stat st;
-            const QByteArray path = folder + '/' + e->d_name;
-            regularFile = ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
-        }
-        if (!regularFile)
-            names.emplace_back(e->d_name);
-    }
-    closedir(dir);
-    return names;
+    struct stat st;
+    return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 } // namespace
@@ -90,27 +71,33 @@ std::optional<std::vector<QByteArray>> ttyEntries(const QByteArray& folder)
 QStringList SystemPortNames(const QString& ttyClassDir)
 {
     const QByteArray folder = QFile::encodeName(ttyClassDir);
-    const std::optional<std::vector<QByteArray>> entries = ttyEntries(folder);
-    if (!entries) {
+    DIR* ttys = opendir(folder.constData());
+    if (!ttys) {
         QStringList names;
         for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
             names << info.portName();
         return names;
     }
+    // The entries as a listing of subfolders and system files gives them
+    // (no hidden ones, no regular files, a broken link counts), read without
+    // a file query per entry: an entry with a "device" in it is a folder.
     QStringList names;
-    for (const QByteArray& entry : *entries) {
-        const QByteArray dir = folder + '/' + entry;
+    while (const dirent* e = readdir(ttys)) {
+        if (e->d_name[0] == '.')
+            continue;
+        const QByteArray dir = folder + '/' + e->d_name;
         if (::access((dir + "/device").constData(), F_OK) != 0) {
-            if (deviceLessPort(entry.constData()))
-                names << QFile::decodeName(entry);
+            if (deviceLessPort(e->d_name) && e->d_type != DT_REG && !isRegularFile(dir))
+                names << QFile::decodeName(e->d_name);
             continue;
         }
         // a serial-core port slot: type 0 means no UART answers there
         const QString type = firstLine(QFile::decodeName(dir + "/type"));
         if (!type.isEmpty() && type.toInt() == 0)
             continue;
-        names << QFile::decodeName(entry);
+        names << QFile::decodeName(e->d_name);
     }
+    closedir(ttys);
     return names;
 }
 
