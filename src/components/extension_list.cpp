@@ -31,14 +31,27 @@ MarkupFont QtMarkupFontMetrics::baseMarkupFont() const
     return f;
 }
 
+QtMarkupFontMetrics::Measured& QtMarkupFontMetrics::measured(const MarkupFont& font) const
+{
+    for (Measured& m : m_measured)
+        if (m.font == font)
+            return m;
+    m_measured.push_back(Measured{font, QFontMetrics(fontFor(font)), {}});
+    return m_measured.back();
+}
+
 int QtMarkupFontMetrics::textWidth(const QString& text, const MarkupFont& font) const
 {
-    return QFontMetrics(fontFor(font)).horizontalAdvance(text);
+    Measured& m = measured(font);
+    auto it = m.widths.constFind(text);
+    if (it == m.widths.constEnd())
+        it = m.widths.insert(text, m.metrics.horizontalAdvance(text));
+    return it.value();
 }
 
 int QtMarkupFontMetrics::textHeight(const MarkupFont& font) const
 {
-    return QFontMetrics(fontFor(font)).height();
+    return measured(font).metrics.height();
 }
 
 MarkupItemDelegate::MarkupItemDelegate(TCustomExtensionList* list) : QStyledItemDelegate(list), m_list(list) {}

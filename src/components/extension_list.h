@@ -5,10 +5,14 @@
 // Items are measured and painted by the markup interpreter.
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QHash>
 #include <QListWidget>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QVector>
+
+#include <vector>
 
 #include "components/markup_interpreter.h"
 
@@ -24,8 +28,18 @@ public:
     MarkupFont baseMarkupFont() const;
 
 private:
+    // What this object measured, kept for its life: laying a line out
+    // measures each of its pieces several times.
+    struct Measured {
+        MarkupFont font;
+        QFontMetrics metrics;
+        QHash<QString, int> widths;
+    };
+    Measured& measured(const MarkupFont& font) const;
+
     QFont m_base;
     bool m_pixelSized;
+    mutable std::vector<Measured> m_measured;
 };
 
 // Measures and paints the items of a TCustomExtensionList.

@@ -6,6 +6,8 @@
 #include "core/safe_format.h"
 
 #include <QDataStream>
+#include <QHash>
+#include <QMutex>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +20,60 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
+
+// --- settings files already read ---------------------------------------------
+
+// A file as it stands on disk: a write (ours through QSaveFile, or QSettings'
+// own) replaces the file or changes its size or times.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+bool identify(const QString& fileName, FileIdentity& out)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0)
+        return false;
+    out.device = st.st_dev;
+    out.inode = st.st_ino;
+    out.size = st.st_size;
+    out.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    out.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return true;
+}
+
+// The values of each settings file as last read or written in this process:
+// the windows and dialogs read the same unchanged file several times.
+struct KnownFile {
+    FileIdentity identity;
+    QMap<QString, QVariant> values;
+};
+
+QMutex& knownFilesMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QHash<QString, KnownFile>& knownFiles()
+{
+    static QHash<QString, KnownFile> files;
+    return files;
+}
+
+void rememberFile(const QString& fileName, const FileIdentity& identity, const QMap<QString, QVariant>& values)
+{
+    QMutexLocker lock(&knownFilesMutex());
+    knownFiles().insert(fileName, KnownFile{identity, values});
+}
 
 // --- the INI text as QSettings writes and reads it ---------------------------
 
@@ -266,6 +321,18 @@ bool SettingsFile::readFile()
         return fail(QStringLiteral("it is not a file"));
     if (!info.isReadable())
         return fail(QString::fromLocal8Bit(std::strerror(EACCES)));
+    // A file unchanged since this process last read or wrote it holds what
+    // it held then.
+    FileIdentity identity;
+    const bool identified = identify(m_fileName, identity);
+    if (identified) {
+        QMutexLocker lock(&knownFilesMutex());
+        const auto known = knownFiles().constFind(m_fileName);
+        if (known != knownFiles().constEnd() && known->identity == identity) {
+            m_stored = known->values;
+            return true;
+        }
+    }
     // The values as every QSettings reader sees them (QSettings reads the
     // file again only when it changed); lines it cannot read hold none.
     QSettings reader(m_fileName, QSettings::IniFormat);
@@ -274,6 +341,8 @@ bool SettingsFile::readFile()
         m_stored.insert(key, reader.value(key));
     if (reader.status() == QSettings::AccessError)
         return fail(QStringLiteral("the settings file could not be read"));
+    if (identified)
+        rememberFile(m_fileName, identity, m_stored);
     return true;
 }
 
@@ -446,6 +515,9 @@ bool SettingsFile::commit()
     m_readSize = after.size();
     m_readTime = after.lastModified();
     m_changes.clear();
+    FileIdentity written;
+    if (identify(m_fileName, written))
+        rememberFile(m_fileName, written, m_stored);
     return true;
 }
 

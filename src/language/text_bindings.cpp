@@ -4,6 +4,36 @@
 #include <QVariant>
 #include <QtDebug>
 
+namespace {
+
+// In the order of QObject::findChild: a level's own children first, then the
+// tree of each child in turn.
+void collectNamed(QObject* parent, const QSet<QString>& names, QHash<QString, QObject*>& found)
+{
+    const QObjectList& children = parent->children();
+    for (QObject* child : children) {
+        const QString name = child->objectName();
+        if (!name.isEmpty() && names.contains(name) && !found.contains(name))
+            found.insert(name, child);
+    }
+    for (QObject* child : children) {
+        if (found.size() == names.size())
+            return;
+        collectNamed(child, names, found);
+    }
+}
+
+} // namespace
+
+NamedObjects::NamedObjects(QObject* root, const QSet<QString>& names)
+{
+    if (!root)
+        return;
+    if (names.contains(root->objectName()))
+        m_found.insert(root->objectName(), root);
+    collectNamed(root, names, m_found);
+}
+
 bool TextRef::lookup(const TLanguageText& texts, const TLanguageMenu& menu, QString* out) const
 {
     const TextTable& table = this->table == TextTableKind::Text ? static_cast<const TextTable&>(texts)

@@ -8,6 +8,7 @@
 
 #include "core/text_table.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -18,6 +19,18 @@
 #include <vector>
 
 enum class TextTableKind { Text, Menu };
+
+// The first object of each of a set of names under a root: the root itself,
+// else what root->findChild(name) finds, for all names in one walk of the
+// tree (a table of controls bound to a large window).
+class NamedObjects {
+public:
+    NamedObjects(QObject* root, const QSet<QString>& names);
+    QObject* find(const QString& name) const { return m_found.value(name, nullptr); }
+
+private:
+    QHash<QString, QObject*> m_found;
+};
 
 // Names a text: by key (the usual way) or by slot.
 struct TextRef {

@@ -1,12 +1,14 @@
 #include "serial/port_list.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <cstring>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QStringList SortedPortNames(QStringList names)
 {
@@ -31,11 +33,21 @@ QStringList SortedPortNames(QStringList names)
 
 namespace {
 
-// A tty without a device behind it that is a port all the same.
-bool deviceLessPort(const QString& name)
+bool isNumberedName(const char* name, const char* stem)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(rfcomm\\d+|ttyGS\\d+|tnt\\d+)$"));
-    return pattern.match(name).hasMatch();
+    const std::size_t n = std::strlen(stem);
+    if (std::strncmp(name, stem, n) != 0 || name[n] == '\0')
+        return false;
+    for (const char* c = name + n; *c; ++c)
+        if (*c < '0' || *c > '9')
+            return false;
+    return true;
+}
+
+// A tty without a device behind it that is a port all the same.
+bool deviceLessPort(const char* name)
+{
+    return isNumberedName(name, "rfcomm") || isNumberedName(name, "ttyGS") || isNumberedName(name, "tnt");
 }
 
 QString firstLine(const QString& path)
@@ -46,32 +58,46 @@ QString firstLine(const QString& path)
     return QString::fromLatin1(f.readLine()).trimmed();
 }
 
+// Whether a folder entry would be left out of a listing of subfolders and
+// system files: a regular file, or a link to one.
+bool isRegularFile(const QByteArray& path)
+{
+    struct stat st;
+    return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 } // namespace
 
 QStringList SystemPortNames(const QString& ttyClassDir)
 {
-    const QDir ttys(ttyClassDir);
-    if (!ttys.exists() || !ttys.isReadable()) {
+    const QByteArray folder = QFile::encodeName(ttyClassDir);
+    DIR* ttys = opendir(folder.constData());
+    if (!ttys) {
         QStringList names;
         for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
             names << info.portName();
         return names;
     }
+    // The entries as a listing of subfolders and system files gives them
+    // (no hidden ones, no regular files, a broken link counts), read without
+    // a file query per entry: an entry with a "device" in it is a folder.
     QStringList names;
-    const QStringList entries = ttys.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
-    for (const QString& name : entries) {
-        const QString dir = ttys.filePath(name);
-        if (!QFileInfo::exists(dir + QStringLiteral("/device"))) {
-            if (deviceLessPort(name))
-                names << name;
+    while (const dirent* e = readdir(ttys)) {
+        if (e->d_name[0] == '.')
+            continue;
+        const QByteArray dir = folder + '/' + e->d_name;
+        if (::access((dir + "/device").constData(), F_OK) != 0) {
+            if (deviceLessPort(e->d_name) && e->d_type != DT_REG && !isRegularFile(dir))
+                names << QFile::decodeName(e->d_name);
             continue;
         }
         // a serial-core port slot: type 0 means no UART answers there
-        const QString type = firstLine(dir + QStringLiteral("/type"));
+        const QString type = firstLine(QFile::decodeName(dir + "/type"));
         if (!type.isEmpty() && type.toInt() == 0)
             continue;
-        names << name;
+        names << QFile::decodeName(e->d_name);
     }
+    closedir(ttys);
     return names;
 }
 

@@ -12,14 +12,6 @@ bool seriesHasControl(const char* name)
     return qstrcmp(name, "TBSubmenuItem2") != 0 && qstrcmp(name, "TBSubmenuItem5") != 0;
 }
 
-QObject* findControl(QObject* root, const char* name)
-{
-    const QString n = QLatin1String(name);
-    if (root->objectName() == n)
-        return root;
-    return root->findChild<QObject*>(n);
-}
-
 } // namespace
 
 const QVector<TextMapping>& SeriesActionTextMappings()
@@ -38,8 +30,15 @@ void BindSeriesActionTexts(QWidget* root, TextBindingRegistry& registry)
 {
     if (!root)
         return;
+    static const QSet<QString> names = [] {
+        QSet<QString> n;
+        for (const TextMapping& m : SeriesActionTextMappings())
+            n.insert(QLatin1String(m.control));
+        return n;
+    }();
+    const NamedObjects controls(root, names);
     for (const TextMapping& m : SeriesActionTextMappings()) {
-        QObject* control = findControl(root, m.control);
+        QObject* control = controls.find(QLatin1String(m.control));
         if (!control)
             continue;
         const TextRef ref = m.table == TextTableKind::Menu ? TextRef::menu(QLatin1String(m.key))

@@ -84,6 +84,23 @@ const TreeLayout& emptyTreeLayout()
     return layout;
 }
 
+// The phone dialog as the phone book sees it, created when first asked for.
+class PhoneDialogOnDemand : public PhoneDialogService {
+public:
+    explicit PhoneDialogOnDemand(std::function<TPhoneDialog*()> dialog) : m_dialog(std::move(dialog)) {}
+    void setDialogTexts(const QString& caption, const QString& prompt) override
+    {
+        m_dialog()->setDialogTexts(caption, prompt);
+    }
+    std::optional<QString> execPhoneDialog(const QString& number, bool strict) override
+    {
+        return m_dialog()->execPhoneDialog(number, strict);
+    }
+
+private:
+    std::function<TPhoneDialog*()> m_dialog;
+};
+
 QStringList systemPortNames()
 {
     QStringList names = SystemPortNames();
@@ -216,25 +233,45 @@ NavigationTree* TApplicationForm::navigationTree() const
 
 void TApplicationForm::CreateDialogs()
 {
-    // In this order; they live until the window goes, and go before it.
+    // The dialogs live until the window goes, and go before it.
     if (!m_optionForm) {
         m_optionForm = new TOptionForm(m_edition, *m_prompter, this);
         m_optionForm->setFileListLength(m_recent.maxItems());
     }
-    if (!m_phoneDialog)
+}
+
+TPhoneDialog* TApplicationForm::phoneDialog()
+{
+    if (!m_phoneDialog && !m_destroyed)
         m_phoneDialog = new TPhoneDialog(this);
-    if (!m_aboutForm) {
+    return m_phoneDialog;
+}
+
+TAboutForm* TApplicationForm::aboutForm()
+{
+    if (!m_aboutForm && !m_destroyed) {
         m_aboutForm = new TAboutForm(this);
         m_aboutForm->setVersionText(m_edition.versionLabel);
         m_aboutForm->setFirmwareNote(m_edition.firmwareNote);
         m_aboutForm->setWindowTitle(ProgramText(m_edition, ProgramTextKey::AboutCaption));
         m_aboutForm->setRightsText(ProgramText(m_edition, ProgramTextKey::AboutRights));
     }
-    if (!m_inVoltLib)
+    return m_aboutForm;
+}
+
+TInVoltLib* TApplicationForm::inVoltLib()
+{
+    if (!m_inVoltLib && !m_destroyed)
         m_inVoltLib = new TInVoltLib(this);
-    if (!m_audioForm && m_edition.audioDialog)
+    return m_inVoltLib;
+}
+
+TAudioForm* TApplicationForm::audioForm()
+{
+    if (!m_audioForm && !m_destroyed && m_edition.audioDialog)
         m_audioForm = new TAudioForm(this, m_edition.audioDataProtocol ? TAudioForm::Values::WithDataProtocol
                                                                       : TAudioForm::Values::Four);
+    return m_audioForm;
 }
 
 void TApplicationForm::FormDestroy()
@@ -544,9 +581,8 @@ void TApplicationForm::buildCentralArea()
     env.actPaste = action(QStringLiteral("ActPaste"));
     // The phone book and the CLIP grids share one service, which asks for
     // numbers through the phone dialog.
-    if (!m_phoneDialog)
-        m_phoneDialog = new TPhoneDialog(this);
-    m_phoneBook = new PhoneBookController(m_project, m_texts, m_phoneDialog, nullptr, this);
+    m_phoneDialogService = std::make_unique<PhoneDialogOnDemand>([this] { return phoneDialog(); });
+    m_phoneBook = new PhoneBookController(m_project, m_texts, m_phoneDialogService.get(), nullptr, this);
     env.phoneBook = m_phoneBook;
     env.selectPhoneBookNode = [this] {
         if (NavigationTree* tree = navigationTree())
@@ -1345,8 +1381,8 @@ void TApplicationForm::ActAboutExecute()
 {
     if (m_showAbout)
         m_showAbout();
-    else if (m_aboutForm)
-        m_aboutForm->exec();
+    else if (TAboutForm* about = aboutForm())
+        about->exec();
 }
 
 void TApplicationForm::StatusBar1DblClick()
@@ -1356,9 +1392,9 @@ void TApplicationForm::StatusBar1DblClick()
     // commands that drop the project ask to save it first.
     if (m_showAudio) {
         m_showAudio(m_project);
-    } else if (m_audioForm) {
+    } else if (TAudioForm* audio = audioForm()) {
         const TProjectInfo before = m_project.Info;
-        if (m_audioForm->execFor(m_project.Info) && !(m_project.Info == before))
+        if (audio->execFor(m_project.Info) && !(m_project.Info == before))
             m_project.setModified(true);
     }
 }

@@ -37,6 +37,7 @@ class TAboutForm;
 class TAudioForm;
 class TInVoltLib;
 class TPhoneDialog;
+class PhoneDialogService;
 struct Edition;
 struct ReportContext;
 
@@ -71,8 +72,9 @@ public:
                      QWidget* parent = nullptr);
     ~TApplicationForm() override;
 
-    // Creates the dialogs the window fills and shows (settings dialog first).
-    // The start-up calls it right after the window exists.
+    // Creates the settings dialog, which every activation fills; the
+    // start-up calls it right after the window exists. The other dialogs are
+    // created when first needed and then live until the window goes.
     void CreateDialogs();
 
     const Edition& edition() const { return m_edition; }
@@ -80,9 +82,12 @@ public:
     TLanguageText& texts() { return m_texts; }
     TLanguageMenu& menuTexts() { return m_menuTexts; }
     TOptionForm* optionForm() const { return m_optionForm; }
-    TPhoneDialog* phoneDialog() const { return m_phoneDialog; }
-    TAboutForm* aboutForm() const { return m_aboutForm; }
-    TAudioForm* audioForm() const { return m_audioForm; }
+    // The dialogs below, created by the first call.
+    TPhoneDialog* phoneDialog();
+    TAboutForm* aboutForm();
+    TInVoltLib* inVoltLib();
+    // nullptr in editions without an audio dialog
+    TAudioForm* audioForm();
     RecentFileList& recentFiles() { return m_recent; }
     RegistryState& registryState() { return m_registry; }
     QSerialPort& cpuPort() { return m_cpuPort; }
@@ -252,6 +257,9 @@ private:
     int m_connectionMode = 1;
     TOptionForm* m_optionForm = nullptr;
     TPhoneDialog* m_phoneDialog = nullptr;
+    // The phone book's way to the phone dialog, which it creates when the
+    // book first asks for a number.
+    std::unique_ptr<PhoneDialogService> m_phoneDialogService;
     PhoneBookController* m_phoneBook = nullptr;
     DeviceCommands* m_deviceCommands = nullptr;
     TAboutForm* m_aboutForm = nullptr;

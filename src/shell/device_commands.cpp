@@ -44,8 +44,25 @@ DeviceCommands::DeviceCommands(Project& project, QWidget* mainWindow, QObject* p
       m_decode([](const QByteArray& i, TProjectInfo& r, const Edition& e) { DecodeDeviceImage(i, r, e); }),
       m_confirmWrite(&AskWriteQuestion)
 {
-    m_exchange = new TFormWRCPU(project.edition(), &m_port, mainWindow);
-    m_code = new TCodeForm(mainWindow);
+}
+
+TFormWRCPU& DeviceCommands::FormWRCPU()
+{
+    // created when a command first needs it, then kept
+    if (!m_exchange) {
+        m_exchange = new TFormWRCPU(m_project.edition(), &m_port, m_mainWindow);
+        m_exchange->setMessagePresenter(m_present);
+    }
+    return *m_exchange;
+}
+
+TCodeForm& DeviceCommands::CodeForm()
+{
+    if (!m_code) {
+        m_code = new TCodeForm(m_mainWindow);
+        m_code->setMessagePresenter(m_present);
+    }
+    return *m_code;
 }
 
 DeviceCommands::~DeviceCommands()
@@ -60,8 +77,10 @@ DeviceCommands::~DeviceCommands()
 void DeviceCommands::setMessagePresenter(DeviceMessagePresenter presenter)
 {
     m_present = presenter;
-    m_exchange->setMessagePresenter(presenter);
-    m_code->setMessagePresenter(presenter);
+    if (m_exchange)
+        m_exchange->setMessagePresenter(presenter);
+    if (m_code)
+        m_code->setMessagePresenter(presenter);
 }
 
 QString DeviceCommands::NoPortSelectedText() const
@@ -106,7 +125,7 @@ void DeviceCommands::closePort()
 
 void DeviceCommands::SetTransferDialogTexts(bool codeTexts)
 {
-    ExchangeTexts t = m_exchange->engine().texts();
+    ExchangeTexts t = FormWRCPU().engine().texts();
     if (m_texts) {
         const ExchangeTexts fromTable = TransferTextsFromTable(*m_texts, t);
         const QString codeCaption = t.codeCaption, codeStart = t.codeStart;
@@ -116,14 +135,14 @@ void DeviceCommands::SetTransferDialogTexts(bool codeTexts)
             t.codeStart = codeStart;
         }
     }
-    m_exchange->engine().setTexts(t);
-    m_exchange->setMessageTitle(m_project.edition().applicationTitle);
+    FormWRCPU().engine().setTexts(t);
+    FormWRCPU().setMessageTitle(m_project.edition().applicationTitle);
 }
 
 void DeviceCommands::SetCodeDialogTexts()
 {
     if (m_texts)
-        m_code->setTexts(*m_texts);
+        CodeForm().setTexts(*m_texts);
 }
 
 void DeviceCommands::centreExchangeDialog()
@@ -131,8 +150,8 @@ void DeviceCommands::centreExchangeDialog()
     if (m_mainWindow == nullptr)
         return;
     const QRect main = m_mainWindow->frameGeometry();
-    const QRect dlg = m_exchange->frameGeometry();
-    m_exchange->move(main.left() + (main.width() - dlg.width()) / 2, main.top() + (main.height() - dlg.height()) / 2);
+    const QRect dlg = FormWRCPU().frameGeometry();
+    FormWRCPU().move(main.left() + (main.width() - dlg.width()) / 2, main.top() + (main.height() - dlg.height()) / 2);
 }
 
 void DeviceCommands::showSelectedNodePage()
@@ -159,7 +178,7 @@ void DeviceCommands::ActWriteExecute()
 {
     const Edition& ed = m_project.edition();
     SetCodeDialogTexts();
-    m_code->Edit2->setEnabled(false);
+    CodeForm().Edit2->setEnabled(false);
 
     if (m_encode) {
         m_project.WriteImage = m_encode(m_project.Info, ed);
@@ -171,15 +190,15 @@ void DeviceCommands::ActWriteExecute()
 
     if (!openPort())
         return;
-    m_code->CodeMode = TCodeForm::WriteMode;
-    m_code->Button2->setEnabled(false);
+    CodeForm().CodeMode = TCodeForm::WriteMode;
+    CodeForm().Button2->setEnabled(false);
     int answer = QDialog::Accepted;
     QByteArray workCode;
     if (ed.exchange.askCodeBeforeWrite) {
-        answer = m_code->exec();
-        workCode = CodeToDeviceBytes(m_code->Edit1->text(), ed.codePage);
-        wipe(m_code->Edit1);
-        wipe(m_code->Edit2);
+        answer = CodeForm().exec();
+        workCode = CodeToDeviceBytes(CodeForm().Edit1->text(), ed.codePage);
+        wipe(CodeForm().Edit1);
+        wipe(CodeForm().Edit2);
     } else {
         // no dialog: the code last typed there, or the default work code
         workCode = CodeToDeviceBytes(m_lastWorkCode.isEmpty() ? DefaultWorkCodeFromSettings() : m_lastWorkCode,
@@ -187,7 +206,7 @@ void DeviceCommands::ActWriteExecute()
     }
     if (answer == QDialog::Accepted) {
         centreExchangeDialog();
-        ExchangeEngine& engine = m_exchange->engine();
+        ExchangeEngine& engine = FormWRCPU().engine();
         engine.TransferText = frame;
         engine.TransferMode = ExchangeEngine::ModeWrite;
         SetTransferDialogTexts(false);
@@ -196,12 +215,12 @@ void DeviceCommands::ActWriteExecute()
         engine.WorkCode = workCode;
         engine.ObjectNumber = ed.exchange.objectNumber ? ed.exchange.objectNumber(m_project.Info, ed) : QByteArray();
         engine.setConfirmWrite([this](const QString& text) {
-            return !m_confirmWrite || m_confirmWrite(m_exchange, m_project.edition().applicationTitle, text);
+            return !m_confirmWrite || m_confirmWrite(&FormWRCPU(), m_project.edition().applicationTitle, text);
         });
-        m_exchange->exec();
+        FormWRCPU().exec();
         engine.TransferText.clear();
     }
-    m_code->Button2->setEnabled(true);
+    CodeForm().Button2->setEnabled(true);
     closePort();
 }
 
@@ -228,7 +247,7 @@ void DeviceCommands::ActReadExecute()
 {
     const Edition& ed = m_project.edition();
     centreExchangeDialog();
-    ExchangeEngine& engine = m_exchange->engine();
+    ExchangeEngine& engine = FormWRCPU().engine();
     engine.TransferText.clear();
     engine.FirmwareTaken = false;
     engine.TransferMode = ExchangeEngine::ModeRead;
@@ -237,7 +256,7 @@ void DeviceCommands::ActReadExecute()
     if (openPort()) {
         SetTransferDialogTexts(false);
         engine.setWaitPercent(ExchangeWaitPercent());
-        if (m_exchange->exec() == QDialog::Accepted) {
+        if (FormWRCPU().exec() == QDialog::Accepted) {
             // The engine accepted only a well-formed reply; cut it at its fixed places.
             const QByteArray image = CutReadReply(engine.TransferText, ed);
             if (image.size() != ed.imageSize) {
@@ -274,25 +293,25 @@ void DeviceCommands::ActCodeExecute()
     SetCodeDialogTexts();
     if (!openPort())
         return;
-    m_code->CodeMode = TCodeForm::CodeChangeMode;
-    m_code->Button2->setEnabled(true);
-    const int answer = m_code->exec();
-    const QByteArray workCode = CodeToDeviceBytes(m_code->Edit1->text(), ed.codePage);
-    const QByteArray newCode = CodeToDeviceBytes(m_code->Edit2->text(), ed.codePage);
-    const bool master = m_code->CheckBox1->isChecked() && !m_code->CheckBox2->isChecked();
+    CodeForm().CodeMode = TCodeForm::CodeChangeMode;
+    CodeForm().Button2->setEnabled(true);
+    const int answer = CodeForm().exec();
+    const QByteArray workCode = CodeToDeviceBytes(CodeForm().Edit1->text(), ed.codePage);
+    const QByteArray newCode = CodeToDeviceBytes(CodeForm().Edit2->text(), ed.codePage);
+    const bool master = CodeForm().CheckBox1->isChecked() && !CodeForm().CheckBox2->isChecked();
     if (!ed.exchange.askCodeBeforeWrite)
-        m_lastWorkCode = m_code->Edit1->text(); // what a later write sends
-    wipe(m_code->Edit1);
-    wipe(m_code->Edit2);
+        m_lastWorkCode = CodeForm().Edit1->text(); // what a later write sends
+    wipe(CodeForm().Edit1);
+    wipe(CodeForm().Edit2);
     if (answer == QDialog::Accepted) {
-        ExchangeEngine& engine = m_exchange->engine();
+        ExchangeEngine& engine = FormWRCPU().engine();
         engine.TransferMode = ExchangeEngine::ModeCode;
         engine.WorkCode = workCode;
         engine.NewCode = newCode;
         engine.MasterCodeChange = master;
         engine.setWaitPercent(ExchangeWaitPercent());
         engine.setCredential(DeviceCredentialFromSettings());
-        m_exchange->exec();
+        FormWRCPU().exec();
     }
     closePort();
 }

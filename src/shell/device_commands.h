@@ -59,8 +59,9 @@ public:
     using WriteConfirmation = std::function<bool(QWidget* parent, const QString& title, const QString& text)>;
     void setWriteConfirmation(WriteConfirmation confirm) { m_confirmWrite = std::move(confirm); }
 
-    TFormWRCPU& FormWRCPU() { return *m_exchange; }
-    TCodeForm& CodeForm() { return *m_code; }
+    // The exchange and access-code dialogs, created by the first call.
+    TFormWRCPU& FormWRCPU();
+    TCodeForm& CodeForm();
 
     void ActReadExecute();
     void ActWriteExecute();
@@ -92,8 +93,8 @@ private:
     Project& m_project;
     QWidget* m_mainWindow;
     SerialTransport m_port;
-    TFormWRCPU* m_exchange;
-    TCodeForm* m_code;
+    TFormWRCPU* m_exchange = nullptr;
+    TCodeForm* m_code = nullptr;
     const TLanguageText* m_texts = nullptr;
     TreeUpdates* m_tree = nullptr;
     DeviceMessagePresenter m_present;

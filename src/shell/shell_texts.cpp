@@ -21,12 +21,12 @@ namespace {
 using K = TextTableKind;
 constexpr TextTableKind kMain = TextTableKind::Text;
 
-QObject* findControl(QObject* root, const char* name)
+template <class Mapping> QSet<QString> controlNames(const QVector<Mapping>& mappings)
 {
-    const QString n = QLatin1String(name);
-    if (root->objectName() == n)
-        return root;
-    return root->findChild<QObject*>(n);
+    QSet<QString> names;
+    for (const Mapping& m : mappings)
+        names.insert(QLatin1String(m.control));
+    return names;
 }
 
 } // namespace
@@ -201,8 +201,10 @@ void BindActionTexts(QWidget* root, TextBindingRegistry& registry)
 {
     if (!root)
         return;
+    static const QSet<QString> names = controlNames(ActionTextMappings());
+    const NamedObjects controls(root, names);
     for (const TextMapping& m : ActionTextMappings()) {
-        QObject* control = findControl(root, m.control);
+        QObject* control = controls.find(QLatin1String(m.control));
         if (!control)
             continue;
         bindCaption(registry, control, refOf(m.table, m.key));
@@ -221,8 +223,10 @@ void BindActionTexts(QWidget* root, TextBindingRegistry& registry)
 
 void BindOptionFormTexts(TOptionForm& form, TextBindingRegistry& registry)
 {
+    static const QSet<QString> names = controlNames(OptionFormTextMappings());
+    const NamedObjects controls(&form, names);
     for (const OptionTextMapping& m : OptionFormTextMappings()) {
-        QObject* control = findControl(&form, m.control);
+        QObject* control = controls.find(QLatin1String(m.control));
         if (!control)
             continue;
         const TextRef ref = TextRef::text(QLatin1String(m.key));

@@ -30,8 +30,15 @@ QString TSplashForm::versionLine() const
     return m_version + QStringLiteral("  -  ") + m_loading;
 }
 
+void TSplashForm::hideEvent(QHideEvent* event)
+{
+    m_painted = false;
+    QWidget::hideEvent(event);
+}
+
 void TSplashForm::paintEvent(QPaintEvent*)
 {
+    m_painted = true;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     // lowered bevel around a white panel holding the picture

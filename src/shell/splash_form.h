@@ -14,9 +14,12 @@ public:
     // The texts the picture shows: the title, what the program is, and the
     // small line with the version.
     QStringList shownTexts() const;
+    // Whether the picture has been painted since the window was shown.
+    bool painted() const { return m_painted; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QString versionLine() const;
@@ -25,4 +28,5 @@ private:
     QString m_version;
     QString m_subtitle; // what the program is, in its language
     QString m_loading;
+    bool m_painted = false;
 };

@@ -71,8 +71,9 @@ int StartProgram(const Edition& edition, const WindowHooks& hooks)
     LoadQtTranslation(edition, qtTexts);
 
     auto splash = std::make_unique<TSplashForm>(edition);
-    splash->show();
-    splash->repaint();
+    splash->show(); // a platform that can paints it here already
+    if (!splash->painted())
+        splash->repaint();
     QCoreApplication::processEvents();
 
     QStringList arguments = QCoreApplication::arguments();
@@ -85,12 +86,16 @@ int StartProgram(const Edition& edition, const WindowHooks& hooks)
     window->CreateDialogs();
     StartScriptedActions(*window);
 
-    // Keep the splash up a moment while the event queue runs.
     QElapsedTimer wait;
     wait.start();
-    while (wait.elapsed() < 200) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
+    // Keep the splash up a moment while the event queue runs; neither the
+    // events nor the naps between them reach far past the end of the wait.
+    constexpr qint64 kSplashWait = 200;
+    for (qint64 left = kSplashWait - wait.elapsed(); left > 0; left = kSplashWait - wait.elapsed()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMin<qint64>(20, left)));
+        left = kSplashWait - wait.elapsed();
+        if (left > 0)
+            QThread::msleep(static_cast<unsigned long>(qMin<qint64>(5, left)));
     }
     splash->hide();
     splash.reset();

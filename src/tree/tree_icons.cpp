@@ -474,14 +474,16 @@ QPixmap DrawTreeIcon(TreeIcon icon)
     return QPixmap::fromImage(target);
 }
 
-TreeIconSet::TreeIconSet(int count) : m_count(qBound(0, count, kSeriesTreeIconCount))
-{
-    for (int i = 0; i < m_count; ++i)
-        m_pixmaps[i] = DrawTreeIcon(TreeIcon(i));
-}
+TreeIconSet::TreeIconSet(int count) : m_count(qBound(0, count, kSeriesTreeIconCount)) {}
 
 const QPixmap& TreeIconSet::pixmap(TreeIcon icon) const
 {
     const int i = int(icon);
-    return i >= 0 && i < m_count ? m_pixmaps[i] : m_none;
+    if (i < 0 || i >= m_count)
+        return m_none;
+    if (!m_drawn[i]) {
+        m_pixmaps[i] = DrawTreeIcon(icon);
+        m_drawn[i] = true;
+    }
+    return m_pixmaps[i];
 }

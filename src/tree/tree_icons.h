@@ -30,10 +30,10 @@ QString TreeIconName(TreeIcon icon);
 // True for the copies drawn on the highlight colour.
 bool IsHighlightIcon(TreeIcon icon);
 
-// The bitmaps of one edition, drawn once (LoadTreeIcons) and kept for the
-// program's life: the first `count` icons (kTreeIconCount or
-// kSeriesTreeIconCount); an icon beyond them has no bitmap. Needs a
-// QGuiApplication.
+// The bitmaps of one edition (LoadTreeIcons), each drawn when it is first
+// asked for and kept for the program's life: the first `count` icons
+// (kTreeIconCount or kSeriesTreeIconCount); an icon beyond them has no
+// bitmap. Needs a QGuiApplication.
 class TreeIconSet {
 public:
     explicit TreeIconSet(int count = kTreeIconCount);
@@ -41,7 +41,8 @@ public:
     const QPixmap& pixmap(TreeIcon icon) const;
 
 private:
-    QPixmap m_pixmaps[kSeriesTreeIconCount];
+    mutable QPixmap m_pixmaps[kSeriesTreeIconCount];
+    mutable bool m_drawn[kSeriesTreeIconCount] = {};
     int m_count = kTreeIconCount;
     QPixmap m_none;
 };

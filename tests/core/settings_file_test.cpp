@@ -364,3 +364,32 @@ TEST_F(SettingsFileTest, ACommitKeepsWhatAnotherWroteMeanwhile)
     EXPECT_FALSE(s.contains("File1"));
     EXPECT_EQ(s.value("FileCount").toInt(), 4);
 }
+
+// A file read once and changed afterwards, by QSettings or by a writer that
+// keeps its size and its place on disk, is read again: the next reader sees
+// the new values, never the ones read before.
+TEST_F(SettingsFileTest, AFileChangedSinceItWasReadIsReadAgain)
+{
+    writeOldFile();
+    EXPECT_EQ(SettingsFile(kOrg, kApp).value("WorkPath").toString(), " /home/tech/projects ");
+    QSettings(kOrg, kApp).setValue("WorkPath", " /home/tech/projectz ");
+    EXPECT_EQ(SettingsFile(kOrg, kApp).value("WorkPath").toString(), " /home/tech/projectz ");
+
+    // the same size, written in place at once
+    QByteArray text = readFile(settingsPath());
+    const qsizetype at = text.indexOf("projectz");
+    ASSERT_GE(at, 0);
+    text.replace(at, 8, "projecty");
+    QFile inPlace(settingsPath());
+    ASSERT_TRUE(inPlace.open(QIODevice::ReadWrite));
+    ASSERT_EQ(inPlace.write(text), text.size());
+    inPlace.close();
+    EXPECT_EQ(SettingsFile(kOrg, kApp).value("WorkPath").toString(), " /home/tech/projecty ");
+
+    // and what a commit wrote is what the next reader finds
+    SettingsFile file(kOrg, kApp);
+    file.setValue("FileCount", 5);
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(SettingsFile(kOrg, kApp).value("FileCount").toInt(), 5);
+    EXPECT_EQ(SettingsFile(kOrg, kApp).value("WorkPath").toString(), " /home/tech/projecty ");
+}

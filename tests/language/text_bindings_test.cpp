@@ -147,3 +147,32 @@ TEST(TextBindings, DescriptionLines)
     for (const Case& c : cases)
         EXPECT_EQ(DescriptionLines(c.text), c.lines) << c.text.toStdString();
 }
+
+// Looking up many names in one walk finds what findChild finds for each: the
+// root itself, a nearer object before a deeper one of the same name, and in
+// one level's subtrees the first subtree's object.
+TEST(TextBindings, NamedObjectsFindWhatFindChildFinds)
+{
+    QObject root;
+    root.setObjectName("Root");
+    const auto child = [](QObject* parent, const char* name) {
+        auto* o = new QObject(parent);
+        o->setObjectName(QLatin1String(name));
+        return o;
+    };
+    QObject* a = child(&root, "A");
+    child(a, "Twice");       // deeper in the first subtree
+    QObject* b = child(&root, "B");
+    child(child(a, "A1"), "Deep");
+    child(b, "Deep");        // nearer, but in a later subtree
+    child(&root, "Twice");   // a direct child: found before both deeper ones
+    child(child(b, "B1"), "OnlyDeep");
+    const QSet<QString> names{"Root", "A", "Twice", "Deep", "OnlyDeep", "Missing"};
+    const NamedObjects found(&root, names);
+    for (const QString& name : names) {
+        QObject* expected = name == "Root" ? &root : root.findChild<QObject*>(name);
+        EXPECT_EQ(found.find(name), expected) << name.toStdString();
+    }
+    EXPECT_EQ(found.find("Missing"), nullptr);
+    EXPECT_EQ(NamedObjects(&root, {"B1"}).find("B1"), b->findChild<QObject*>("B1"));
+}

@@ -51,6 +51,17 @@ TEST(PortList, SystemPortsAreTheTtysWithADeviceOrOfABluetoothGadgetOrNullModemKi
         if (t.listed)
             expected << QLatin1String(t.name);
     }
+    // The kernel's entries are links to the device folders; a plain file, a
+    // hidden folder or a bare stem is no tty.
+    QTemporaryDir devices;
+    ASSERT_TRUE(QDir().mkpath(devices.filePath("ttyUSB7/device")));
+    ASSERT_TRUE(QFile::link(devices.filePath("ttyUSB7"), root.filePath("ttyUSB7")));
+    expected << "ttyUSB7";
+    QFile plain(root.filePath("rfcomm9"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QDir().mkpath(root.filePath(".ttyS5/device")));
+    ASSERT_TRUE(QDir().mkpath(root.filePath("rfcomm")));
     QStringList listed = SystemPortNames(root.path());
     listed.sort();
     expected.sort();

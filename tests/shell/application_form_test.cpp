@@ -5,6 +5,7 @@
 #include "components/edit_command_target.h"
 #include "core/report_values.h"
 #include "core/edition.h"
+#include "shell/about_form.h"
 #include "shell/application_form.h"
 #include "shell/audio_form.h"
 #include "shell/help_service.h"
@@ -29,11 +30,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -866,6 +870,39 @@ TEST_F(ShellWindowTest, HelpMessagesNameTheFileAndWhereItWasLookedFor)
     EXPECT_TRUE(unnamed.contains("\"TARVelonHelp\"")) << unnamed.toStdString();
     EXPECT_TRUE(unnamed.contains(settingsFile)) << unnamed.toStdString();
     EXPECT_FALSE(unnamed.trimmed().endsWith(':')) << unnamed.toStdString();
+}
+
+// The About command and the status bar's double click open the real about
+// box and audio dialog, also when nothing asked for them before; a second use
+// finds the same dialog again.
+TEST_F(ShellWindowTest, CommandsOpenTheirDialogsAndFindTheSameOneAgain)
+{
+    Shell shell;
+    TApplicationForm& w = *shell.window;
+    w.FormActivate();
+    w.show();
+    const auto openedBy = [](const std::function<void()>& use) {
+        QPointer<QDialog> opened;
+        QTimer::singleShot(0, [&opened] {
+            opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (opened)
+                opened->reject();
+        });
+        use();
+        return opened.data();
+    };
+    const auto about = [&w] { w.action("ActAbout")->trigger(); };
+    const auto audio = [&w] { QTest::mouseDClick(w.findChild<QWidget*>("StatusPanel0"), Qt::LeftButton); };
+    for (const auto& use : {std::function<void()>(about), std::function<void()>(audio)}) {
+        QDialog* first = openedBy(use);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->parentWidget(), &w);
+        EXPECT_EQ(openedBy(use), first) << first->metaObject()->className();
+    }
+    auto* box = qobject_cast<TAboutForm*>(openedBy(about));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Label2->text(), MultilingualEdition().versionLabel);
+    EXPECT_NE(qobject_cast<TAudioForm*>(openedBy(audio)), nullptr);
 }
 
 TEST_F(ShellWindowTest, PhoneDialogOpenedByTheReportPageAsksForANumber)
