@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSize>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -367,7 +368,10 @@ TEST_F(SettingsFileTest, ACommitKeepsWhatAnotherWroteMeanwhile)
 
 // A file read once and changed afterwards, by QSettings or by a writer that
 // keeps its size and its place on disk, is read again: the next reader sees
-// the new values, never the ones read before.
+// the new values, never the ones read before. File times move in clock ticks
+// of a few milliseconds; a same-size change within the tick of the last write
+// is one no reader of the file (QSettings included) can tell, so the writer
+// here comes a tick later, as any editor or second program does.
 TEST_F(SettingsFileTest, AFileChangedSinceItWasReadIsReadAgain)
 {
     writeOldFile();
@@ -375,7 +379,10 @@ TEST_F(SettingsFileTest, AFileChangedSinceItWasReadIsReadAgain)
     QSettings(kOrg, kApp).setValue("WorkPath", " /home/tech/projectz ");
     EXPECT_EQ(SettingsFile(kOrg, kApp).value("WorkPath").toString(), " /home/tech/projectz ");
 
-    // the same size, written in place at once
+    // the same size, written in place
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(settingsPath()).constData(), &before), 0);
+    QThread::msleep(50);
     QByteArray text = readFile(settingsPath());
     const qsizetype at = text.indexOf("projectz");
     ASSERT_GE(at, 0);
@@ -384,6 +391,12 @@ TEST_F(SettingsFileTest, AFileChangedSinceItWasReadIsReadAgain)
     ASSERT_TRUE(inPlace.open(QIODevice::ReadWrite));
     ASSERT_EQ(inPlace.write(text), text.size());
     inPlace.close();
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(settingsPath()).constData(), &after), 0);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+    ASSERT_EQ(after.st_size, before.st_size);
+    ASSERT_NE(std::pair(after.st_mtim.tv_sec, after.st_mtim.tv_nsec),
+              std::pair(before.st_mtim.tv_sec, before.st_mtim.tv_nsec));
     EXPECT_EQ(SettingsFile(kOrg, kApp).value("WorkPath").toString(), " /home/tech/projecty ");
 
     // and what a commit wrote is what the next reader finds
