@@ -110,7 +110,13 @@ void PageDispatcher::buildNextInIdleTime()
     // one page a turn, so that the events waiting are never held up long
     for (int slot = 0; slot < int(m_slots.size()); ++slot) {
         if (!m_slots[std::size_t(slot)].built) {
-            build(slot);
+            // its style and its size too, which the window asks for when it
+            // is first shown, are worked out here rather than then
+            if (QWidget* page = build(slot)) {
+                page->ensurePolished();
+                page->sizeHint();
+                page->minimumSizeHint();
+            }
             return;
         }
     }
