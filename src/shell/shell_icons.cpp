@@ -193,6 +193,19 @@ void draw(QPainter& p, const QString& name)
         p.drawEllipse(QPointF(12, 12), 6.5, 6.5);
         p.setBrush(kPaper);
         p.drawEllipse(QPointF(12, 12), 2.6, 2.6);
+    } else if (name == QLatin1String("more-right") || name == QLatin1String("more-down")) {
+        // two chevrons: more commands than the bar has room for
+        if (name == QLatin1String("more-down")) {
+            p.translate(24, 0);
+            p.rotate(90);
+        }
+        p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        for (const qreal x : {6.0, 12.5}) {
+            QPolygonF chevron;
+            chevron << QPointF(x, 6) << QPointF(x + 5.5, 12) << QPointF(x, 18);
+            p.drawPolyline(chevron);
+        }
     } else if (name == QLatin1String("help") || name == QLatin1String("about")) {
         const bool help = name == QLatin1String("help");
         p.setPen(QPen(help ? kBlue.darker(120) : kGreen.darker(120), 1.3));

@@ -5,6 +5,6 @@
 #include <QString>
 
 // Names: new, open, save, preview, print, undo, redo, cut, copy, paste,
-// delete, read, write, code, language, settings, help, about (an unknown
-// name draws nothing).
+// delete, read, write, code, language, settings, help, about, and the bars'
+// overflow arrows more-right and more-down (an unknown name draws nothing).
 QIcon ShellIcon(const QString& name);

@@ -4,6 +4,7 @@
 #include "core/edition.h"
 #include "core/file_size_limit.h"
 #include "shell/application_form.h"
+#include "shell/program_style.h"
 #include "shell/scripted_actions.h"
 #include "shell/splash_form.h"
 
@@ -70,6 +71,7 @@ int StartProgram(const Edition& edition, const WindowHooks& hooks)
     QTranslator qtTexts;
     LoadQtTranslation(edition, qtTexts);
 
+    QApplication::setStyle(new ProgramStyle); // owned by the application
     auto splash = std::make_unique<TSplashForm>(edition);
     splash->show(); // a platform that can paints it here already
     if (!splash->painted())

@@ -10,6 +10,7 @@
 #include "series/series_window.h"
 #include "shell/app_settings.h"
 #include "shell/application_form.h"
+#include "shell/shell_icons.h"
 #include "shell/start_program.h"
 #include "support/exchange_fixture.h" // readable texts in failures
 
@@ -20,13 +21,17 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -70,6 +75,9 @@ struct Seen {
     QString previewTitle;
     QStringList previewActions;
     QStringList printers;
+    // the overflow arrows of the menu bar and of the first toolbar
+    QImage menuBarMore;
+    QImage toolBarMore;
 };
 
 template <class T>
@@ -112,6 +120,12 @@ void tour(TApplicationForm& w, const Edition& edition, Seen& seen)
     seen.caption = w.windowTitle();
     seen.workCode = DefaultWorkCodeFromSettings();
     seen.settingsFile = OpenSettings(edition)->fileName();
+    const auto overflowArrow = [](QWidget* bar, const char* name) {
+        auto* button = bar ? bar->findChild<QToolButton*>(QString::fromLatin1(name)) : nullptr;
+        return button ? button->icon().pixmap(16, 16).toImage() : QImage();
+    };
+    seen.menuBarMore = overflowArrow(w.menuBar(), "qt_menubar_ext_button");
+    seen.toolBarMore = overflowArrow(w.findChild<QToolBar*>(QStringLiteral("TBToolbar2")), "qt_toolbar_ext_button");
 
     // closing a changed project asks Yes / No / Cancel; Cancel keeps the window
     w.project().setModified(true);
@@ -243,6 +257,12 @@ TEST(ProgramStart, NamesItselfByItsTitleAndQtDialogsSpeakItsLanguage)
         EXPECT_EQ(seen.previewTitle, c.previewTitle);
         EXPECT_TRUE(seen.previewActions.contains(c.previewZoomIn)) << seen.previewActions.join(", ").toStdString();
         EXPECT_TRUE(seen.printers.contains(c.printPdfPrinter)) << seen.printers.join(", ").toStdString();
+        // the bars' overflow arrows are drawn like the other command icons
+        // (start-up reads no image file)
+        const QImage drawnMore = ShellIcon(QStringLiteral("more-right")).pixmap(16, 16).toImage();
+        ASSERT_FALSE(drawnMore.isNull());
+        EXPECT_EQ(seen.menuBarMore, drawnMore);
+        EXPECT_EQ(seen.toolBarMore, drawnMore);
 
         // the run leaves the process as it found it
         EXPECT_EQ(QCoreApplication::applicationName(), application);
