@@ -3,29 +3,13 @@
 // with an empty number and by pasting a text without digits. A report keeps
 // a receiver (the first used entry) while any phone is listed, and goes off,
 // on its pages, in the tree and in the image together, when the last one goes.
-#include "shell/shell_fakes.h"
+#include "delivered_program_window.h"
 
 #include "components/extension_list.h"
 #include "core/image_codec.h"
 #include "core/phone_book.h"
 #include "core/text_table.h"
 #include "editors/phone_grid.h"
-#include "series/editions/fw503/series503_edition.h"
-#include "series/editions/fw503/series503_tree.h"
-#include "series/editions/fw61x/series61_edition.h"
-#include "series/editions/fw61x/series61_tree.h"
-#include "series/editions/fw82x/series82_edition.h"
-#include "series/editions/fw82x/series82_program.h"
-#include "series/pages/series503_pages.h"
-#include "series/pages/series61_pages.h"
-#include "series/series_edition.h"
-#include "series/series_pages.h"
-#include "series/series_window.h"
-#include "shell/application_form.h"
-#include "tree/navigation_tree.h"
-#include "tree/page_dispatcher.h"
-
-#include "delivered_programs.h"
 
 #include <gtest/gtest.h>
 
@@ -53,14 +37,6 @@ using K = NodeKind;
 using Program = DeliveredProgram;
 constexpr const auto& kPrograms = kDeliveredPrograms;
 
-void clearSettings(const Edition& ed)
-{
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, ed.settingsOrganization, ed.settingsApplication);
-    s.clear();
-    s.sync();
-    ClearShellSettings();
-}
-
 // Answers the phone dialog the next action opens with OK and `text`.
 void answerPhoneDialog(const QString& text, bool* seen)
 {
@@ -75,50 +51,33 @@ void answerPhoneDialog(const QString& text, bool* seen)
     });
 }
 
-struct Window {
+struct Window : DeliveredProgramWindow {
     const Edition& ed;
-    FakePrompter prompter;
-    FakeHelp help;
-    std::unique_ptr<TApplicationForm> window;
 
-    explicit Window(const Program& p) : ed(p.edition())
-    {
-        ShellServices services;
-        services.prompter = &prompter;
-        services.help = &help;
-        services.portLister = [] { return QStringList{QStringLiteral("ttyS0")}; };
-        services.hooks = p.hooks();
-        window = std::make_unique<TApplicationForm>(ed, QStringList{}, services);
-        window->CreateDialogs();
-    }
-    ~Window() { window->project().setModified(false); }
-    TProjectInfo& info() { return window->project().Info; }
-    NavigationTree* tree() { return window->navigationTree(); }
-    NavigationTreeModel* model() { return tree()->treeModel(); }
+    explicit Window(const Program& p) : DeliveredProgramWindow(p), ed(p.edition()) {}
     int node(K kind, std::optional<int> index1 = {})
     {
-        const int n = model()->findNode(kind, index1);
+        const int n = model().findNode(kind, index1);
         EXPECT_GE(n, 0) << int(kind);
         return n;
     }
     bool nodeDisabled(K kind, std::optional<int> index1 = {})
     {
         const int n = node(kind, index1);
-        return n >= 0 && model()->isDisabled(n);
+        return n >= 0 && model().isDisabled(n);
     }
-    // Selects the node as a click in the tree does; returns its page.
+    // Selects the node as a click in the tree does, arriving from another
+    // node with the focus in the tree; returns its page.
     QWidget* select(K kind, std::optional<int> index1 = {})
     {
         const int n = node(kind, index1);
-        if (n < 0 || model()->isDisabled(n)) {
+        if (n < 0 || model().isDisabled(n)) {
             ADD_FAILURE() << "node " << int(kind) << " cannot be selected";
             return nullptr;
         }
-        tree()->setFocus();
-        tree()->selectNode(model()->findNode(K::Info));
-        tree()->selectNode(n);
-        QApplication::processEvents();
-        return tree()->dispatcher()->page(tree()->dispatcher()->currentPageName());
+        tree().setFocus();
+        tree().selectNode(model().findNode(K::Info));
+        return DeliveredProgramWindow::select(n);
     }
     // The window active again, as after the phone dialog closed.
     void activate()
@@ -137,7 +96,7 @@ struct Window {
     {
         TProjectInfo r;
         ResetProject(r, ed);
-        DecodeDeviceImage(EncodeDeviceImage(info(), ed), r, ed);
+        DecodeDeviceImage(EncodeDeviceImage(record(), ed), r, ed);
         return r;
     }
     QString number(int entry) { return QStringLiteral("8916100") + QString::number(entry); }
@@ -149,7 +108,7 @@ struct Window {
 void expectClipReports(Window& w, int entry)
 {
     const bool on = entry != 0;
-    const TProjectInfo& r = w.info();
+    const TProjectInfo& r = w.record();
     EXPECT_EQ(bool(r.input(1).ReportKinds & RkClip), on);
     EXPECT_EQ(r.input(1).Clip.Ev1Phone, entry);
     EXPECT_EQ(bool(r.GsmReportKinds & RkClip), on);
@@ -183,8 +142,8 @@ void expectClipReports(Window& w, int entry)
 
 class PhoneBookReportsWindowTest : public ::testing::TestWithParam<Program> {
 protected:
-    void SetUp() override { clearSettings(GetParam().edition()); }
-    void TearDown() override { clearSettings(GetParam().edition()); }
+    void SetUp() override { ClearProgramSettings(GetParam().edition()); }
+    void TearDown() override { ClearProgramSettings(GetParam().edition()); }
 };
 
 } // namespace
@@ -199,7 +158,7 @@ TEST_P(PhoneBookReportsWindowTest, EmptiedClipPhoneMovesToTheFirstUsedEntryOrSwi
 
     // Entries 1, 4, 6 and 8 listed; input 1, the GSM test and the periodic
     // test report by CLIP only, to entry 1.
-    TProjectInfo& r = w.info();
+    TProjectInfo& r = w.record();
     for (int e = 1; e <= w.ed.phoneBookSize; ++e) {
         TPhoneInfo* p = r.phoneEntry(e, w.ed.phoneBookSize);
         p->Empty = 1;
@@ -217,7 +176,7 @@ TEST_P(PhoneBookReportsWindowTest, EmptiedClipPhoneMovesToTheFirstUsedEntryOrSwi
     r.GsmTestOn = r.PerTestOn = true;
     r.GsmReportKinds = r.PerReportKinds = RkClip;
     r.GsmClip = r.PerClip = ClipSettings{1, 0, false, 0, 0, false, false};
-    w.tree()->UpdateAllNodeStates();
+    w.tree().UpdateAllNodeStates();
     expectClipReports(w, 1);
 
     w.select(K::Phones);
@@ -288,7 +247,7 @@ TEST_P(PhoneBookReportsWindowTest, EmptiedClipPhoneMovesToTheFirstUsedEntryOrSwi
     ASSERT_TRUE(chosen);
     ASSERT_TRUE(r.isPhoneEmpty(8, w.ed.phoneBookSize));
     QApplication::processEvents();
-    EXPECT_NE(w.tree()->dispatcher()->currentPageName().toStdString(), "CLIP_Set");
+    EXPECT_NE(w.tree().dispatcher()->currentPageName().toStdString(), "CLIP_Set");
     {
         SCOPED_TRACE("Delete 8, the last");
         expectClipReports(w, 0);
@@ -317,7 +276,7 @@ void expectListReports(Window& w, int entry)
 {
     const bool on = entry != 0;
     const PhoneRef e = PhoneRef(entry);
-    const TProjectInfo& r = w.info();
+    const TProjectInfo& r = w.record();
     const TProjectInfo read = w.readBack();
     for (const TProjectInfo* rec : {&r, &read}) {
         SCOPED_TRACE(rec == &r ? "record" : "image read back");
@@ -378,7 +337,7 @@ TEST_P(PhoneBookReportsWindowTest, DeletingEveryEntrySwitchesTheSmsAlarmAndDataR
     w.activate();
 
     // Entries 1 and 4 listed; every SMS, ALARM and DATA report on entry 1.
-    TProjectInfo& r = w.info();
+    TProjectInfo& r = w.record();
     for (int e = 1; e <= w.ed.phoneBookSize; ++e) {
         TPhoneInfo* p = r.phoneEntry(e, w.ed.phoneBookSize);
         p->Empty = 1;
@@ -416,7 +375,7 @@ TEST_P(PhoneBookReportsWindowTest, DeletingEveryEntrySwitchesTheSmsAlarmAndDataR
     r.PerDataDtmf = false;
     r.VoltReportKinds = RkSms | RkData;
     r.VoltSmsPhones = r.VoltDataPhones = {1, 0, 0};
-    w.tree()->UpdateAllNodeStates();
+    w.tree().UpdateAllNodeStates();
     {
         SCOPED_TRACE("before");
         expectListReports(w, 1);

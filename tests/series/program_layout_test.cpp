@@ -2,28 +2,12 @@
 // opening size and at its smallest: no caption, box or list line is cut, no
 // control is squeezed, and every control can be reached (on the page as it
 // is shown, or by scrolling the page).
-#include "shell/shell_fakes.h"
+#include "delivered_program_window.h"
 
 #include "components/extension_list.h"
 #include "components/markup_interpreter.h"
 #include "core/edition.h"
 #include "core/text_table.h"
-#include "series/editions/fw503/series503_edition.h"
-#include "series/editions/fw503/series503_tree.h"
-#include "series/editions/fw61x/series61_edition.h"
-#include "series/editions/fw61x/series61_tree.h"
-#include "series/editions/fw82x/series82_edition.h"
-#include "series/editions/fw82x/series82_program.h"
-#include "series/pages/series503_pages.h"
-#include "series/pages/series61_pages.h"
-#include "series/series_edition.h"
-#include "series/series_pages.h"
-#include "series/series_window.h"
-#include "shell/application_form.h"
-#include "tree/navigation_tree.h"
-#include "tree/page_dispatcher.h"
-
-#include "delivered_programs.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +32,6 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
-#include <memory>
-
 namespace {
 
 // ---- what a technician sees of a page ----
@@ -72,18 +54,15 @@ QString Describe(const QWidget* w)
 using Program = DeliveredProgram;
 constexpr const auto& kPrograms = kDeliveredPrograms;
 
-struct ProgramWindow {
-    FakePrompter prompter;
-    FakeHelp help;
+// A box that would wait for the technician ends the walk with a fault; on
+// guard before the window is built.
+struct ModalWatchdog {
     QTimer watchdog;
-    std::unique_ptr<TApplicationForm> window;
-    QString name;
 
-    explicit ProgramWindow(const Program& program) : name(QString::fromLatin1(program.name))
+    ModalWatchdog()
     {
-        // A box that would wait for the technician ends the walk with a fault.
         watchdog.setInterval(200);
-        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 ADD_FAILURE() << "a modal window came up: " << Describe(modal).toStdString();
                 if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -93,18 +72,15 @@ struct ProgramWindow {
             }
         });
         watchdog.start();
-        ShellServices services;
-        services.prompter = &prompter;
-        services.help = &help;
-        services.portLister = [] { return QStringList{QStringLiteral("ttyS0")}; };
-        services.hooks = program.hooks();
-        window = std::make_unique<TApplicationForm>(program.edition(), QStringList(), services);
-        window->CreateDialogs();
     }
-    ~ProgramWindow()
+};
+
+struct ProgramWindow : ModalWatchdog, DeliveredProgramWindow {
+    QString name;
+
+    explicit ProgramWindow(const Program& program)
+        : DeliveredProgramWindow(program), name(QString::fromLatin1(program.name))
     {
-        if (window)
-            window->project().setModified(false);
     }
     // Shows the window as the desktop brings it up: its activation puts the
     // texts of the language in force (menus, report-way and condition
@@ -119,12 +95,8 @@ struct ProgramWindow {
         settle();
         return window->activationCount() > 0;
     }
-    NavigationTree& tree() { return *window->navigationTree(); }
-    NavigationTreeModel& model() { return *tree().treeModel(); }
-    PageDispatcher& dispatcher() { return *tree().dispatcher(); }
-    QWidget* currentPage() { return dispatcher().page(dispatcher().currentPageName()); }
     // Lets the window lay itself out as it does before the technician looks.
-    static void settle()
+    void settle() override
     {
         for (int round = 0; round < 4; ++round) {
             QApplication::sendPostedEvents();
@@ -135,19 +107,6 @@ struct ProgramWindow {
     {
         window->resize(size);
         settle();
-    }
-    // Selects the node as a click on it does; returns the page shown.
-    QWidget* select(int node)
-    {
-        tree().selectNode(node);
-        settle();
-        return currentPage();
-    }
-    QWidget* select(NodeKind kind, int index1 = 0)
-    {
-        const int n = model().findNode(kind, index1);
-        EXPECT_GE(n, 0) << int(kind);
-        return n < 0 ? nullptr : select(n);
     }
     QString nodeName(int node)
     {

@@ -1,7 +1,7 @@
 // The 5.03 configurator's main window as its program starts it: the shared
 // window with the 5.03 edition, its tree and its pages, driven offscreen the
 // way a technician uses it (tree selections, clicks and typing).
-#include "series_program_shell.h"
+#include "delivered_program_window.h"
 
 #include "core/code_page.h"
 #include "core/project_file.h"
@@ -32,11 +32,8 @@ namespace {
 
 const Edition& ed() { return Series503Edition(); }
 
-struct Shell503 : SeriesProgramShell {
-    explicit Shell503(const QStringList& args = {})
-        : SeriesProgramShell(ed(), &RegisterSeries503TreeLayout, &RegisterSeries503Pages, args)
-    {
-    }
+struct Shell503 : DeliveredProgramWindow {
+    explicit Shell503(const QStringList& args = {}) : DeliveredProgramWindow(ed(), Series503WindowHooks(), args) {}
     void chooseMode(bool controlPanel)
     {
         QWidget* page = select(NodeKind::WorkMode);
@@ -48,16 +45,8 @@ struct Shell503 : SeriesProgramShell {
 
 class Series503WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { clearSettings(); }
-    void TearDown() override { clearSettings(); }
-    static void clearSettings()
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, ed().settingsOrganization,
-                    ed().settingsApplication);
-        s.clear();
-        s.sync();
-        ClearShellSettings();
-    }
+    void SetUp() override { ClearProgramSettings(ed()); }
+    void TearDown() override { ClearProgramSettings(ed()); }
     QTemporaryDir dir;
 };
 

@@ -1,7 +1,7 @@
 // The 6.1x configurator's main window as its program starts it: the shared
 // window with the 6.1x edition, its tree and its pages, driven offscreen the
 // way a technician uses it (tree selections, clicks, typing, the status bar).
-#include "series_program_shell.h"
+#include "delivered_program_window.h"
 
 #include "components/edit_let_num.h"
 #include "core/code_page.h"
@@ -34,11 +34,8 @@ namespace {
 
 const Edition& ed() { return Series61Edition(); }
 
-struct Shell61 : SeriesProgramShell {
-    explicit Shell61(const QStringList& args = {})
-        : SeriesProgramShell(ed(), &RegisterSeries61TreeLayout, &RegisterSeries61Pages, args)
-    {
-    }
+struct Shell61 : DeliveredProgramWindow {
+    explicit Shell61(const QStringList& args = {}) : DeliveredProgramWindow(ed(), Series61WindowHooks(), args) {}
     // The SMS page of input n, its report by SMS switched on.
     QWidget* smsPage(int n)
     {
@@ -59,16 +56,8 @@ struct Shell61 : SeriesProgramShell {
 
 class Series61WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { clearSettings(); }
-    void TearDown() override { clearSettings(); }
-    static void clearSettings()
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, ed().settingsOrganization,
-                    ed().settingsApplication);
-        s.clear();
-        s.sync();
-        ClearShellSettings();
-    }
+    void SetUp() override { ClearProgramSettings(ed()); }
+    void TearDown() override { ClearProgramSettings(ed()); }
     QTemporaryDir dir;
 };
 

@@ -2,16 +2,12 @@
 // bar as the technician opens it: a value changed and taken with OK is part of
 // the project, so the commands that drop the project ask to save it first, and
 // Close stores it; OK without a change and Cancel leave the project unmarked.
-#include "series_program_shell.h"
+#include "delivered_program_window.h"
 
 #include "components/edit_let_num.h"
 #include "core/project_file.h"
 #include "series/editions/fw503/series503_edition.h"
-#include "series/editions/fw503/series503_tree.h"
 #include "series/editions/fw61x/series61_edition.h"
-#include "series/editions/fw61x/series61_tree.h"
-#include "series/pages/series503_pages.h"
-#include "series/pages/series61_pages.h"
 #include "shell/audio_form.h"
 
 #include <gtest/gtest.h>
@@ -28,20 +24,11 @@ namespace {
 
 using Answer = ShellPrompter::Answer;
 
-struct AudioProgram {
-    const char* name;
-    const Edition& (*edition)();
-    void (*registerTree)();
-    void (*registerPages)(PageRegistry&);
-};
+// The programs with the audio dialog: 6.1x and 5.03.
+const DeliveredProgram kAudioPrograms[] = {kDeliveredPrograms[2], kDeliveredPrograms[3]};
 
-const AudioProgram kAudioPrograms[] = {
-    {"6.1x", &Series61Edition, &RegisterSeries61TreeLayout, &RegisterSeries61Pages},
-    {"5.03", &Series503Edition, &RegisterSeries503TreeLayout, &RegisterSeries503Pages},
-};
-
-struct AudioShell : SeriesProgramShell {
-    explicit AudioShell(const AudioProgram& p) : SeriesProgramShell(p.edition(), p.registerTree, p.registerPages) {}
+struct AudioShell : DeliveredProgramWindow {
+    explicit AudioShell(const DeliveredProgram& p) : DeliveredProgramWindow(p) {}
 
     // Double-clicks the status bar; `inDialog` runs while the dialog is up.
     void openAudioDialog(const std::function<void(TAudioForm&)>& inDialog)
@@ -72,17 +59,9 @@ void typeAttempts(TAudioForm& form, const char* digits)
 
 class SeriesAudioDialogWindowTest : public ::testing::TestWithParam<int> {
 protected:
-    const AudioProgram& program() const { return kAudioPrograms[GetParam()]; }
-    void SetUp() override { clearSettings(); }
-    void TearDown() override { clearSettings(); }
-    void clearSettings()
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, program().edition().settingsOrganization,
-                    program().edition().settingsApplication);
-        s.clear();
-        s.sync();
-        ClearShellSettings();
-    }
+    const DeliveredProgram& program() const { return kAudioPrograms[GetParam()]; }
+    void SetUp() override { ClearProgramSettings(program().edition()); }
+    void TearDown() override { ClearProgramSettings(program().edition()); }
     QTemporaryDir dir;
 };
 

@@ -3,18 +3,15 @@
 // the help and settings failures): Russian in every series edition, English
 // in the multilingual program, and what a technician meets on screen has no
 // English beyond the fixed names the programs keep.
-#include "series_program_shell.h"
+#include "delivered_program_window.h"
 
 #include "core/edition.h"
 #include "core/program_texts.h"
 #include "core/text_table.h"
 #include "series/editions/fw503/series503_edition.h"
-#include "series/editions/fw503/series503_tree.h"
 #include "series/editions/fw61x/series61_edition.h"
 #include "series/editions/fw82x/series82_edition.h"
-#include "series/pages/series503_pages.h"
 #include "series/series_edition.h"
-#include "series/series_pages.h"
 #include "shell/about_form.h"
 #include "shell/device_commands.h"
 #include "shell/port_settings.h"
@@ -67,8 +64,6 @@ void noEnglishBeyond(const QStringList& shown, const QStringList& keptEnglish)
         EXPECT_TRUE(!isEnglish(t) || keptEnglish.contains(t)) << "English text \"" << t.toStdString() << "\"";
 }
 
-void noRegistration() {}
-
 } // namespace
 
 TEST(SeriesOwnTexts, EveryOwnTextIsRussianInTheSeriesWithTheSamePlaceholders)
@@ -97,19 +92,11 @@ TEST(SeriesOwnTexts, EveryOwnTextIsRussianInTheSeriesWithTheSamePlaceholders)
 
 TEST(SeriesOwnTexts, TheAboutBoxSplashAndPortMessagesOfASeriesWindowAreRussian)
 {
-    struct Case {
-        const Edition* edition;
-        void (*registerTree)();
-        void (*registerPages)(PageRegistry&);
-    };
-    const Case cases[] = {
-        {&Series72Edition(), &noRegistration, &RegisterSeriesPages},
-        {&Series503Edition(), &RegisterSeries503TreeLayout, &RegisterSeries503Pages},
-    };
-    for (const Case& c : cases) {
-        const Edition& ed = *c.edition;
+    // 7.2x and 5.03
+    for (const DeliveredProgram& program : {kDeliveredPrograms[1], kDeliveredPrograms[3]}) {
+        const Edition& ed = program.edition();
         SCOPED_TRACE(ed.id.toStdString());
-        SeriesProgramShell shell(ed, c.registerTree, c.registerPages);
+        DeliveredProgramWindow shell(program);
         TApplicationForm& w = *shell.window;
         w.FormActivate();
 

@@ -3,28 +3,13 @@
 // clicking) changes the project file Save writes (the device image, and in
 // the series programs the print information after it). A control whose value
 // no place of the file keeps is read-only or disabled.
-#include "shell/shell_fakes.h"
+#include "delivered_program_window.h"
 
 #include "components/edit_let_ch.h"
 #include "components/edit_let_num.h"
 #include "core/image_codec.h"
 #include "core/project_file.h"
-#include "series/editions/fw503/series503_edition.h"
-#include "series/editions/fw503/series503_tree.h"
-#include "series/editions/fw61x/series61_edition.h"
-#include "series/editions/fw61x/series61_tree.h"
-#include "series/editions/fw82x/series82_edition.h"
-#include "series/editions/fw82x/series82_program.h"
-#include "series/pages/series503_pages.h"
-#include "series/pages/series61_pages.h"
-#include "series/series_edition.h"
-#include "series/series_pages.h"
-#include "series/series_window.h"
 #include "shell/phone_dialog.h"
-#include "tree/navigation_tree.h"
-#include "tree/page_dispatcher.h"
-
-#include "delivered_programs.h"
 
 #include <gtest/gtest.h>
 
@@ -46,56 +31,6 @@ namespace {
 
 using ProgramSpec = DeliveredProgram;
 constexpr const auto& kPrograms = kDeliveredPrograms;
-
-struct ProgramShell {
-    FakePrompter prompter;
-    FakeHelp help;
-    std::unique_ptr<TApplicationForm> window;
-
-    explicit ProgramShell(const ProgramSpec& p)
-    {
-        ShellServices services;
-        services.prompter = &prompter;
-        services.help = &help;
-        services.portLister = [] { return QStringList{QStringLiteral("ttyS0")}; };
-        services.hooks = p.hooks();
-        window = std::make_unique<TApplicationForm>(p.edition(), QStringList{}, services);
-        window->CreateDialogs();
-    }
-    ~ProgramShell()
-    {
-        if (window)
-            window->project().setModified(false);
-    }
-    Project& project() { return window->project(); }
-    NavigationTreeModel& model() { return *window->navigationTree()->treeModel(); }
-    // Opens a project file as the Open command does.
-    void open(const QString& path)
-    {
-        project().setModified(false);
-        prompter.files.push_back(path);
-        window->ActOpenExecute();
-        QApplication::processEvents();
-    }
-    QWidget* select(int node)
-    {
-        window->navigationTree()->selectNode(node);
-        QApplication::processEvents();
-        PageDispatcher* d = window->navigationTree()->dispatcher();
-        return d->page(d->currentPageName());
-    }
-};
-
-// The settings a program's window writes (recent files, folders), cleared
-// before and after each test.
-void ClearProgramSettings(const Edition& edition)
-{
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, edition.settingsOrganization,
-                edition.settingsApplication);
-    s.clear();
-    s.sync();
-    ClearShellSettings();
-}
 
 // The states the survey walks the tree in.
 enum class RecordState {
@@ -308,7 +243,7 @@ TEST_P(StoredControlsSurveyTest, EveryEditableControlReachesTheFile)
     const RecordState setup = std::get<1>(GetParam());
     QStringList lost;
     {
-        ProgramShell shell(spec);
+        DeliveredProgramWindow shell(spec);
         shell.window->show();
         // A dialog a change opens is answered at once: the phone dialog
         // with a number, any other with Cancel.
@@ -400,7 +335,7 @@ TEST_P(StoredControlsWindowTest, PeriodicEventCodeIsOfferedWhereTheImageKeepsIt)
     const QString base = dir.filePath("base.QX3470");
     ASSERT_EQ(SaveProjectFile(source, base), ProjectFileResult::Accepted);
 
-    ProgramShell shell(spec);
+    DeliveredProgramWindow shell(spec);
     shell.window->show();
     shell.open(base);
     ASSERT_EQ(shell.project().Info.PerContactId.EventCode.bytes(), "602");
@@ -455,7 +390,7 @@ TEST_P(StoredControlsWindowTest, PowerSupplyCodesAreShownNotOffered)
         EXPECT_EQ(EncodeDeviceImage(changed, spec.edition()), EncodeDeviceImage(source.Info, spec.edition()));
     }
 
-    ProgramShell shell(spec);
+    DeliveredProgramWindow shell(spec);
     shell.window->show();
     shell.open(base);
     const int node = shell.model().findNode(NodeKind::VoltageData, 3);
@@ -491,7 +426,7 @@ TEST_P(StoredControlsWindowTest, CheckingSmsKeepsTheKindThroughSaveAndOpen)
     const QString base = dir.filePath("sms.QX3470");
     ASSERT_EQ(SaveProjectFile(source, base), ProjectFileResult::Accepted);
 
-    ProgramShell shell(spec);
+    DeliveredProgramWindow shell(spec);
     shell.window->show();
     shell.open(base);
     const int node = shell.model().findNode(NodeKind::InputReport, 2);

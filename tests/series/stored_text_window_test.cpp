@@ -3,26 +3,10 @@
 // page (windows-1252 for the multilingual program, windows-1251 for the
 // series) has no byte for is refused when it is typed, pasted or dropped; the
 // rest is stored exactly as the edit shows it, never a "?" in its place.
-#include "shell/shell_fakes.h"
+#include "delivered_program_window.h"
 
 #include "core/code_page.h"
-#include "core/edition.h"
-#include "series/editions/fw503/series503_edition.h"
-#include "series/editions/fw503/series503_tree.h"
-#include "series/editions/fw61x/series61_edition.h"
-#include "series/editions/fw61x/series61_tree.h"
-#include "series/editions/fw82x/series82_edition.h"
-#include "series/editions/fw82x/series82_program.h"
-#include "series/pages/series503_pages.h"
-#include "series/pages/series61_pages.h"
-#include "series/series_edition.h"
-#include "series/series_pages.h"
 #include "series/series_record.h"
-#include "series/series_window.h"
-#include "tree/navigation_tree.h"
-#include "tree/page_dispatcher.h"
-
-#include "delivered_programs.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +17,6 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -56,63 +38,18 @@ const Program kPrograms[] = {
 // Neither windows-1251 nor windows-1252 has the Greek capital omega.
 const QString kOmega = QStringLiteral("Ω");
 
-struct ProgramWindow {
-    FakePrompter prompter;
-    FakeHelp help;
-    std::unique_ptr<TApplicationForm> window;
-
-    explicit ProgramWindow(const Program& program)
-    {
-        ShellServices services;
-        services.prompter = &prompter;
-        services.help = &help;
-        services.portLister = [] { return QStringList{QStringLiteral("ttyS0")}; };
-        services.hooks = program.program.hooks();
-        window = std::make_unique<TApplicationForm>(program.program.edition(), QStringList{}, services);
-        window->CreateDialogs();
-        window->show();
-    }
-    ~ProgramWindow()
-    {
-        window->project().setModified(false);
-        window->hide();
-    }
-    Project& project() { return window->project(); }
-    TProjectInfo& record() { return project().Info; }
-    const QByteArray& codePage() { return project().edition().codePage; }
-    NavigationTree& tree() { return *window->navigationTree(); }
-    QWidget* select(NodeKind kind, int index1 = 0)
-    {
-        NavigationTreeModel& model = *tree().treeModel();
-        const int n = model.findNode(kind, index1);
-        EXPECT_GE(n, 0) << int(kind);
-        if (n < 0)
-            return nullptr;
-        EXPECT_FALSE(model.isDisabled(n)) << int(kind);
-        tree().selectNode(n);
-        QApplication::processEvents();
-        PageDispatcher* d = tree().dispatcher();
-        return d->page(d->currentPageName());
-    }
-    template <class W>
-    W* control(QWidget* page, const char* name)
-    {
-        W* w = page ? page->findChild<W*>(QString::fromLatin1(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QByteArray stored(const QString& text) { return EncodeCodePage(text, codePage()); }
+// The window on screen while the test types into it.
+struct ProgramWindow : DeliveredProgramWindow {
+    explicit ProgramWindow(const Program& program) : DeliveredProgramWindow(program.program) { window->show(); }
+    ~ProgramWindow() override { window->hide(); }
+    // What the project keeps of the text, in the program's code page.
+    QByteArray stored(const QString& text) { return EncodeCodePage(text, project().edition().codePage); }
 };
 
 void clearSettings()
 {
-    for (const Program& p : kPrograms) {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, p.program.edition().settingsOrganization,
-                    p.program.edition().settingsApplication);
-        s.clear();
-        s.sync();
-    }
-    ClearShellSettings();
+    for (const Program& p : kPrograms)
+        ClearProgramSettings(p.program.edition());
 }
 
 // Types the text key by key, as a keyboard with the right layout sends it.
