@@ -1,6 +1,7 @@
 #include "language/text_bindings.h"
 
 #include <QMetaObject>
+#include <QMetaProperty>
 #include <QVariant>
 #include <QtDebug>
 
@@ -51,11 +52,13 @@ void TextBindingRegistry::bindProperty(QObject* obj, const char* property, const
 {
     if (!obj || !property)
         return;
-    if (obj->metaObject()->indexOfProperty(property) < 0)
+    const int index = obj->metaObject()->indexOfProperty(property);
+    if (index < 0)
         qWarning("Text binding: %s has no property %s", obj->metaObject()->className(), property);
     Binding b;
     b.tag = QString::fromLatin1(property);
     b.isProperty = true;
+    b.propertyIndex = index;
     b.ref = ref;
     b.transform = std::move(transform);
     b.object = obj;
@@ -79,6 +82,12 @@ void TextBindingRegistry::bindSetter(QObject* obj, const QString& tag, const Tex
 
 void TextBindingRegistry::add(Binding b)
 {
+    // an object not watched yet has no binding to replace
+    if (!m_watched.contains(b.raw)) {
+        watch(b.raw);
+        m_bindings.push_back(std::move(b));
+        return;
+    }
     for (Binding& old : m_bindings) {
         if (old.raw == b.raw && old.isProperty == b.isProperty && old.tag == b.tag && !old.object.isNull()) {
             old = std::move(b);
@@ -140,7 +149,14 @@ void TextBindingRegistry::applyOne(const Binding& b, const TLanguageText& texts,
     if (b.isProperty) {
         if (b.transform)
             text = b.transform(text);
-        obj->setProperty(b.tag.toLatin1().constData(), text);
+        if (b.propertyIndex < 0) {
+            obj->setProperty(b.tag.toLatin1().constData(), text);
+        } else {
+            // the same text again changes nothing: not written
+            const QMetaProperty property = obj->metaObject()->property(b.propertyIndex);
+            if (property.read(obj) != QVariant(text))
+                property.write(obj, text);
+        }
     } else {
         b.setter(text);
     }

@@ -92,6 +92,7 @@ private:
         QObject* raw = nullptr;
         QString tag;           // property name or setter tag
         bool isProperty = true;
+        int propertyIndex = -1; // of the property in the object's class; -1: a dynamic one
         TextRef ref;
         Transform transform;
         Setter setter;

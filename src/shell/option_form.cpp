@@ -24,6 +24,7 @@
 #include <QSerialPort>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 QString LanguageFileName(const QString& path, const QByteArray& codePage)
@@ -66,9 +67,22 @@ TOptionForm::TOptionForm(const Edition& edition, ShellPrompter& prompter, QWidge
     : QDialog(parent), m_edition(edition), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("OptionForm"));
-    buildUi();
     LoadPluginList();
+    QTimer::singleShot(0, this, [this] { ensureBuilt(); });
+}
+
+void TOptionForm::ensureBuilt() const
+{
+    if (!m_pages)
+        const_cast<TOptionForm*>(this)->build();
+}
+
+void TOptionForm::build()
+{
+    buildUi();
     ShowLanguageList();
+    if (m_pendingFileListLength >= 0)
+        setFileListLength(m_pendingFileListLength);
 }
 
 TOptionForm::~TOptionForm()
@@ -245,6 +259,7 @@ QString TOptionForm::programFolder() const
 
 void TOptionForm::setWorkingFolderShown(const QString& folder, bool programFolder)
 {
+    ensureBuilt();
     m_workingFolderEdit->setText(folder);
     QPalette pal = m_workingFolderEdit->palette();
     pal.setColor(QPalette::Text, programFolder ? palette().color(QPalette::Disabled, QPalette::Text)
@@ -264,6 +279,7 @@ void TOptionForm::AddComPortName(const QString& name)
 
 int TOptionForm::portListState() const
 {
+    ensureBuilt();
     // a chosen port the system does not list counts as one more
     const QString chosen = selectedPortText();
     const qsizetype n = m_portNames.size() + (!chosen.isEmpty() && !m_portNames.contains(chosen) ? 1 : 0);
@@ -272,11 +288,13 @@ int TOptionForm::portListState() const
 
 QString TOptionForm::selectedPortText() const
 {
+    ensureBuilt();
     return m_portCombo->currentText().trimmed();
 }
 
 void TOptionForm::selectPortName(const QString& name)
 {
+    ensureBuilt();
     // Listed names come first; a name that is not listed is kept after them.
     int index = -1;
     if (!name.isEmpty()) {
@@ -291,6 +309,7 @@ void TOptionForm::selectPortName(const QString& name)
 
 void TOptionForm::ShowComPortList()
 {
+    ensureBuilt();
     const bool was = m_updating;
     m_updating = true;
     m_portCombo->clear();
@@ -301,6 +320,7 @@ void TOptionForm::ShowComPortList()
 
 void TOptionForm::ComboBox7Change(int index)
 {
+    ensureBuilt();
     if (m_updating)
         return;
     m_selectedPortName = index >= 0 ? m_portCombo->itemText(index) : selectedPortText();
@@ -310,6 +330,7 @@ void TOptionForm::ComboBox7Change(int index)
 
 void TOptionForm::LoadPortSettings()
 {
+    ensureBuilt();
     const bool was = m_updating;
     m_updating = true;
     SettingsFile file(m_edition);
@@ -346,6 +367,7 @@ void TOptionForm::LoadPortSettings()
 
 bool TOptionForm::SavePortSettings(bool tell)
 {
+    ensureBuilt();
     SettingsFile file(m_edition);
     SettingsFile& s = file;
     s.setValue(QStringLiteral("SettingPlugin"), m_chosenDeviceType);
@@ -366,10 +388,18 @@ bool TOptionForm::commitSettings(SettingsFile& file, bool tell)
     return false;
 }
 
-int TOptionForm::fileListLength() const { return m_fileListLength->value(); }
+int TOptionForm::fileListLength() const
+{
+    ensureBuilt();
+    return m_fileListLength->value();
+}
 
 void TOptionForm::setFileListLength(int n)
 {
+    if (!m_pages) {
+        m_pendingFileListLength = n; // shown when the controls are made
+        return;
+    }
     const bool was = m_updating;
     m_updating = true;
     m_fileListLength->setValue(n);
@@ -410,6 +440,7 @@ TOptSetComm TOptionForm::optSetComm(int port) const
 
 void TOptionForm::ShowPortSettings()
 {
+    ensureBuilt();
     const bool was = m_updating;
     m_updating = true;
     const TOptSetComm& s = m_ports[0];
@@ -431,6 +462,7 @@ void TOptionForm::ShowPortSettings()
 
 QString TOptionForm::GetSelectedPortName(const QSerialPort& current) const
 {
+    ensureBuilt();
     if (!selectedPortText().isEmpty())
         return selectedPortText();
     if (!ChosenPortName(current).isEmpty())
@@ -440,6 +472,7 @@ QString TOptionForm::GetSelectedPortName(const QSerialPort& current) const
 
 void TOptionForm::ApplyPortSettings(QSerialPort& port, int portNumber)
 {
+    ensureBuilt();
     if (portNumber != 0)
         return;
     bool ok = false;
@@ -496,6 +529,7 @@ void TOptionForm::ApplyPortSettings(QSerialPort& port, int portNumber)
 
 void TOptionForm::SaveDialogState()
 {
+    ensureBuilt();
     m_snapshot.workingFolder = m_workingFolder;
     m_snapshot.useProgramFolder = m_useProgramFolder->isChecked();
     m_snapshot.fileListLength = fileListLength();
@@ -512,6 +546,7 @@ void TOptionForm::SaveDialogState()
 
 void TOptionForm::RestoreDialogState()
 {
+    ensureBuilt();
     const bool was = m_updating;
     m_updating = true;
     m_workingFolder = m_snapshot.workingFolder;
@@ -533,6 +568,7 @@ void TOptionForm::RestoreDialogState()
 
 void TOptionForm::showEvent(QShowEvent* event)
 {
+    ensureBuilt();
     // showing: the stored port settings into the controls
     ShowPortSettings();
     {
@@ -554,6 +590,7 @@ void TOptionForm::showEvent(QShowEvent* event)
 
 void TOptionForm::done(int result)
 {
+    ensureBuilt();
     if (result != QDialog::Accepted)
         RestoreDialogState();
     SavePortSettings(true);
@@ -562,6 +599,7 @@ void TOptionForm::done(int result)
 
 void TOptionForm::selectPage(int index)
 {
+    ensureBuilt();
     m_pages->setCurrentIndex(qBound(0, index, m_pages->count() - 1));
 }
 
@@ -574,6 +612,7 @@ QString TOptionForm::BrowseForFolder()
 
 void TOptionForm::CheckBox4Click()
 {
+    ensureBuilt();
     if (m_updating)
         return;
     m_updating = true;
@@ -602,6 +641,7 @@ void TOptionForm::CheckBox4Click()
 
 void TOptionForm::Button3Click()
 {
+    ensureBuilt();
     if (m_updating)
         return;
     const QString chosen = BrowseForFolder();
@@ -668,6 +708,7 @@ void TOptionForm::LoadLanguageList()
 
 void TOptionForm::ShowLanguageList()
 {
+    ensureBuilt();
     LoadLanguageList();
     const bool was = m_updating;
     m_updating = true;
@@ -688,6 +729,7 @@ void TOptionForm::ShowLanguageList()
 
 TLanguageInfo TOptionForm::GetSelectedLanguage() const
 {
+    ensureBuilt();
     const int i = m_langCombo->currentIndex();
     if (i > 0 && i < m_languages.size())
         return m_languages[i];
@@ -699,6 +741,7 @@ TLanguageInfo TOptionForm::GetSelectedLanguage() const
 
 void TOptionForm::LangComboBoxChange(int index)
 {
+    ensureBuilt();
     if (m_updating)
         return;
     QString value;
@@ -713,6 +756,7 @@ void TOptionForm::LangComboBoxChange(int index)
 
 void TOptionForm::Button4Click()
 {
+    ensureBuilt();
     const QString path = m_prompter.openFileName(this, QString(), programFolder(),
                                                  {QStringLiteral("Module Files (*.ini)"),
                                                   QStringLiteral("All Files (*)")},
@@ -737,6 +781,7 @@ void TOptionForm::Button4Click()
 
 void TOptionForm::Button5Click()
 {
+    ensureBuilt();
     const QString name = m_langNameEdit->text();
     const QString path = m_langPathEdit->text();
     if (!name.isEmpty() && !path.isEmpty()) {

@@ -44,8 +44,13 @@ class TOptionForm : public QDialog {
 public:
     enum Page { GeneralPage = 0, ComPortPage = 1, ComSettingsPage = 2, LanguagePage = 3 };
 
+    // The controls are made in the first turn of the event loop after the
+    // dialog, or when first needed, whichever comes first: a program makes
+    // the dialog at start-up and shows it seldom.
     TOptionForm(const Edition& edition, ShellPrompter& prompter, QWidget* parent = nullptr);
     ~TOptionForm() override;
+    // Makes the controls now, when they are not made yet.
+    void ensureBuilt() const;
 
     // port list (filled by the main window at its activation)
     void ClearComPortNames();
@@ -83,7 +88,11 @@ public:
 
     // languages
     TLanguageInfo GetSelectedLanguage() const;
-    const QList<TLanguageInfo>& languageList() const { return m_languages; }
+    const QList<TLanguageInfo>& languageList() const
+    {
+        ensureBuilt();
+        return m_languages;
+    }
     void ShowLanguageList();
 
     // device entries
@@ -94,7 +103,11 @@ public:
     const QList<TPluginInfo>& pluginList() const { return m_plugins; }
 
     void selectPage(int index);
-    QTabWidget* pageControl() const { return m_pages; }
+    QTabWidget* pageControl() const
+    {
+        ensureBuilt();
+        return m_pages;
+    }
 
     // handlers (public for the tests)
     void CheckBox4Click();
@@ -120,6 +133,7 @@ private:
         int hwFlow = -1, swFlow = -1, dtr = -1;
     };
     void buildUi();
+    void build();
     void SaveDialogState();
     QString selectedPortText() const;
     void selectPortName(const QString& name);
@@ -142,6 +156,7 @@ private:
     QStringList m_portNames;
     QString m_selectedPortName; // listed or typed
     TOptSetComm m_ports[2];
+    int m_pendingFileListLength = -1;
 
     QTabWidget* m_pages = nullptr;
     QSpinBox* m_fileListLength = nullptr;

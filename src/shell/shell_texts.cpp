@@ -223,6 +223,7 @@ void BindActionTexts(QWidget* root, TextBindingRegistry& registry)
 
 void BindOptionFormTexts(TOptionForm& form, TextBindingRegistry& registry)
 {
+    form.ensureBuilt();
     static const QSet<QString> names = controlNames(OptionFormTextMappings());
     const NamedObjects controls(&form, names);
     for (const OptionTextMapping& m : OptionFormTextMappings()) {

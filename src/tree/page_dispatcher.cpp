@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QEvent>
 #include <QMetaMethod>
 #include <QStackedWidget>
 #include <QWidget>
@@ -59,6 +60,7 @@ PageDispatcher::PageDispatcher(const PageRegistry& registry, const TreeLayout& l
     }
     if (!setCurrentPage(m_layout.initialPage) && !m_slots.empty())
         setCurrentPage(m_slots.front().name);
+    m_stack->installEventFilter(this);
 }
 
 PageDispatcher::~PageDispatcher()
@@ -86,7 +88,10 @@ QWidget* PageDispatcher::build(int slot)
         w = makePlaceholder();
     w->setObjectName(s.name);
     QWidget* standIn = s.widget;
+    const bool current = m_stack->currentWidget() == standIn;
     m_stack->insertWidget(m_stack->indexOf(standIn), w);
+    if (current)
+        m_stack->setCurrentWidget(w);
     m_stack->removeWidget(standIn);
     delete standIn;
     s.widget = w;
@@ -140,19 +145,39 @@ int PageDispatcher::builtCount() const
     return int(std::count_if(m_slots.begin(), m_slots.end(), [](const Slot& s) { return s.built; }));
 }
 
-QString PageDispatcher::currentPageName() const
+int PageDispatcher::currentSlot() const
 {
     QWidget* w = m_stack ? m_stack->currentWidget() : nullptr;
-    return w ? w->objectName() : QString();
+    const int index = w ? m_stack->indexOf(w) : -1;
+    return index >= 0 && index < int(m_slots.size()) ? index : -1;
+}
+
+QString PageDispatcher::currentPageName() const
+{
+    const int slot = currentSlot();
+    return slot < 0 ? QString() : m_slots[std::size_t(slot)].name;
 }
 
 bool PageDispatcher::setCurrentPage(const QString& pageName)
 {
-    QWidget* w = page(pageName);
-    if (!w || !m_stack)
+    const int slot = slotOf(pageName);
+    if (slot < 0 || !m_stack)
         return false;
+    // a hidden notebook keeps the stand-in until the page is needed
+    QWidget* w = m_stack->isVisible() ? build(slot) : m_slots[std::size_t(slot)].widget;
     m_stack->setCurrentWidget(w);
     return true;
+}
+
+bool PageDispatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    // the notebook shows its current page: built now if it is not yet
+    if (event->type() == QEvent::Show && watched == m_stack.data()) {
+        const int slot = currentSlot();
+        if (slot >= 0 && !m_slots[std::size_t(slot)].built)
+            build(slot);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PageDispatcher::ShowPageForNode(const TreeNodeData& node)

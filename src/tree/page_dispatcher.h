@@ -184,7 +184,9 @@ public:
     // True while ShowPageForNode fills and shows a page.
     bool isShowing() const { return m_showDepth > 0; }
     QString currentPageName() const;
-    // Turns the notebook to a page by name; false for an unknown name.
+    // Turns the notebook to a page by name; false for an unknown name. While
+    // the notebook is hidden a page not built yet is built only when it is
+    // asked for or the notebook shows it.
     bool setCurrentPage(const QString& pageName);
 
     // Records the node as the current one, fills its page and shows it, then
@@ -215,6 +217,8 @@ private:
     QWidget* build(int slot);
     void buildNextInIdleTime();
     void runStep(const KindPage& row, QWidget* page, const PageContext& ctx);
+    int currentSlot() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     PageRegistry m_registry;
     const TreeLayout& m_layout;

@@ -261,8 +261,9 @@ TEST_F(ShellSettingsTest, CancelPutsTheControlsAndTheFolderBack)
     FakePrompter prompter;
     QTemporaryDir other;
     TOptionForm form(MultilingualEdition(), prompter);
-    auto* baud = form.findChild<QComboBox*>("ComboBox2");
     form.show();
+    auto* baud = form.findChild<QComboBox*>("ComboBox2");
+    ASSERT_NE(baud, nullptr);
     baud->setCurrentText("9600");
     form.accept();
     form.show();
