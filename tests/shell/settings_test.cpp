@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -160,6 +161,23 @@ TEST(PortSettings, ConversionsFromThePortToTheDialogItems)
     port.setParity(QSerialPort::NoParity);
     port.setStopBits(QSerialPort::OneStop);
     EXPECT_EQ(PortStatusLine("", port), "ttyUSB12, 115200, 8, N, 1   Hw: RTS/CTS  Sw: NONE");
+}
+
+// The dialog makes its controls in the first turn of the event loop; what
+// the window set before that is in them then.
+TEST_F(ShellSettingsTest, ControlsMadeAfterTheDialogShowWhatWasSetBefore)
+{
+    FakePrompter prompter;
+    TOptionForm form(MultilingualEdition(), prompter);
+    form.setFileListLength(7);
+    EXPECT_EQ(form.findChild<QSpinBox*>("EditLetNum1"), nullptr);
+    QApplication::processEvents();
+    auto* length = form.findChild<QSpinBox*>("EditLetNum1");
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->value(), 7);
+    EXPECT_EQ(form.fileListLength(), 7);
+    EXPECT_EQ(form.languageList().size(), 1); // the built-in language
+    EXPECT_NE(form.findChild<QComboBox*>("LangComboBox"), nullptr);
 }
 
 TEST_F(ShellSettingsTest, ApplyingTheDialogControlsSetsThePort)

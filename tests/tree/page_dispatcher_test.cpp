@@ -116,6 +116,44 @@ TEST(PageDispatcher, KindWithoutARowKeepsThePageButBecomesCurrent)
     EXPECT_EQ(f.project.CurrentIndex1, 4);
 }
 
+// A page the hidden notebook is turned to is built when the notebook shows it
+// (or when asked for), and it is the page shown then.
+TEST(PageDispatcher, AHiddenNotebookBuildsItsPageWhenItShowsIt)
+{
+    Fixture f;
+    PageRegistry registry;
+    registry.addPage<ProbePage>(QStringLiteral("SMSCentre"));
+    registry.addPage<ProbePage>(QStringLiteral("Pin"));
+    PageDispatcher d(registry, MultilingualTreeLayout(), f.env);
+    EXPECT_EQ(d.currentPageName(), "SMSCentre");
+    EXPECT_FALSE(d.isBuilt(QStringLiteral("SMSCentre")));
+
+    ASSERT_TRUE(d.setCurrentPage(QStringLiteral("Pin")));
+    EXPECT_EQ(d.currentPageName(), "Pin");
+    EXPECT_FALSE(d.isBuilt(QStringLiteral("Pin")));
+    EXPECT_FALSE(d.setCurrentPage(QStringLiteral("NoSuchPage")));
+
+    d.stack()->show();
+    ASSERT_TRUE(d.isBuilt(QStringLiteral("Pin")));
+    auto* pin = d.stack()->currentWidget();
+    EXPECT_EQ(pin->objectName(), "Pin");
+    EXPECT_NE(pin->findChild<QLineEdit*>(QStringLiteral("EditSMSCentre")), nullptr);
+    EXPECT_TRUE(pin->isVisible());
+    EXPECT_FALSE(d.isBuilt(QStringLiteral("SMSCentre")));
+
+    // shown, the notebook builds a page as it turns to it
+    ASSERT_TRUE(d.setCurrentPage(QStringLiteral("SMSCentre")));
+    EXPECT_TRUE(d.isBuilt(QStringLiteral("SMSCentre")));
+    EXPECT_EQ(d.stack()->currentWidget()->objectName(), "SMSCentre");
+
+    // hidden again, a page asked for is built and stays the current one
+    d.stack()->hide();
+    ASSERT_TRUE(d.setCurrentPage(QStringLiteral("Info")));
+    QWidget* info = d.page(QStringLiteral("Info"));
+    EXPECT_EQ(d.stack()->currentWidget(), info);
+    EXPECT_EQ(d.currentPageName(), "Info");
+}
+
 TEST(PageDispatcher, VoltageClipNodeLeavesNoEditorsOfTheLastPageLive)
 {
     Fixture f;
