@@ -30,12 +30,7 @@ void BindSeriesActionTexts(QWidget* root, TextBindingRegistry& registry)
 {
     if (!root)
         return;
-    static const QSet<QString> names = [] {
-        QSet<QString> n;
-        for (const TextMapping& m : SeriesActionTextMappings())
-            n.insert(QLatin1String(m.control));
-        return n;
-    }();
+    static const QSet<QString> names = MappedControlNames(SeriesActionTextMappings());
     const NamedObjects controls(root, names);
     for (const TextMapping& m : SeriesActionTextMappings()) {
         QObject* control = controls.find(QLatin1String(m.control));

@@ -21,14 +21,6 @@ namespace {
 using K = TextTableKind;
 constexpr TextTableKind kMain = TextTableKind::Text;
 
-template <class Mapping> QSet<QString> controlNames(const QVector<Mapping>& mappings)
-{
-    QSet<QString> names;
-    for (const Mapping& m : mappings)
-        names.insert(QLatin1String(m.control));
-    return names;
-}
-
 } // namespace
 
 const QVector<TextMapping>& ActionTextMappings()
@@ -201,7 +193,7 @@ void BindActionTexts(QWidget* root, TextBindingRegistry& registry)
 {
     if (!root)
         return;
-    static const QSet<QString> names = controlNames(ActionTextMappings());
+    static const QSet<QString> names = MappedControlNames(ActionTextMappings());
     const NamedObjects controls(root, names);
     for (const TextMapping& m : ActionTextMappings()) {
         QObject* control = controls.find(QLatin1String(m.control));
@@ -224,7 +216,7 @@ void BindActionTexts(QWidget* root, TextBindingRegistry& registry)
 void BindOptionFormTexts(TOptionForm& form, TextBindingRegistry& registry)
 {
     form.ensureBuilt();
-    static const QSet<QString> names = controlNames(OptionFormTextMappings());
+    static const QSet<QString> names = MappedControlNames(OptionFormTextMappings());
     const NamedObjects controls(&form, names);
     for (const OptionTextMapping& m : OptionFormTextMappings()) {
         QObject* control = controls.find(QLatin1String(m.control));

@@ -4,6 +4,7 @@
 // objectName; a control that does not exist (yet) is skipped, and a key the
 // table does not know keeps the control's designed caption.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -32,6 +33,16 @@ struct OptionTextMapping {
     int item;
 };
 const QVector<OptionTextMapping>& OptionFormTextMappings();
+
+// The object names a mapping table binds (to find them in one walk).
+template <class Mapping>
+QSet<QString> MappedControlNames(const QVector<Mapping>& mappings)
+{
+    QSet<QString> names;
+    for (const Mapping& m : mappings)
+        names.insert(QLatin1String(m.control));
+    return names;
+}
 
 // Sets a control's caption from a text: actions, menus, buttons, labels,
 // group boxes, tab pages; list controls take the text's lines.
