@@ -196,8 +196,10 @@ void TApplicationForm::FormCreate(const QStringList& arguments)
     }
     m_project.ProjectFileName = kUntitled;
     setWindowTitle(captionFor(kUntitled, true));
+    // The Info page, built and filled while the splash waits (or when the
+    // window or a command needs it first).
     if (tree)
-        tree->selectFirstNodeAndShow(); // the Info page
+        tree->selectFirstNodeAndShow(true);
 
     // A project named on the command line.
     const QString first = arguments.isEmpty() ? QString() : arguments.constFirst();
@@ -785,7 +787,6 @@ void TApplicationForm::onLanguageLoaded()
     // every live binding, so that the tree's and the pages' controls follow
     bindTexts(this);
     TextBindingRegistry::global().apply(m_texts, m_menuTexts);
-    m_textsApplied = true;
     if (NavigationTree* tree = navigationTree()) {
         tree->ShowSelectedNodePage();
         tree->RepaintTree();
@@ -796,10 +797,11 @@ void TApplicationForm::onLanguageLoaded()
 
 void TApplicationForm::onPageBuilt(QWidget* page)
 {
-    // A page built after the texts were put in place takes them now, as it
-    // would have at the switch had it been built then.
-    if (!m_textsApplied)
-        return;
+    // A page takes the texts in force when it is built, as it would have at
+    // the last switch had it been built then (before the first switch, the
+    // built-in texts the window starts with). Pages built while the splash
+    // waits are then ready for the switch at the first activation, which
+    // writes only what differs.
     bindTexts(page);
     TextBindingRegistry::global().applyWithin(page, m_texts, m_menuTexts);
 }

@@ -296,5 +296,4 @@ private:
     bool m_closeConfirmed = false;
     bool m_destroyed = false;
     bool m_adjustingHeight = false;
-    bool m_textsApplied = false; // a language was put on the controls
 };

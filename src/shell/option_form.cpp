@@ -67,7 +67,8 @@ TOptionForm::TOptionForm(const Edition& edition, ShellPrompter& prompter, QWidge
     : QDialog(parent), m_edition(edition), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("OptionForm"));
-    LoadPluginList();
+    // the device entries and the controls in the first idle turn, or when
+    // first asked for
     QTimer::singleShot(0, this, [this] { ensureBuilt(); });
 }
 
@@ -79,6 +80,7 @@ void TOptionForm::ensureBuilt() const
 
 void TOptionForm::build()
 {
+    LoadPluginList();
     buildUi();
     ShowLanguageList();
     if (m_pendingFileListLength >= 0)
@@ -864,6 +866,7 @@ void TOptionForm::LoadPluginList()
 
 bool TOptionForm::SelectPluginByExtension(const QString& extension)
 {
+    ensureBuilt();
     const QString upper = extension.toUpper();
     for (const TPluginInfo& p : m_plugins) {
         if (p.Extension == upper) {
@@ -879,6 +882,7 @@ bool TOptionForm::SelectPluginByExtension(const QString& extension)
 
 int TOptionForm::PluginIndexOfExtension(const QString& extension) const
 {
+    ensureBuilt();
     for (int i = 0; i < m_plugins.size(); ++i)
         if (m_plugins[i].Extension == extension)
             return i;
@@ -887,6 +891,7 @@ int TOptionForm::PluginIndexOfExtension(const QString& extension) const
 
 TPluginInfo TOptionForm::GetPluginInfo() const
 {
+    ensureBuilt();
     for (const TPluginInfo& p : m_plugins)
         if (!m_chosenDeviceType.isEmpty() && p.Type == m_chosenDeviceType)
             return p;

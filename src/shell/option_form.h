@@ -100,7 +100,11 @@ public:
     bool SelectPluginByExtension(const QString& extension);
     int PluginIndexOfExtension(const QString& extension) const;
     TPluginInfo GetPluginInfo() const;
-    const QList<TPluginInfo>& pluginList() const { return m_plugins; }
+    const QList<TPluginInfo>& pluginList() const
+    {
+        ensureBuilt();
+        return m_plugins;
+    }
 
     void selectPage(int index);
     QTabWidget* pageControl() const

@@ -283,14 +283,22 @@ int NavigationTree::selectedNode() const
     return best;
 }
 
-void NavigationTree::selectFirstNodeAndShow()
+void NavigationTree::selectFirstNodeAndShow(bool whenNeeded)
 {
     m_suppressShow = true;
     selectionModel()->clearSelection();
     selectNode(0);
     m_lastShown = 0;
     m_suppressShow = false;
-    ShowSelectedNodePage();
+    if (!whenNeeded || !m_dispatcher) {
+        ShowSelectedNodePage();
+        return;
+    }
+    keepSelectionUsable();
+    const int n = std::max(selectedNode(), 0);
+    if (n < m_model->nodeCount())
+        m_dispatcher->ShowPageForNodeWhenNeeded(m_model->node(n));
+    RepaintTree();
 }
 
 void NavigationTree::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)

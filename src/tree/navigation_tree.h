@@ -101,8 +101,10 @@ public:
     // is not the node last shown.
     void selectNode(int node);
     // New project: the first top-level node becomes the selected one without
-    // a page of its own being shown; then ShowSelectedNodePage.
-    void selectFirstNodeAndShow();
+    // a page of its own being shown; then ShowSelectedNodePage. `whenNeeded`:
+    // a page not built yet in a window not shown yet is built and filled only
+    // when it is needed (PageDispatcher::ShowPageForNodeWhenNeeded).
+    void selectFirstNodeAndShow(bool whenNeeded = false);
     int selectedNode() const; // -1 for none
 
     // TreeUpdates

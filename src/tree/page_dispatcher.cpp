@@ -27,6 +27,17 @@ QWidget* makePlaceholder()
     return w;
 }
 
+// A page's style and size, which the window asks for when it is first shown,
+// worked out in idle time rather than then.
+void prepareForShow(QWidget* page)
+{
+    if (page) {
+        page->ensurePolished();
+        page->sizeHint();
+        page->minimumSizeHint();
+    }
+}
+
 void focusAndSelect(QWidget* w)
 {
     if (!w)
@@ -112,24 +123,32 @@ void PageDispatcher::buildInIdleTime()
 
 void PageDispatcher::buildNextInIdleTime()
 {
-    // one page a turn, so that the events waiting are never held up long
+    // one page a turn, so that the events waiting are never held up long;
+    // a show that waits for its page comes first
+    if (m_waitingShow) {
+        showWaitingNodeInIdleTime();
+        return;
+    }
     for (int slot = 0; slot < int(m_slots.size()); ++slot) {
         if (!m_slots[std::size_t(slot)].built) {
-            // its style and its size too, which the window asks for when it
-            // is first shown, are worked out here rather than then
-            if (QWidget* page = build(slot)) {
-                page->ensurePolished();
-                page->sizeHint();
-                page->minimumSizeHint();
-            }
+            prepareForShow(build(slot));
             return;
         }
     }
     m_idleBuild->stop();
 }
 
+void PageDispatcher::showWaitingNodeInIdleTime()
+{
+    if (!m_waitingShow)
+        return;
+    showWaitingNode();
+    prepareForShow(m_stack ? m_stack->currentWidget() : nullptr);
+}
+
 QWidget* PageDispatcher::page(const QString& pageName)
 {
+    showWaitingNode();
     const int slot = slotOf(pageName);
     return slot < 0 ? nullptr : build(slot);
 }
@@ -163,6 +182,8 @@ bool PageDispatcher::setCurrentPage(const QString& pageName)
     const int slot = slotOf(pageName);
     if (slot < 0 || !m_stack)
         return false;
+    // a show still waiting comes before the turn, as it was asked for first
+    showWaitingNode();
     // a hidden notebook keeps the stand-in until the page is needed
     QWidget* w = m_stack->isVisible() ? build(slot) : m_slots[std::size_t(slot)].widget;
     m_stack->setCurrentWidget(w);
@@ -173,6 +194,7 @@ bool PageDispatcher::eventFilter(QObject* watched, QEvent* event)
 {
     // the notebook shows its current page: built now if it is not yet
     if (event->type() == QEvent::Show && watched == m_stack.data()) {
+        showWaitingNode();
         const int slot = currentSlot();
         if (slot >= 0 && !m_slots[std::size_t(slot)].built)
             build(slot);
@@ -180,8 +202,38 @@ bool PageDispatcher::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void PageDispatcher::ShowPageForNodeWhenNeeded(const TreeNodeData& node)
+{
+    const KindPage* row = m_layout.pageFor(node.kind);
+    const int slot = row && !row->page.isEmpty() ? slotOf(row->page) : -1;
+    if (slot < 0 || m_slots[std::size_t(slot)].built || !m_stack || m_stack->isVisible()) {
+        ShowPageForNode(node);
+        return;
+    }
+    showWaitingNode(); // an earlier waiting show keeps its order
+    ++m_showCount;     // overtakes a show under way, as any show does
+    Project& project = *m_env.project;
+    project.CurrentIndex1 = node.index1;
+    project.CurrentIndex2 = node.index2;
+    project.CurrentNodeKind = quint8(node.kind);
+    m_stack->setCurrentWidget(m_slots[std::size_t(slot)].widget);
+    m_waitingShow = node;
+    // not left waiting when nobody builds in idle time
+    QTimer::singleShot(0, this, &PageDispatcher::showWaitingNodeInIdleTime);
+}
+
+void PageDispatcher::showWaitingNode()
+{
+    if (!m_waitingShow)
+        return;
+    const TreeNodeData node = *m_waitingShow;
+    m_waitingShow.reset();
+    ShowPageForNode(node);
+}
+
 void PageDispatcher::ShowPageForNode(const TreeNodeData& node)
 {
+    m_waitingShow.reset(); // a show asked for later has the last word
     const quint64 show = ++m_showCount;
     const auto overtaken = [this, show] { return m_showCount != show; };
     if (m_env.actPrint)

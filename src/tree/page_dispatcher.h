@@ -50,6 +50,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class PhoneBookController;
@@ -195,6 +196,12 @@ public:
     // of the page just shown selects the phone book), that node has the last
     // word: this one stops where it is and is not announced.
     void ShowPageForNode(const TreeNodeData& node);
+    // ShowPageForNode for a notebook that is not on screen yet: when the
+    // node's page is not built, the node becomes the current one at once and
+    // its page is built, filled and shown only when it is needed (the
+    // notebook shows, the page is asked for, the notebook is turned, or the
+    // event loop is idle). Another show before then takes its place.
+    void ShowPageForNodeWhenNeeded(const TreeNodeData& node);
 
 signals:
     // A page was built and has taken its place in the stack (before it is
@@ -216,6 +223,8 @@ private:
     int slotOf(const QString& pageName) const;
     QWidget* build(int slot);
     void buildNextInIdleTime();
+    void showWaitingNode();
+    void showWaitingNodeInIdleTime();
     void runStep(const KindPage& row, QWidget* page, const PageContext& ctx);
     int currentSlot() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -230,4 +239,5 @@ private:
     QTimer* m_idleBuild = nullptr;
     int m_showDepth = 0;     // shows under way (one inside another)
     quint64 m_showCount = 0; // shows begun
+    std::optional<TreeNodeData> m_waitingShow; // ShowPageForNodeWhenNeeded
 };

@@ -1002,10 +1002,11 @@ TEST_F(ShellWindowTest, APageFirstShownAfterALanguageSwitchIsAsIfBuiltBeforeIt)
     // ...or after it: a window builds a page when it is first needed
     Shell late;
     PageDispatcher& latePages = *late.window->navigationPane()->dispatcher();
-    EXPECT_TRUE(latePages.isBuilt("Info"));
+    EXPECT_EQ(latePages.currentPageName(), "Info");
     EXPECT_FALSE(latePages.isBuilt("Signal"));
     EXPECT_FALSE(latePages.isBuilt("Phone"));
     late.window->FormActivate();
+    EXPECT_TRUE(latePages.isBuilt("Info"));
     EXPECT_FALSE(latePages.isBuilt("Signal"));
 
     // as often in both (a page's repairs show on the pages filled later)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -152,6 +153,78 @@ TEST(PageDispatcher, AHiddenNotebookBuildsItsPageWhenItShowsIt)
     QWidget* info = d.page(QStringLiteral("Info"));
     EXPECT_EQ(d.stack()->currentWidget(), info);
     EXPECT_EQ(d.currentPageName(), "Info");
+}
+
+// A show asked for while the notebook is not on screen yet builds and fills
+// its page only when the page is needed, once; a later show takes its place.
+TEST(PageDispatcher, AShowWhenNeededWaitsUntilItsPageIsNeeded)
+{
+    enum class Need { NotebookShows, PageAskedFor, NotebookTurned, EventLoopIdle, LaterShow };
+    for (const Need need : {Need::NotebookShows, Need::PageAskedFor, Need::NotebookTurned, Need::EventLoopIdle,
+                            Need::LaterShow}) {
+        SCOPED_TRACE(int(need));
+        Fixture f;
+        PageRegistry registry;
+        registry.addPage<ProbePage>(QStringLiteral("TestInformation"));
+        registry.addPage<ProbePage>(QStringLiteral("Pin"));
+        registry.addFiller<ProbePage>(NodeKind::GsmTest, &ProbePage::fill);
+        registry.addFiller<ProbePage>(NodeKind::PeriodicTest, &ProbePage::fill);
+        PageDispatcher d(registry, MultilingualTreeLayout(), f.env);
+        QList<int> announced;
+        QObject::connect(&d, &PageDispatcher::nodeShown,
+                         [&announced](const TreeNodeData& node) { announced.append(int(node.kind)); });
+
+        d.ShowPageForNodeWhenNeeded({NodeKind::GsmTest, 1, 1});
+        EXPECT_EQ(f.project.CurrentNodeKind, quint8(NodeKind::GsmTest));
+        EXPECT_EQ(d.currentPageName(), "TestInformation");
+        EXPECT_FALSE(d.isBuilt(QStringLiteral("TestInformation")));
+        EXPECT_TRUE(announced.isEmpty());
+
+        QString pageAfter = QStringLiteral("TestInformation");
+        QList<int> fills{int(NodeKind::GsmTest)};
+        switch (need) {
+        case Need::NotebookShows:
+            d.stack()->show();
+            break;
+        case Need::PageAskedFor:
+            d.page(QStringLiteral("Pin"));
+            break;
+        case Need::NotebookTurned:
+            d.setCurrentPage(QStringLiteral("Pin"));
+            pageAfter = QStringLiteral("Pin");
+            break;
+        case Need::EventLoopIdle:
+            QCoreApplication::processEvents();
+            break;
+        case Need::LaterShow:
+            d.ShowPageForNode({NodeKind::PeriodicTest, 2, 2});
+            fills = {int(NodeKind::PeriodicTest)};
+            break;
+        }
+        EXPECT_TRUE(d.isBuilt(QStringLiteral("TestInformation")));
+        EXPECT_EQ(d.currentPageName(), pageAfter);
+        // nothing more comes later: not when the notebook shows, nor when idle
+        d.stack()->show();
+        QCoreApplication::processEvents();
+        auto* page = qobject_cast<ProbePage*>(d.page(QStringLiteral("TestInformation")));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->fills, fills);
+        EXPECT_EQ(announced, fills);
+        EXPECT_EQ(f.project.CurrentNodeKind, quint8(fills.constFirst()));
+        EXPECT_EQ(d.currentPageName(), pageAfter);
+    }
+
+    // a notebook on screen shows at once
+    Fixture f;
+    PageRegistry registry;
+    registry.addPage<ProbePage>(QStringLiteral("TestInformation"));
+    registry.addFiller<ProbePage>(NodeKind::GsmTest, &ProbePage::fill);
+    PageDispatcher d(registry, MultilingualTreeLayout(), f.env);
+    d.stack()->show();
+    d.ShowPageForNodeWhenNeeded({NodeKind::GsmTest, 1, 1});
+    ASSERT_TRUE(d.isBuilt(QStringLiteral("TestInformation")));
+    EXPECT_EQ(qobject_cast<ProbePage*>(d.page(QStringLiteral("TestInformation")))->fills,
+              QList<int>{int(NodeKind::GsmTest)});
 }
 
 TEST(PageDispatcher, VoltageClipNodeLeavesNoEditorsOfTheLastPageLive)
