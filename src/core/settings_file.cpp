@@ -249,15 +249,21 @@ QString groupOf(const QString& fullKey)
 
 QString normalizedKey(const QString& key)
 {
+    // the usual key has no slash to drop: kept as it is
+    if (!key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/')) && !key.contains(QLatin1String("//")))
+        return key;
     return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
 bool sameValues(const QMap<QString, QVariant>& a, const QMap<QString, QVariant>& b)
 {
+    if (a.isSharedWith(b))
+        return true;
     if (a.size() != b.size())
         return false;
     for (auto i = a.cbegin(), j = b.cbegin(); i != a.cend(); ++i, ++j)
-        if (i.key() != j.key() || valueText(i.value()) != valueText(j.value()))
+        if (i.key() != j.key()
+            || (i.value() != j.value() && valueText(i.value()) != valueText(j.value())))
             return false;
     return true;
 }
@@ -381,11 +387,16 @@ QVariant SettingsFile::value(const QString& key, const QVariant& fallback) const
 
 void SettingsFile::setValue(const QString& key, const QVariant& value)
 {
-    const QString full = fullKey(key);
-    if (normalizedKey(key).isEmpty())
+    const QString k = normalizedKey(key);
+    if (k.isEmpty())
         return; // as QSettings: an empty key names no value
-    m_changes.push_back({full, false, value});
-    apply(m_changes.back());
+    const QString g = group();
+    m_changes.push_back({g.isEmpty() ? k : g + QLatin1Char('/') + k, false, value});
+    // the same value again leaves the values as they are (and shared with
+    // what was read, so that commit sees at once that nothing changed)
+    const auto held = m_values.constFind(m_changes.back().key);
+    if (held == m_values.cend() || held.value() != value)
+        apply(m_changes.back());
 }
 
 void SettingsFile::remove(const QString& key)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QResource>
 #include <QtDebug>
 
 #include <map>
@@ -76,30 +77,36 @@ QStringList BuiltinTextTable::keys() const
 
 namespace {
 
-bool unescapeField(const QString& field, QString& out)
+// A field of a table line, UTF-8, its escapes resolved.
+bool unescapeField(QByteArrayView field, QString& out)
 {
-    out.clear();
-    out.reserve(field.size());
-    for (int i = 0; i < field.size(); ++i) {
-        const QChar c = field[i];
-        if (c != u'\\') {
-            out += c;
+    if (!field.contains('\\')) {
+        out = QString::fromUtf8(field);
+        return true;
+    }
+    QByteArray plain;
+    plain.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c != '\\') {
+            plain += c;
             continue;
         }
         if (i + 1 >= field.size())
             return false;
-        const QChar e = field[++i];
-        if (e == u'r')
-            out += u'\r';
-        else if (e == u'n')
-            out += u'\n';
-        else if (e == u't')
-            out += u'\t';
-        else if (e == u'\\')
-            out += u'\\';
+        const char e = field[++i];
+        if (e == 'r')
+            plain += '\r';
+        else if (e == 'n')
+            plain += '\n';
+        else if (e == 't')
+            plain += '\t';
+        else if (e == '\\')
+            plain += '\\';
         else
             return false;
     }
+    out = QString::fromUtf8(plain);
     return true;
 }
 
@@ -115,29 +122,46 @@ BuiltinTextTable failed(const QString& why)
 BuiltinTextTable ParseBuiltinTextTable(const QByteArray& data)
 {
     BuiltinTextTable table;
-    const QString all = QString::fromUtf8(data);
-    const QStringList lines = all.split(u'\n');
+    table.entries.reserve(data.count('\n') + 1);
     int lineNo = 0;
-    for (QString line : lines) {
+    for (qsizetype from = 0; from <= data.size();) {
+        qsizetype to = data.indexOf('\n', from);
+        if (to < 0)
+            to = data.size();
+        QByteArrayView line(data.constData() + from, to - from);
+        from = to + 1;
         ++lineNo;
-        if (line.endsWith(u'\r'))
+        if (line.endsWith('\r'))
             line.chop(1);
-        if (line.isEmpty() || line.startsWith(u'#'))
+        if (line.isEmpty() || line.startsWith('#'))
             continue;
-        const QStringList fields = line.split(u'\t');
+        QByteArrayView fields[3];
+        int count = 0;
+        for (qsizetype at = 0;;) {
+            const qsizetype tab = line.indexOf('\t', at);
+            const QByteArrayView field = line.sliced(at, (tab < 0 ? line.size() : tab) - at);
+            if (count < 3)
+                fields[count] = field;
+            ++count;
+            if (tab < 0)
+                break;
+            at = tab + 1;
+        }
         bool ok = false;
         const int slot = fields[0].toInt(&ok);
         if (!ok || slot != table.size())
-            return failed(QStringLiteral("line %1: slot %2 out of order").arg(lineNo).arg(fields[0]));
+            return failed(QStringLiteral("line %1: slot %2 out of order")
+                              .arg(lineNo)
+                              .arg(QString::fromUtf8(fields[0])));
         BuiltinTextSlot entry;
-        if (fields.size() == 3) {
+        if (count == 3) {
             if (!unescapeField(fields[1], entry.key) || !unescapeField(fields[2], entry.text))
                 return failed(QStringLiteral("line %1: bad escape").arg(lineNo));
             entry.hasText = true;
-        } else if (fields.size() != 1) {
+        } else if (count != 1) {
             return failed(QStringLiteral("line %1: expected 1 or 3 fields").arg(lineNo));
         }
-        table.entries.append(entry);
+        table.entries.append(std::move(entry));
     }
     return table;
 }
@@ -151,12 +175,19 @@ const BuiltinTextTable& BuiltinTexts(const QString& resource)
     if (it != cache.end())
         return *it->second;
     initTextResources();
-    QFile f(resource);
     auto table = std::make_unique<BuiltinTextTable>();
-    if (!f.open(QIODevice::ReadOnly))
-        table->error = QStringLiteral("cannot open %1").arg(resource);
-    else
-        *table = ParseBuiltinTextTable(f.readAll());
+    // a table stored plain in the program is read where it lies
+    const QResource stored(resource);
+    if (stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression && stored.data()) {
+        *table = ParseBuiltinTextTable(QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()),
+                                                               qsizetype(stored.size())));
+    } else {
+        QFile f(resource);
+        if (!f.open(QIODevice::ReadOnly))
+            table->error = QStringLiteral("cannot open %1").arg(resource);
+        else
+            *table = ParseBuiltinTextTable(f.readAll());
+    }
     if (!table->error.isEmpty())
         qWarning("Built-in text table %s: %s", qPrintable(resource), qPrintable(table->error));
     return *cache.emplace(resource, std::move(table)).first->second;

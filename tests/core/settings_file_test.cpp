@@ -366,6 +366,52 @@ TEST_F(SettingsFileTest, ACommitKeepsWhatAnotherWroteMeanwhile)
     EXPECT_EQ(s.value("FileCount").toInt(), 4);
 }
 
+// A value set to what the file held when it was read is still this writer's
+// word: a change another made meanwhile gives way to it, as to any other.
+TEST_F(SettingsFileTest, AValueSetAsItWasReadStillWinsOverAChangeMeanwhile)
+{
+    writeOldFile();
+    SettingsFile first(kOrg, kApp);
+    first.setValue("FileCount", 4);
+    first.beginGroup("Language");
+    first.setValue("2Lang_TREEINFO", QStringLiteral("Настройки \"все\"\tx=1\nzweite"));
+    first.endGroup();
+    {
+        QThread::msleep(50); // a tick after the last write, as another program
+        QSettings other(kOrg, kApp);
+        other.setValue("FileCount", 7);
+        other.setValue("Language/2Lang_TREEINFO", "changed");
+    }
+    ASSERT_TRUE(first.commit());
+    QSettings s(kOrg, kApp);
+    EXPECT_EQ(s.value("FileCount").toInt(), 4);
+    EXPECT_EQ(s.value("Language/2Lang_TREEINFO").toString(), QStringLiteral("Настройки \"все\"\tx=1\nzweite"));
+}
+
+// Keys are read as QSettings reads them: surplus slashes name the same value.
+TEST_F(SettingsFileTest, SurplusSlashesInAKeyNameTheSameValue)
+{
+    const char* const keys[] = {"Group/Key", "/Group/Key", "Group//Key", "Group/Key/", "//Group///Key//"};
+    for (const char* key : keys) {
+        SCOPED_TRACE(key);
+        QFile::remove(settingsPath());
+        {
+            SettingsFile file(kOrg, kApp);
+            file.setValue(key, "v");
+            EXPECT_EQ(file.value("Group/Key").toString(), "v");
+            file.beginGroup("/Group/");
+            EXPECT_EQ(file.value("Key").toString(), "v");
+            file.setValue("Key//", "w");
+            file.endGroup();
+            file.setValue("", "ignored");
+            ASSERT_TRUE(file.commit());
+        }
+        QSettings s(kOrg, kApp);
+        EXPECT_EQ(s.allKeys(), QStringList{"Group/Key"});
+        EXPECT_EQ(s.value("Group/Key").toString(), "w");
+    }
+}
+
 // A file read once and changed afterwards, by QSettings or by a writer that
 // keeps its size and its place on disk, is read again: the next reader sees
 // the new values, never the ones read before. File times move in clock ticks
