@@ -94,8 +94,18 @@ LanguageSwitch::LanguageSwitch(const Edition& edition, TLanguageText& texts, TLa
 
 void LanguageSwitch::startUp()
 {
+    startUpTexts();
+    exportStartUpTexts();
+}
+
+void LanguageSwitch::startUpTexts()
+{
     SetDefaultTexts(m_texts, m_edition);
     EnsureMenuKeys(m_menu, m_edition);
+}
+
+void LanguageSwitch::exportStartUpTexts()
+{
     m_settingsError.clear();
     if (m_edition.exportLanguageTable)
         ExportLanguageToRegistry(m_current, m_texts, m_edition, &m_settingsError);

@@ -45,6 +45,9 @@ public:
     // keys and stays empty until the first switch) and the export of the
     // modem-dialog texts.
     void startUp();
+    // Its two steps: the tables, then the export.
+    void startUpTexts();
+    void exportStartUpTexts();
 
     // The switch: takes `selected` as the current language, fills the tables,
     // exports the table and emits languageLoaded(). When no file is at the

@@ -42,6 +42,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -59,15 +60,30 @@ public:
         : m_switch(edition, texts, menu)
     {
     }
-    void startUp() override { m_switch.startUp(); }
+    // The tables at once; the export of the modem-dialog texts, which reads
+    // the settings file, in the first idle turn (while the splash waits),
+    // unless a switch exports them first.
+    void startUp() override
+    {
+        m_switch.startUpTexts();
+        m_exportPending = true;
+        QTimer::singleShot(0, &m_switch, [this] {
+            if (m_exportPending) {
+                m_exportPending = false;
+                m_switch.exportStartUpTexts();
+            }
+        });
+    }
     bool load(const TLanguageInfo& selected) override
     {
+        m_exportPending = false;
         return m_switch.LoadLanguage(selected) != LanguageSwitch::Outcome::FileMissing;
     }
     QString settingsError() const override { return m_switch.settingsError(); }
 
 private:
     LanguageSwitch m_switch;
+    bool m_exportPending = false;
 };
 
 // A series edition whose tree is not registered yet gets no tree rather than

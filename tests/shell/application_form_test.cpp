@@ -992,6 +992,29 @@ TEST_F(ShellWindowTest, ClipPagesShowTheGridUnderTheCaptionAndClip2UnderTheGrid)
     }
 }
 
+// The modem-dialog texts reach the settings file by the first idle turn after
+// the window is made (while the splash waits); a switch before then exports
+// the switched texts, and nothing puts other texts there afterwards.
+TEST_F(ShellWindowTest, TheModemDialogTextsReachTheSettingsByTheFirstIdleTurn)
+{
+    const auto stored = [] {
+        QSettings s(MultilingualEdition().settingsOrganization, MultilingualEdition().settingsApplication);
+        return s.value("Language/PLBaudRate600_1200").toString();
+    };
+    {
+        Shell shell;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stored(), "set 600 - 1200");
+    }
+    ClearShellSettings();
+    SelectMarkedLanguage(dir.filePath("fixture.ini"));
+    Shell shell;
+    shell.window->FormActivate();
+    EXPECT_EQ(stored(), "T:F_PLBaudRate600_1200");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(), "T:F_PLBaudRate600_1200");
+}
+
 TEST_F(ShellWindowTest, APageFirstShownAfterALanguageSwitchIsAsIfBuiltBeforeIt)
 {
     SelectMarkedLanguage(dir.filePath("fixture.ini"));
