@@ -290,15 +290,7 @@ void NavigationTree::selectFirstNodeAndShow(bool whenNeeded)
     selectNode(0);
     m_lastShown = 0;
     m_suppressShow = false;
-    if (!whenNeeded || !m_dispatcher) {
-        ShowSelectedNodePage();
-        return;
-    }
-    keepSelectionUsable();
-    const int n = std::max(selectedNode(), 0);
-    if (n < m_model->nodeCount())
-        m_dispatcher->ShowPageForNodeWhenNeeded(m_model->node(n));
-    RepaintTree();
+    showSelectedNode(whenNeeded);
 }
 
 void NavigationTree::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
@@ -508,14 +500,23 @@ void NavigationTree::RepaintTree()
 
 bool NavigationTree::ShowSelectedNodePage()
 {
+    showSelectedNode(false);
+    return true;
+}
+
+void NavigationTree::showSelectedNode(bool whenNeeded)
+{
     keepSelectionUsable();
     int n = selectedNode();
     if (n < 0)
         n = 0; // the Info node
-    if (m_dispatcher && n < m_model->nodeCount())
-        m_dispatcher->ShowPageForNode(m_model->node(n));
+    if (m_dispatcher && n < m_model->nodeCount()) {
+        if (whenNeeded)
+            m_dispatcher->ShowPageForNodeWhenNeeded(m_model->node(n));
+        else
+            m_dispatcher->ShowPageForNode(m_model->node(n));
+    }
     RepaintTree();
-    return true;
 }
 
 void NavigationTree::onNodeShown(const TreeNodeData& node)

@@ -145,6 +145,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // ShowSelectedNodePage, the page built and filled at once or when needed.
+    void showSelectedNode(bool whenNeeded);
     void onNodeShown(const TreeNodeData& node);
     void onExpanded(const QModelIndex& index);
     void setChildrenByMask(int parentNode, quint8 mask);

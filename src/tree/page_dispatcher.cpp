@@ -212,14 +212,19 @@ void PageDispatcher::ShowPageForNodeWhenNeeded(const TreeNodeData& node)
     }
     showWaitingNode(); // an earlier waiting show keeps its order
     ++m_showCount;     // overtakes a show under way, as any show does
-    Project& project = *m_env.project;
-    project.CurrentIndex1 = node.index1;
-    project.CurrentIndex2 = node.index2;
-    project.CurrentNodeKind = quint8(node.kind);
+    makeCurrent(node);
     m_stack->setCurrentWidget(m_slots[std::size_t(slot)].widget);
     m_waitingShow = node;
     // not left waiting when nobody builds in idle time
     QTimer::singleShot(0, this, &PageDispatcher::showWaitingNodeInIdleTime);
+}
+
+void PageDispatcher::makeCurrent(const TreeNodeData& node)
+{
+    Project& project = *m_env.project;
+    project.CurrentIndex1 = node.index1;
+    project.CurrentIndex2 = node.index2;
+    project.CurrentNodeKind = quint8(node.kind);
 }
 
 void PageDispatcher::showWaitingNode()
@@ -238,10 +243,7 @@ void PageDispatcher::ShowPageForNode(const TreeNodeData& node)
     const auto overtaken = [this, show] { return m_showCount != show; };
     if (m_env.actPrint)
         m_env.actPrint->setEnabled(false);
-    Project& project = *m_env.project;
-    project.CurrentIndex1 = node.index1;
-    project.CurrentIndex2 = node.index2;
-    project.CurrentNodeKind = quint8(node.kind);
+    makeCurrent(node);
 
     const KindPage* row = m_layout.pageFor(node.kind);
     if (row && !row->page.isEmpty()) {

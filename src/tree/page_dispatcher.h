@@ -223,6 +223,7 @@ private:
     int slotOf(const QString& pageName) const;
     QWidget* build(int slot);
     void buildNextInIdleTime();
+    void makeCurrent(const TreeNodeData& node); // the record's current node
     void showWaitingNode();
     void showWaitingNodeInIdleTime();
     void runStep(const KindPage& row, QWidget* page, const PageContext& ctx);
