@@ -1,6 +1,9 @@
 #pragma once
 // TSplashForm: the borderless picture shown while the program loads.
 
+#include "shell/splash_picture.h"
+
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 
@@ -16,17 +19,17 @@ public:
     QStringList shownTexts() const;
     // Whether the picture has been painted since the window was shown.
     bool painted() const { return m_painted; }
+    // Whether the picture is the one the program was built with, rather
+    // than one painted at start-up.
+    bool showsPreparedPicture() const { return m_prepared; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QString versionLine() const;
-
-    QString m_title;
-    QString m_version;
-    QString m_subtitle; // what the program is, in its language
-    QString m_loading;
+    SplashTexts m_texts;
+    QImage m_picture;
+    bool m_prepared = false;
     bool m_painted = false;
 };
