@@ -166,7 +166,7 @@ TApplicationForm::TApplicationForm(const Edition& edition, const QStringList& ar
     buildActions();
     buildMenus();
     buildToolbars();
-    buildStatusBar();
+    QTimer::singleShot(0, this, [this] { statusBar(); });
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TApplicationForm::onFocusWindowChanged);
     connect(qApp, &QApplication::focusChanged, this, &TApplicationForm::onFocusChanged);
@@ -622,22 +622,38 @@ void TApplicationForm::buildCentralArea()
     setCentralWidget(m_panel1);
 }
 
-void TApplicationForm::buildStatusBar()
+QStatusBar* TApplicationForm::statusBar() const
 {
-    QStatusBar* bar = statusBar();
+    if (!m_statusBar)
+        buildStatusBar();
+    return m_statusBar;
+}
+
+void TApplicationForm::setVisible(bool visible)
+{
+    if (visible)
+        statusBar();
+    QMainWindow::setVisible(visible);
+}
+
+void TApplicationForm::buildStatusBar() const
+{
+    QStatusBar* bar = QMainWindow::statusBar();
+    m_statusBar = bar;
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
     m_statusPort = new QLabel(bar);
     m_statusPort->setObjectName(QStringLiteral("StatusPanel0"));
     m_statusPort->setTextInteractionFlags(Qt::NoTextInteraction);
     bar->addWidget(m_statusPort, 1);
-    bar->installEventFilter(this);
-    m_statusPort->installEventFilter(this);
+    auto* self = const_cast<TApplicationForm*>(this);
+    bar->installEventFilter(self);
+    m_statusPort->installEventFilter(self);
 }
 
 bool TApplicationForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick && (watched == statusBar() || watched == m_statusPort)) {
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == m_statusBar || watched == m_statusPort)) {
         StatusBar1DblClick();
         return true;
     }
@@ -666,6 +682,7 @@ void TApplicationForm::rebuildRecentMenu()
 
 QString TApplicationForm::statusLine() const
 {
+    statusBar();
     return m_statusPort->text();
 }
 
@@ -773,6 +790,7 @@ void TApplicationForm::SetPortMode(int mode)
 
 void TApplicationForm::ShowPortSettingsInStatusBar()
 {
+    statusBar();
     m_statusPort->setText(PortStatusLine(text("STATUSHEADER_1"), m_cpuPort));
 }
 

@@ -28,11 +28,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -669,6 +672,44 @@ TEST_F(ShellWindowTest, StatusBarDoubleClickOpensTheAudioDialog)
         real.project().Info.AudioTxPga = 2;
     }
     real.project().setModified(false);
+}
+
+TEST_F(ShellWindowTest, TheStatusBarIsMadeInTheFirstIdleTurnOrWhenFirstNeeded)
+{
+    // Making the bar measures the window's font; while the splash waits the
+    // program has the time for it. Whatever needs the bar first gets it whole.
+    const struct {
+        const char* trigger;
+        std::function<void(TApplicationForm&)> run;
+    } cases[] = {
+        {"an idle turn", [](TApplicationForm&) { QCoreApplication::processEvents(); }},
+        {"showing the window", [](TApplicationForm& w) { w.show(); }},
+        {"a caller asking the window for it", [](TApplicationForm& w) { w.statusBar(); }},
+        {"the activation writing the port line", [](TApplicationForm& w) { w.FormActivate(); }},
+        {"Qt's main window making one first",
+         [](TApplicationForm& w) {
+             static_cast<QMainWindow&>(w).statusBar();
+             QCoreApplication::processEvents();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        Shell shell;
+        TApplicationForm& w = *shell.window;
+        EXPECT_EQ(w.findChild<QStatusBar*>(), nullptr) << "made with the window";
+        int audio = 0;
+        w.setAudioDialog([&audio](Project&) { ++audio; });
+        c.run(w);
+        const QList<QStatusBar*> bars = w.findChildren<QStatusBar*>();
+        ASSERT_EQ(bars.size(), 1);
+        EXPECT_EQ(bars[0]->objectName(), "StatusBar1");
+        EXPECT_EQ(w.statusBar(), bars[0]);
+        EXPECT_NE(bars[0]->findChild<QLabel*>("StatusPanel0"), nullptr);
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), bars[0]->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bars[0], &click);
+        EXPECT_EQ(audio, 1) << "the double click on the bar opens the audio dialog";
+    }
 }
 
 TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
