@@ -1,16 +1,22 @@
 #pragma once
-// Changes to the program's settings file, written as a whole or not at all.
+// Changes to the program's settings file, written by QSettings when a value
+// differs from what the file holds.
 //
-// QSettings writes its file itself and cannot say why a write failed (a full
-// disk, a file-size limit). A SettingsFile reads the file once (through
-// QSettings, so values read exactly as every QSettings reader sees them),
-// keeps the changes in memory and offers the QSettings calls the programs
-// use on them. commit() compares the result with what the file holds: when
-// no value differs nothing is written; otherwise the whole file is written
-// once through QSaveFile in the settings folder (bytes written, flush and
-// error checked before the rename), in QSettings' INI format under the same
-// value names. On any failure the file stays as it was and errorString()
-// names the system's reason. Changes not committed are dropped.
+// A SettingsFile reads the file's values through QSettings, keeps the changes
+// in memory and offers the QSettings calls the programs use on them. commit()
+// compares the result with what the file holds at that moment: when no value
+// differs nothing is written; otherwise the differing values are handed to
+// QSettings, whose sync() takes the file's lock (<file>.lock), reads the file
+// again, puts the changes onto what it holds (so values another program wrote
+// meanwhile are kept) and replaces the file through QSaveFile. Changes not
+// committed are dropped.
+//
+// On a failed write the file stays as it was and errorString() names the
+// system's reason. QSettings says only that it could not write, and not even
+// that when the last bytes do not reach the disk: before it writes, a file of
+// at least the new file's size is made and removed in the same folder, and
+// its failure (no right to create files there, a full disk, a file-size
+// limit) is the reason given.
 //
 // Lines QSettings cannot read (a line without "=", a "#" remark) carry no
 // value: they never stop a save, and the next write leaves them out.
@@ -18,8 +24,6 @@
 // Code that only reads may keep using QSettings on the real file; code that
 // changes a setting goes through a SettingsFile.
 
-#include <QByteArray>
-#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -28,6 +32,7 @@
 #include <vector>
 
 struct Edition;
+class QSettings;
 
 class SettingsFile {
 public:
@@ -67,18 +72,18 @@ private:
     };
     using Values = QMap<QString, QVariant>;
 
-    bool readFile();
-    void apply(const Change& change);
+    bool readable();
+    static Values valuesOf(const QSettings& settings);
+    static void apply(Values& values, const Change& change);
     QString fullKey(const QString& key) const;
+    // Why the folder cannot take a settings file of `bytes` bytes; empty
+    // when it can.
+    QString whyNotWritable(qint64 bytes) const;
     bool fail(const QString& why);
 
     QString m_fileName;
-    QString m_error; // set when the file could not be read
-    bool m_exists = false;
-    qint64 m_readSize = -1;
-    QDateTime m_readTime;
-    Values m_stored; // the file's values
-    Values m_values; // with the changes
+    QString m_error; // set when the file could not be read or written
+    Values m_values; // the file's values with the changes
     std::vector<Change> m_changes;
     QStringList m_groups;
 };
@@ -87,8 +92,3 @@ private:
 // language; without one, in English).
 QString SettingsNotSavedText(const SettingsFile& file);
 QString SettingsNotSavedText(const SettingsFile& file, const Edition& edition);
-
-// The text of a settings file holding `values` (full keys, "/" between group
-// and name) as QSettings writes it in INI format: groups sorted by name after
-// the top level, keys sorted within their group.
-QByteArray SettingsIniText(const QMap<QString, QVariant>& values);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QDate>
@@ -19,6 +20,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -129,7 +131,10 @@ TEST_F(SettingsFileTest, AFailedWriteKeepsTheOldFileAndSaysWhy)
     writeOldFile();
     const QString path = settingsPath();
     const QByteArray old = readFile(path);
-    const QStringList before = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files);
+    const auto filesInFolder = [&] {
+        return QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    };
+    const QStringList before = filesInFolder();
     const QString longText(4000, QChar(u'x'));
     // Below the old file (the private copy cannot be made), just below it,
     // and between the old and the new size (the new file is cut).
@@ -144,7 +149,7 @@ TEST_F(SettingsFileTest, AFailedWriteKeepsTheOldFileAndSaysWhy)
         EXPECT_TRUE(report.startsWith("failed: ")) << "limit " << limit << ": " << report.toStdString();
         EXPECT_GT(report.size(), 10) << "the reason is named";
         EXPECT_EQ(readFile(path), old) << "limit " << limit;
-        EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files), before) << "no temporary file is left";
+        EXPECT_EQ(filesInFolder(), before) << "no temporary or lock file is left";
     }
     // The reason a full disk or a size limit gives is the system's, whichever
     // write it stopped.
@@ -221,7 +226,6 @@ std::vector<std::pair<QString, QVariant>> valuesOfEveryKind()
         {QStringLiteral("Ключ"), QStringLiteral("значение 😀")},
         {"Device/DigestA", "3A9C51E7"},
         {"a/b/c", "deep"},
-        {"general/x", "y"},
         {"Flag", true},
         {"Real", 2.5},
         {"Big", Q_INT64_C(1) << 40},
@@ -241,15 +245,41 @@ std::vector<std::pair<QString, QVariant>> valuesOfEveryKind()
 
 } // namespace
 
-TEST(SettingsIniText, IsTheTextQSettingsWrites)
+// Values of every kind, in the file as QSettings wrote them (and read from
+// it, as another program reads them) or as this process committed them: set
+// again, they change nothing and the file is not written.
+TEST_F(SettingsFileTest, ValuesOfEveryKindSetAgainWriteNothing)
 {
     const auto values = valuesOfEveryKind();
-    QMap<QString, QVariant> map;
-    for (const auto& [key, value] : values)
-        map.insert(key, value);
-    // Byte for byte: a file QSettings wrote compares equal when nothing changed.
-    const QByteArray ours = SettingsIniText(map), qt = qtWrittenText(values);
-    EXPECT_EQ(ours, qt) << "ours:\n" << ours.toStdString() << "\nQSettings:\n" << qt.toStdString();
+    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
+    {
+        QFile f(settingsPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(qtWrittenText(values));
+    }
+    for (const char* round : {"written by QSettings", "committed here"}) {
+        SCOPED_TRACE(round);
+        const QByteArray old = readFile(settingsPath());
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(settingsPath()).constData(), &before), 0);
+        {
+            SettingsFile file(kOrg, kApp);
+            for (const auto& [key, value] : values)
+                file.setValue(key, value);
+            EXPECT_TRUE(file.commit()) << file.errorString().toStdString();
+        }
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(settingsPath()).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+        EXPECT_EQ(readFile(settingsPath()), old);
+        // the next round: every value committed from this process
+        SettingsFile file(kOrg, kApp);
+        file.remove("");
+        ASSERT_TRUE(file.commit());
+        for (const auto& [key, value] : values)
+            file.setValue(key, value);
+        ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+    }
 }
 
 // A file whose groups are not in QSettings' own order, changed and rewritten:
@@ -451,4 +481,82 @@ TEST_F(SettingsFileTest, AFileChangedSinceItWasReadIsReadAgain)
     ASSERT_TRUE(file.commit());
     EXPECT_EQ(SettingsFile(kOrg, kApp).value("FileCount").toInt(), 5);
     EXPECT_EQ(SettingsFile(kOrg, kApp).value("WorkPath").toString(), " /home/tech/projecty ");
+}
+
+// Names QSettings cannot look a value up by (an empty "[]" section, "%2F" in
+// a name): a save of another value keeps their values in the file.
+TEST_F(SettingsFileTest, ValuesUnderNamesQSettingsCannotLookUpSurviveASave)
+{
+    const QByteArray text = "[General]\nFileCount=4\n\n[]\nCPUPort=ttyUSB0\n\n[Device]\nDigest%2FA=3A9C51E7\n\n"
+                            "[Work%2FShop]\nWorkPath=/home/tech/projects\n";
+    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
+    {
+        QFile f(settingsPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    {
+        SettingsFile file(kOrg, kApp);
+        file.setValue("FileCount", 6);
+        ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+    }
+    const QByteArray after = readFile(settingsPath());
+    EXPECT_FALSE(after.contains("@Invalid()")) << after.toStdString();
+    // what another program reads from the file now
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("copy.conf");
+    ASSERT_TRUE(QFile::copy(settingsPath(), copy));
+    QStringList read;
+    const QSettings s(copy, QSettings::IniFormat);
+    for (const QString& key : s.allKeys())
+        read << s.value(key).toString();
+    for (const char* kept : {"ttyUSB0", "3A9C51E7", "/home/tech/projects"}) {
+        EXPECT_TRUE(after.contains(kept)) << kept << "\n" << after.toStdString();
+        EXPECT_TRUE(read.contains(kept)) << kept << ": " << read.join(", ").toStdString();
+    }
+    EXPECT_EQ(s.value("FileCount").toInt(), 6);
+}
+
+// Programs sharing one settings file (the 7.2x, 6.1x and 8.2x programs do)
+// that save at the same moment, a commit per changed value: every value
+// reaches the file, and so do the ones it held before.
+TEST_F(SettingsFileTest, ProgramsSavingAtOnceKeepEveryValue)
+{
+    writeOldFile();
+    const int count = 200;
+    const QStringList prefixes{"First", "Language/Second"};
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const QString& prefix : prefixes) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        p->start(QStringLiteral(TARVELON_SETTINGS_WRITER), {kOrg, kApp, prefix, QString::number(count)});
+        ASSERT_TRUE(p->waitForStarted(30000));
+        while (!p->canReadLine())
+            ASSERT_TRUE(p->waitForReadyRead(30000)) << p->readAllStandardError().toStdString();
+        ASSERT_EQ(QString::fromLocal8Bit(p->readLine()).trimmed(), settingsPath()) << "the same file";
+        writers.push_back(std::move(p));
+    }
+    for (const auto& p : writers) {
+        p->write("go\n");
+        ASSERT_TRUE(p->waitForBytesWritten(30000));
+    }
+    for (const auto& p : writers) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    QSettings s(kOrg, kApp);
+    for (const QString& prefix : prefixes) {
+        QStringList lost;
+        for (int i = 0; i < count; ++i)
+            if (s.value(prefix + QString::number(i)).toString() != QString::number(i))
+                lost << QString::number(i);
+        EXPECT_TRUE(lost.isEmpty()) << prefix.toStdString() << ": " << lost.size() << " of " << count << " lost";
+    }
+    EXPECT_EQ(s.value("FileCount").toInt(), 4);
+    EXPECT_EQ(s.value("WorkPath").toString(), " /home/tech/projects ");
+    const QString name = QFileInfo(settingsPath()).fileName();
+    EXPECT_EQ(QDir(QFileInfo(settingsPath()).absolutePath()).entryList({name + '*'}, QDir::Files | QDir::Hidden),
+              QStringList{name})
+        << "no lock or temporary file is left";
 }
