@@ -255,10 +255,12 @@ TEST(SeriesInputEditors, ReportKindRule)
         ASSERT_FALSE(b.nodeUpdates.empty());
         EXPECT_EQ(b.nodeUpdates.back(), (std::pair<int, int>{c.input, c.kindsAfter}));
         if (!c.checked) {
-            if (c.box == ReportBox::Sms)
+            if (c.box == ReportBox::Sms) {
                 EXPECT_EQ(in.SmsPhones, (std::array<PhoneRef, 3>{0, 0, 0}));
-            if (c.box == ReportBox::Data)
+            }
+            if (c.box == ReportBox::Data) {
                 EXPECT_EQ(in.DataPhones, (std::array<PhoneRef, 3>{0, 0, 0}));
+            }
             if (c.box == ReportBox::Clip) {
                 EXPECT_EQ(in.Clip.Ev1Phone, 0);
                 EXPECT_EQ(in.Clip.Res1Phone, 0);

@@ -191,7 +191,7 @@ TEST_F(SeriesReportFixture, PrintedSheetHoldsTheSeriesTexts)
     p.start(pdftotext, {"-layout", pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
-    for (const QString expected :
+    for (const QString& expected :
          {QStringLiteral("Настройки"), QStringLiteral("TARVelon 3470"), QStringLiteral("Серийный номер : ЗАВ-0042"),
           QStringLiteral("Склад у ворот"), QStringLiteral("Версия устройства :"), QStringLiteral("+79001112233"),
           QStringLiteral("нет"), QStringLiteral("включен"), QStringLiteral("выключен"), QStringLiteral("2/3")})
