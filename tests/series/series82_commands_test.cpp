@@ -8,7 +8,6 @@
 #include "support/exchange_fixture.h"
 #include "support/simulated_cpu_board.h"
 
-#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,6 @@ class Series82CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QSettings().setValue(QStringLiteral("Device/TestWaitPercent"), 10);
         board.setSeriesMode(ed.exchange.dumpTag);
         board.setTagReply("DUMP006 8.22.03-3470");
         board.setDataBlockLength(495 + 5);
@@ -35,7 +33,6 @@ protected:
     void TearDown() override
     {
         board.stop();
-        QSettings().remove(QStringLiteral("Device"));
     }
 
     const Edition& ed = Series82Edition();

@@ -296,7 +296,6 @@ protected:
     void SetUp() override
     {
         Series82WindowTest::SetUp();
-        QSettings().setValue(QStringLiteral("Device/TestWaitPercent"), 10);
         board.setSeriesMode(ed().exchange.dumpTag);
         board.setTagReply("DUMP006 8.22.03-3470");
         board.setDataBlockLength(495 + 5);
@@ -311,7 +310,6 @@ protected:
     {
         shell.reset();
         board.stop();
-        QSettings().remove(QStringLiteral("Device"));
         Series82WindowTest::TearDown();
     }
     void deviceHolds(const std::function<void(TProjectInfo&)>& fill)

@@ -372,7 +372,6 @@ protected:
     void SetUp() override
     {
         SeriesWindowTest::SetUp();
-        QSettings().setValue(QStringLiteral("Device/TestWaitPercent"), 10);
         board.setSeriesMode(ed().exchange.dumpTag);
         board.setTagReply("DUMP005 7.25.02-3470");
         board.setDataBlockLength(16 + 888 + kWriteSentenceLength + 5);
