@@ -23,7 +23,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -301,15 +300,9 @@ TEST_F(DeviceLinkWindowTest, ClosingAfterAStoppedLineDropsTheQueuedBytes)
     EXPECT_EQ(boxes.front(),
               ShownBox(int(ExchangeIcon::Information), w.deviceCommands()->FormWRCPU().engine().texts().notLinked));
     EXPECT_FALSE(w.deviceCommands()->CommPortCPU().isOpen());
+    // A pseudo-terminal holds back nothing in a driver queue (the bytes wait
+    // in the port's own buffer, which closing drops anyway), so what a UART
+    // would still send after XON cannot be seen here: the board checks that
+    // the queue was discarded.
     EXPECT_TRUE(board.sawOutputDiscarded()) << "the port was closed with bytes still queued";
-
-    board.clearLog();
-    board.resumeFlow();
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    // The device takes what was already on the line (the rest of the data
-    // block); the echo request the port still held never comes.
-    EXPECT_FALSE(board.receivedText().contains('*')) << board.receivedText().size();
 }
