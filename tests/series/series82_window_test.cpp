@@ -30,10 +30,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -326,8 +328,18 @@ protected:
 
 } // namespace
 
+// Every page built first, as in the program by the time a technician reads
+// (it builds them in idle time from its start): the pages that exist when the
+// record is replaced do not depend on how far that build got while the
+// exchange waited.
 TEST_F(Series82WindowReadTest, ReadRefreshesTheTreeByTheWorkingMode)
 {
+    PageDispatcher& pages = *shell->window->navigationTree()->dispatcher();
+    QDeadlineTimer deadline(120000);
+    while (pages.builtCount() < pages.stack()->count() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(pages.builtCount(), pages.stack()->count());
+
     deviceHolds(&controlPanelArmedByInput1);
     shell->window->action("ActRead")->trigger();
     ASSERT_EQ(shell->project().Info.WorkMode, 1);
