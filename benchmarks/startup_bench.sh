@@ -1,6 +1,6 @@
 #!/bin/sh
-# Start-up benchmark of the configurators against a bare Qt main window, in
-# one run: time from process start until the main window is shown and its
+# Start-up benchmark of the configurators against a bare Qt main window with
+# one line of text, in one run: time from process start until the main window is shown and its
 # activation steps (port list, settings, language) have run (offscreen
 # platform; TARVELON_STARTUP_PROBE makes a program report that moment and
 # leave), and the peak resident memory of a whole run.
@@ -12,8 +12,9 @@
 # bare_window unless --bare names another. The runs interleave (the bare
 # window, then each program, then again), so that the machine's load weighs
 # on all alike. A program's figure is its start-up minus the splash wait
-# (200 ms); the ratio compares medians with the bare window's. Use a release
-# build for figures (the sanitizer build is several times slower and larger).
+# (200 ms); the ratio compares medians with the bare window's, and the goal
+# is at most 1.5 times it. Use a release build for figures (the sanitizer
+# build is several times slower and larger).
 set -eu
 runs=10
 build=build-release
@@ -21,6 +22,7 @@ programs=""
 bare=""
 want_bare=0
 splash=200
+goal=1.5
 for arg in "$@"; do
     if [ "$want_bare" = 1 ]; then bare=$arg; want_bare=0; continue; fi
     case "$arg" in
@@ -87,8 +89,12 @@ for app in $programs; do
     n=$((n + 1))
     set -- $(stats "$cfg/app$n" "$splash")
     ratio=$(awk -v a="$1" -v b="$bare_median" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
+    verdict=$(awk -v a="$1" -v b="$bare_median" -v g="$goal" 'BEGIN {
+        over = a - g * b
+        if (over <= 0) printf "within the %.1fx goal", g
+        else printf "%d ms over the %.1fx goal", over, g }')
     echo "$(basename "$app"): runs $runs"
     echo "  start-up to window active, minus the ${splash} ms splash wait: median $1 ms, mean $2 ms," \
-         "best $3 ms, worst $4 ms; ${ratio}x the bare window"
+         "best $3 ms, worst $4 ms; ${ratio}x the bare window, $verdict"
     echo "  peak resident memory: $(($5 / 1024)) MiB ($5 KiB)"
 done

@@ -33,23 +33,3 @@ function(tarvelon_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1;TARVELON_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
                TIMEOUT 600)
 endfunction()
-
-# tarvelon_splash_picture(<target> <edition id>...)
-# Gives <target> the splash picture of each edition, painted at build time by
-# tools/splash_picture and kept uncompressed as ":/splash/<edition id>.rgb32".
-function(tarvelon_splash_picture target)
-  set(dir "${CMAKE_CURRENT_BINARY_DIR}/splash_pictures")
-  set(files "")
-  foreach(id ${ARGN})
-    set(out "${dir}/${id}.rgb32")
-    add_custom_command(OUTPUT "${out}"
-      COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
-      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:tarvelon_splash_painter> "${id}" "${out}"
-      DEPENDS tarvelon_splash_painter
-      COMMENT "Painting the splash picture of ${id}"
-      VERBATIM)
-    list(APPEND files "${out}")
-  endforeach()
-  qt_add_resources(${target} "${target}_splash_pictures" PREFIX /splash BASE "${dir}" FILES ${files}
-                   OPTIONS --no-compress)
-endfunction()

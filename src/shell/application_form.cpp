@@ -166,7 +166,7 @@ TApplicationForm::TApplicationForm(const Edition& edition, const QStringList& ar
     buildActions();
     buildMenus();
     buildToolbars();
-    QTimer::singleShot(0, this, [this] { statusBar(); });
+    buildStatusBar();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TApplicationForm::onFocusWindowChanged);
     connect(qApp, &QApplication::focusChanged, this, &TApplicationForm::onFocusChanged);
@@ -206,7 +206,6 @@ void TApplicationForm::FormCreate(const QStringList& arguments)
     buildCentralArea();
     NavigationTree* tree = navigationTree();
     if (tree) {
-        m_pane->dispatcher()->setCurrentPage(QStringLiteral("SMSCentre"));
         for (int input = 1; input <= m_edition.inputCount; ++input)
             tree->UpdateInputNodes(input, m_project.Info.Inputs[std::size_t(input - 1)].ReportKinds);
     }
@@ -314,6 +313,13 @@ void TApplicationForm::FormDestroy()
     delete m_optionForm;
     m_optionForm = nullptr;
     {
+        // The recent files and the working folder are read at the first
+        // activation; a window closed before it reads them now, so that its
+        // save keeps them.
+        if (!m_activatedOnce) {
+            auto s = OpenSettings(m_edition);
+            LoadRegistrySettings(*s, m_recent, m_registry);
+        }
         // At exit there is no one to tell: a failed write keeps the old file.
         SettingsFile file(m_edition);
         SaveRegistrySettings(file, m_recent, m_registry, m_project.ProjectFileName);
@@ -622,38 +628,22 @@ void TApplicationForm::buildCentralArea()
     setCentralWidget(m_panel1);
 }
 
-QStatusBar* TApplicationForm::statusBar() const
+void TApplicationForm::buildStatusBar()
 {
-    if (!m_statusBar)
-        buildStatusBar();
-    return m_statusBar;
-}
-
-void TApplicationForm::setVisible(bool visible)
-{
-    if (visible)
-        statusBar();
-    QMainWindow::setVisible(visible);
-}
-
-void TApplicationForm::buildStatusBar() const
-{
-    QStatusBar* bar = QMainWindow::statusBar();
-    m_statusBar = bar;
+    QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
     m_statusPort = new QLabel(bar);
     m_statusPort->setObjectName(QStringLiteral("StatusPanel0"));
     m_statusPort->setTextInteractionFlags(Qt::NoTextInteraction);
     bar->addWidget(m_statusPort, 1);
-    auto* self = const_cast<TApplicationForm*>(this);
-    bar->installEventFilter(self);
-    m_statusPort->installEventFilter(self);
+    bar->installEventFilter(this);
+    m_statusPort->installEventFilter(this);
 }
 
 bool TApplicationForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick && (watched == m_statusBar || watched == m_statusPort)) {
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == statusBar() || watched == m_statusPort)) {
         StatusBar1DblClick();
         return true;
     }
@@ -682,7 +672,6 @@ void TApplicationForm::rebuildRecentMenu()
 
 QString TApplicationForm::statusLine() const
 {
-    statusBar();
     return m_statusPort->text();
 }
 
@@ -790,7 +779,6 @@ void TApplicationForm::SetPortMode(int mode)
 
 void TApplicationForm::ShowPortSettingsInStatusBar()
 {
-    statusBar();
     m_statusPort->setText(PortStatusLine(text("STATUSHEADER_1"), m_cpuPort));
 }
 

@@ -21,7 +21,6 @@
 #include <memory>
 
 class QLabel;
-class QStatusBar;
 class QMenu;
 class QToolBar;
 class QWindow;
@@ -98,12 +97,6 @@ public:
     QToolBar* toolbar(const QString& objectName) const;
     QMenu* basePopup() const { return m_basePopup; }
     QString statusLine() const;
-    // The status bar and its port line are made in the first idle turn (while
-    // the splash waits) or when first needed: making them measures the
-    // window's font, the program's first use of the fonts. This hides
-    // QMainWindow::statusBar(), so that no caller gets a bar without them.
-    QStatusBar* statusBar() const;
-    void setVisible(bool visible) override;
     QStringList fileDialogFilters() const { return m_filters; }
     int connectionMode() const { return m_connectionMode; }
     int activationCount() const { return m_activationCount; }
@@ -215,7 +208,7 @@ private:
     void buildMenus();
     void buildToolbars();
     void buildCentralArea();
-    void buildStatusBar() const;
+    void buildStatusBar();
     QAction* makeAction(const char* name, const QString& caption, const QString& icon = QString(),
                         const QKeySequence& shortcut = QKeySequence());
     void rebuildRecentMenu();
@@ -290,8 +283,7 @@ private:
     NavigationPane* m_pane = nullptr;
     WindowHooks m_hooks;
     std::unique_ptr<WindowLanguage> m_language;
-    mutable QStatusBar* m_statusBar = nullptr;
-    mutable QLabel* m_statusPort = nullptr;
+    QLabel* m_statusPort = nullptr;
 
     QTimer m_timer1;
     EditCommandTarget* m_focusedTarget = nullptr;

@@ -24,7 +24,6 @@
 #include <QSerialPort>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 QString LanguageFileName(const QString& path, const QByteArray& codePage)
@@ -67,24 +66,9 @@ TOptionForm::TOptionForm(const Edition& edition, ShellPrompter& prompter, QWidge
     : QDialog(parent), m_edition(edition), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("OptionForm"));
-    // the device entries and the controls in the first idle turn, or when
-    // first asked for
-    QTimer::singleShot(0, this, [this] { ensureBuilt(); });
-}
-
-void TOptionForm::ensureBuilt() const
-{
-    if (!m_pages)
-        const_cast<TOptionForm*>(this)->build();
-}
-
-void TOptionForm::build()
-{
-    LoadPluginList();
     buildUi();
+    LoadPluginList();
     ShowLanguageList();
-    if (m_pendingFileListLength >= 0)
-        setFileListLength(m_pendingFileListLength);
 }
 
 TOptionForm::~TOptionForm()
@@ -261,7 +245,6 @@ QString TOptionForm::programFolder() const
 
 void TOptionForm::setWorkingFolderShown(const QString& folder, bool programFolder)
 {
-    ensureBuilt();
     m_workingFolderEdit->setText(folder);
     QPalette pal = m_workingFolderEdit->palette();
     pal.setColor(QPalette::Text, programFolder ? palette().color(QPalette::Disabled, QPalette::Text)
@@ -281,7 +264,6 @@ void TOptionForm::AddComPortName(const QString& name)
 
 int TOptionForm::portListState() const
 {
-    ensureBuilt();
     // a chosen port the system does not list counts as one more
     const QString chosen = selectedPortText();
     const qsizetype n = m_portNames.size() + (!chosen.isEmpty() && !m_portNames.contains(chosen) ? 1 : 0);
@@ -290,13 +272,11 @@ int TOptionForm::portListState() const
 
 QString TOptionForm::selectedPortText() const
 {
-    ensureBuilt();
     return m_portCombo->currentText().trimmed();
 }
 
 void TOptionForm::selectPortName(const QString& name)
 {
-    ensureBuilt();
     // Listed names come first; a name that is not listed is kept after them.
     int index = -1;
     if (!name.isEmpty()) {
@@ -311,7 +291,6 @@ void TOptionForm::selectPortName(const QString& name)
 
 void TOptionForm::ShowComPortList()
 {
-    ensureBuilt();
     const bool was = m_updating;
     m_updating = true;
     m_portCombo->clear();
@@ -322,7 +301,6 @@ void TOptionForm::ShowComPortList()
 
 void TOptionForm::ComboBox7Change(int index)
 {
-    ensureBuilt();
     if (m_updating)
         return;
     m_selectedPortName = index >= 0 ? m_portCombo->itemText(index) : selectedPortText();
@@ -332,7 +310,6 @@ void TOptionForm::ComboBox7Change(int index)
 
 void TOptionForm::LoadPortSettings()
 {
-    ensureBuilt();
     const bool was = m_updating;
     m_updating = true;
     SettingsFile file(m_edition);
@@ -364,18 +341,23 @@ void TOptionForm::LoadPortSettings()
     s->setValue(QStringLiteral("CPUPort"), selectedPortText());
     m_selectedPortName = selectedPortText();
     m_updating = was;
+    m_portSettingsLoaded = true;
     commitSettings(file, false); // on showing: a failure shows when the dialog saves
 }
 
 bool TOptionForm::SavePortSettings(bool tell)
 {
-    ensureBuilt();
     SettingsFile file(m_edition);
     SettingsFile& s = file;
     s.setValue(QStringLiteral("SettingPlugin"), m_chosenDeviceType);
-    s.setValue(QStringLiteral("CPUPort"), selectedPortText());
-    s.setValue(QStringLiteral("FileCount"), fileListLength());
-    s.setValue(QStringLiteral("WorkPath"), m_workingFolder);
+    // The port, list length and folder are loaded when the dialog shows or
+    // the window is activated, and can be changed only after that: controls
+    // that never held them have nothing to save.
+    if (m_portSettingsLoaded) {
+        s.setValue(QStringLiteral("CPUPort"), selectedPortText());
+        s.setValue(QStringLiteral("FileCount"), fileListLength());
+        s.setValue(QStringLiteral("WorkPath"), m_workingFolder);
+    }
     return commitSettings(file, tell);
 }
 
@@ -392,16 +374,11 @@ bool TOptionForm::commitSettings(SettingsFile& file, bool tell)
 
 int TOptionForm::fileListLength() const
 {
-    ensureBuilt();
     return m_fileListLength->value();
 }
 
 void TOptionForm::setFileListLength(int n)
 {
-    if (!m_pages) {
-        m_pendingFileListLength = n; // shown when the controls are made
-        return;
-    }
     const bool was = m_updating;
     m_updating = true;
     m_fileListLength->setValue(n);
@@ -442,7 +419,6 @@ TOptSetComm TOptionForm::optSetComm(int port) const
 
 void TOptionForm::ShowPortSettings()
 {
-    ensureBuilt();
     const bool was = m_updating;
     m_updating = true;
     const TOptSetComm& s = m_ports[0];
@@ -464,7 +440,6 @@ void TOptionForm::ShowPortSettings()
 
 QString TOptionForm::GetSelectedPortName(const QSerialPort& current) const
 {
-    ensureBuilt();
     if (!selectedPortText().isEmpty())
         return selectedPortText();
     if (!ChosenPortName(current).isEmpty())
@@ -474,7 +449,6 @@ QString TOptionForm::GetSelectedPortName(const QSerialPort& current) const
 
 void TOptionForm::ApplyPortSettings(QSerialPort& port, int portNumber)
 {
-    ensureBuilt();
     if (portNumber != 0)
         return;
     bool ok = false;
@@ -531,7 +505,6 @@ void TOptionForm::ApplyPortSettings(QSerialPort& port, int portNumber)
 
 void TOptionForm::SaveDialogState()
 {
-    ensureBuilt();
     m_snapshot.workingFolder = m_workingFolder;
     m_snapshot.useProgramFolder = m_useProgramFolder->isChecked();
     m_snapshot.fileListLength = fileListLength();
@@ -548,7 +521,6 @@ void TOptionForm::SaveDialogState()
 
 void TOptionForm::RestoreDialogState()
 {
-    ensureBuilt();
     const bool was = m_updating;
     m_updating = true;
     m_workingFolder = m_snapshot.workingFolder;
@@ -570,7 +542,6 @@ void TOptionForm::RestoreDialogState()
 
 void TOptionForm::showEvent(QShowEvent* event)
 {
-    ensureBuilt();
     // showing: the stored port settings into the controls
     ShowPortSettings();
     {
@@ -592,7 +563,6 @@ void TOptionForm::showEvent(QShowEvent* event)
 
 void TOptionForm::done(int result)
 {
-    ensureBuilt();
     if (result != QDialog::Accepted)
         RestoreDialogState();
     SavePortSettings(true);
@@ -601,7 +571,6 @@ void TOptionForm::done(int result)
 
 void TOptionForm::selectPage(int index)
 {
-    ensureBuilt();
     m_pages->setCurrentIndex(qBound(0, index, m_pages->count() - 1));
 }
 
@@ -614,7 +583,6 @@ QString TOptionForm::BrowseForFolder()
 
 void TOptionForm::CheckBox4Click()
 {
-    ensureBuilt();
     if (m_updating)
         return;
     m_updating = true;
@@ -643,7 +611,6 @@ void TOptionForm::CheckBox4Click()
 
 void TOptionForm::Button3Click()
 {
-    ensureBuilt();
     if (m_updating)
         return;
     const QString chosen = BrowseForFolder();
@@ -710,7 +677,6 @@ void TOptionForm::LoadLanguageList()
 
 void TOptionForm::ShowLanguageList()
 {
-    ensureBuilt();
     LoadLanguageList();
     const bool was = m_updating;
     m_updating = true;
@@ -731,7 +697,6 @@ void TOptionForm::ShowLanguageList()
 
 TLanguageInfo TOptionForm::GetSelectedLanguage() const
 {
-    ensureBuilt();
     const int i = m_langCombo->currentIndex();
     if (i > 0 && i < m_languages.size())
         return m_languages[i];
@@ -743,7 +708,6 @@ TLanguageInfo TOptionForm::GetSelectedLanguage() const
 
 void TOptionForm::LangComboBoxChange(int index)
 {
-    ensureBuilt();
     if (m_updating)
         return;
     QString value;
@@ -758,7 +722,6 @@ void TOptionForm::LangComboBoxChange(int index)
 
 void TOptionForm::Button4Click()
 {
-    ensureBuilt();
     const QString path = m_prompter.openFileName(this, QString(), programFolder(),
                                                  {QStringLiteral("Module Files (*.ini)"),
                                                   QStringLiteral("All Files (*)")},
@@ -783,7 +746,6 @@ void TOptionForm::Button4Click()
 
 void TOptionForm::Button5Click()
 {
-    ensureBuilt();
     const QString name = m_langNameEdit->text();
     const QString path = m_langPathEdit->text();
     if (!name.isEmpty() && !path.isEmpty()) {
@@ -866,7 +828,6 @@ void TOptionForm::LoadPluginList()
 
 bool TOptionForm::SelectPluginByExtension(const QString& extension)
 {
-    ensureBuilt();
     const QString upper = extension.toUpper();
     for (const TPluginInfo& p : m_plugins) {
         if (p.Extension == upper) {
@@ -882,7 +843,6 @@ bool TOptionForm::SelectPluginByExtension(const QString& extension)
 
 int TOptionForm::PluginIndexOfExtension(const QString& extension) const
 {
-    ensureBuilt();
     for (int i = 0; i < m_plugins.size(); ++i)
         if (m_plugins[i].Extension == extension)
             return i;
@@ -891,7 +851,6 @@ int TOptionForm::PluginIndexOfExtension(const QString& extension) const
 
 TPluginInfo TOptionForm::GetPluginInfo() const
 {
-    ensureBuilt();
     for (const TPluginInfo& p : m_plugins)
         if (!m_chosenDeviceType.isEmpty() && p.Type == m_chosenDeviceType)
             return p;

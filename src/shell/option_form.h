@@ -44,13 +44,9 @@ class TOptionForm : public QDialog {
 public:
     enum Page { GeneralPage = 0, ComPortPage = 1, ComSettingsPage = 2, LanguagePage = 3 };
 
-    // The controls are made in the first turn of the event loop after the
-    // dialog, or when first needed, whichever comes first: a program makes
-    // the dialog at start-up and shows it seldom.
     TOptionForm(const Edition& edition, ShellPrompter& prompter, QWidget* parent = nullptr);
+    // Saves the values it has loaded or that were changed since.
     ~TOptionForm() override;
-    // Makes the controls now, when they are not made yet.
-    void ensureBuilt() const;
 
     // port list (filled by the main window at its activation)
     void ClearComPortNames();
@@ -62,9 +58,10 @@ public:
 
     // port settings
     void LoadPortSettings();
-    // Writes the settings file (core/settings_file.h); on failure the old
-    // file is kept and, with `tell`, the reason is shown and kept in
-    // settingsError().
+    // Writes the settings file (core/settings_file.h): the device type, and
+    // the port, list length and working folder once LoadPortSettings has put
+    // them into the controls. On failure the old file is kept and, with
+    // `tell`, the reason is shown and kept in settingsError().
     bool SavePortSettings(bool tell = false);
     // Why the last save a user command made in the dialog failed (cleared
     // when the dialog shows); empty when every save went through.
@@ -88,11 +85,7 @@ public:
 
     // languages
     TLanguageInfo GetSelectedLanguage() const;
-    const QList<TLanguageInfo>& languageList() const
-    {
-        ensureBuilt();
-        return m_languages;
-    }
+    const QList<TLanguageInfo>& languageList() const { return m_languages; }
     void ShowLanguageList();
 
     // device entries
@@ -100,18 +93,10 @@ public:
     bool SelectPluginByExtension(const QString& extension);
     int PluginIndexOfExtension(const QString& extension) const;
     TPluginInfo GetPluginInfo() const;
-    const QList<TPluginInfo>& pluginList() const
-    {
-        ensureBuilt();
-        return m_plugins;
-    }
+    const QList<TPluginInfo>& pluginList() const { return m_plugins; }
 
     void selectPage(int index);
-    QTabWidget* pageControl() const
-    {
-        ensureBuilt();
-        return m_pages;
-    }
+    QTabWidget* pageControl() const { return m_pages; }
 
     // handlers (public for the tests)
     void CheckBox4Click();
@@ -137,7 +122,6 @@ private:
         int hwFlow = -1, swFlow = -1, dtr = -1;
     };
     void buildUi();
-    void build();
     void SaveDialogState();
     QString selectedPortText() const;
     void selectPortName(const QString& name);
@@ -151,6 +135,7 @@ private:
     ShellPrompter& m_prompter;
     QString m_settingsError;
     bool m_updating = false;
+    bool m_portSettingsLoaded = false; // LoadPortSettings ran
     QString m_workingFolder;
     QString m_previousFolder;
     Snapshot m_snapshot;
@@ -160,7 +145,6 @@ private:
     QStringList m_portNames;
     QString m_selectedPortName; // listed or typed
     TOptSetComm m_ports[2];
-    int m_pendingFileListLength = -1;
 
     QTabWidget* m_pages = nullptr;
     QSpinBox* m_fileListLength = nullptr;

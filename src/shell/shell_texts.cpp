@@ -215,7 +215,6 @@ void BindActionTexts(QWidget* root, TextBindingRegistry& registry)
 
 void BindOptionFormTexts(TOptionForm& form, TextBindingRegistry& registry)
 {
-    form.ensureBuilt();
     static const QSet<QString> names = MappedControlNames(OptionFormTextMappings());
     const NamedObjects controls(&form, names);
     for (const OptionTextMapping& m : OptionFormTextMappings()) {

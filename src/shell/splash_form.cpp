@@ -6,7 +6,7 @@
 
 TSplashForm::TSplashForm(const Edition& edition, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_texts(SplashTextsOf(edition)), m_picture(PreparedSplashPicture(edition)), m_prepared(!m_picture.isNull())
+      m_texts(SplashTextsOf(edition))
 {
     setObjectName(QStringLiteral("SplashForm"));
     setFixedSize(548, 204);
@@ -28,8 +28,6 @@ void TSplashForm::hideEvent(QHideEvent* event)
 void TSplashForm::paintEvent(QPaintEvent*)
 {
     m_painted = true;
-    if (m_picture.isNull())
-        m_picture = PaintSplashPicture(m_texts);
     QPainter p(this);
     // lowered bevel around a white panel holding the picture
     p.fillRect(rect(), palette().color(QPalette::Window));
@@ -39,5 +37,8 @@ void TSplashForm::paintEvent(QPaintEvent*)
     p.setPen(palette().color(QPalette::Light));
     p.drawLine(width() - 1, 0, width() - 1, height() - 1);
     p.drawLine(0, height() - 1, width() - 1, height() - 1);
-    p.drawImage(2, 2, m_picture);
+    // painted here rather than kept as an image: a screen with more pixels
+    // than points gets the picture at its own resolution
+    p.translate(2, 2);
+    PaintSplashPicture(p, m_texts);
 }

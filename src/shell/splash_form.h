@@ -3,7 +3,6 @@
 
 #include "shell/splash_picture.h"
 
-#include <QImage>
 #include <QStringList>
 #include <QWidget>
 
@@ -19,9 +18,6 @@ public:
     QStringList shownTexts() const;
     // Whether the picture has been painted since the window was shown.
     bool painted() const { return m_painted; }
-    // Whether the picture is the one the program was built with, rather
-    // than one painted at start-up.
-    bool showsPreparedPicture() const { return m_prepared; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,7 +25,5 @@ protected:
 
 private:
     SplashTexts m_texts;
-    QImage m_picture;
-    bool m_prepared = false;
     bool m_painted = false;
 };

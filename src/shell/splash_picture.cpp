@@ -5,13 +5,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QResource>
-
-namespace {
-
-constexpr qsizetype kPictureBytes = qsizetype(kSplashPictureWidth) * kSplashPictureHeight * 4;
-
-} // namespace
 
 SplashTexts SplashTextsOf(const Edition& edition)
 {
@@ -19,13 +12,13 @@ SplashTexts SplashTextsOf(const Edition& edition)
             edition.versionLabel + QStringLiteral("  -  ") + ProgramText(edition, ProgramTextKey::SplashLoading)};
 }
 
-QImage PaintSplashPicture(const SplashTexts& texts)
+void PaintSplashPicture(QPainter& p, const SplashTexts& texts)
 {
-    QImage picture(kSplashPictureWidth, kSplashPictureHeight, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter p(&picture);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QRect all = picture.rect();
+    const QRect all(0, 0, kSplashPictureWidth, kSplashPictureHeight);
+    p.setClipRect(all);
+    p.fillRect(all, Qt::white);
     QLinearGradient band(all.topLeft(), all.bottomLeft());
     band.setColorAt(0, QColor(22, 58, 110));
     band.setColorAt(1, QColor(46, 110, 190));
@@ -66,33 +59,5 @@ QImage PaintSplashPicture(const SplashTexts& texts)
     p.setFont(small);
     p.setPen(QColor(70, 78, 90));
     p.drawText(all.adjusted(8, 0, -8, -6), Qt::AlignRight | Qt::AlignBottom, texts.versionLine);
-    return picture;
-}
-
-QString PreparedSplashPicturePath(const Edition& edition)
-{
-    return QStringLiteral(":/splash/") + edition.id + QStringLiteral(".rgb32");
-}
-
-QImage PreparedSplashPicture(const Edition& edition)
-{
-    const QResource resource(PreparedSplashPicturePath(edition));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
-        || resource.size() != kPictureBytes)
-        return {};
-    const uchar* pixels = resource.data();
-    const QImage picture(pixels, kSplashPictureWidth, kSplashPictureHeight, kSplashPictureWidth * 4,
-                         QImage::Format_RGB32);
-    // QImage reads whole 32-bit pixels: data that is not so aligned is copied
-    return (quintptr(pixels) % 4 == 0) ? picture : picture.copy();
-}
-
-QByteArray SplashPictureBytes(const QImage& picture)
-{
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    QByteArray bytes;
-    bytes.reserve(rgb.width() * rgb.height() * 4);
-    for (int y = 0; y < rgb.height(); ++y)
-        bytes.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 4);
-    return bytes;
+    p.restore();
 }

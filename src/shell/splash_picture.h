@@ -1,14 +1,11 @@
 #pragma once
 // The picture of the splash window: 544 x 200 pixels with the product name,
 // what the program is and, in the lower right corner, the version line.
-// Every program carries its own picture, painted when the program is built
-// (resource ":/splash/<edition id>.rgb32", raw 32-bit pixels), so that the
-// splash shows before the program has loaded a single font. Without it the
-// picture is painted when the splash first shows.
+// It is painted when the splash shows, at the pixel ratio of its screen.
 
-#include <QImage>
 #include <QString>
 
+class QPainter;
 struct Edition;
 
 inline constexpr int kSplashPictureWidth = 544;
@@ -22,14 +19,5 @@ struct SplashTexts {
 
 SplashTexts SplashTextsOf(const Edition& edition);
 
-// The picture, painted now.
-QImage PaintSplashPicture(const SplashTexts& texts);
-
-// The picture the program was built with, or a null image when the program
-// carries none for this edition. The image refers to the program's own data.
-QImage PreparedSplashPicture(const Edition& edition);
-
-// Where the program keeps that picture, and its bytes (the pixels row by row,
-// 32 bits each as QImage::Format_RGB32 holds them).
-QString PreparedSplashPicturePath(const Edition& edition);
-QByteArray SplashPictureBytes(const QImage& picture);
+// Paints the picture with its top left corner at the painter's origin.
+void PaintSplashPicture(QPainter& p, const SplashTexts& texts);

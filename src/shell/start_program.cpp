@@ -73,7 +73,7 @@ int StartProgram(const Edition& edition, const WindowHooks& hooks)
 
     QApplication::setStyle(new ProgramStyle); // owned by the application
     auto splash = std::make_unique<TSplashForm>(edition);
-    splash->show(); // a platform that can paints it here already
+    splash->show(); // painted here already where the platform paints at once
     if (!splash->painted())
         splash->repaint();
     QCoreApplication::processEvents();

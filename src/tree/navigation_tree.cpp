@@ -99,16 +99,6 @@ int NavigationTreeModel::findNode(NodeKind kind, std::optional<int> index1, std:
     return -1;
 }
 
-QVariant NavigationTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    // The tree shows no header. A size of its own keeps the hidden header
-    // from measuring its caption in a bold face; the column still takes the
-    // width of the widest node.
-    if (role == Qt::SizeHintRole)
-        return QSize(0, 0);
-    return QAbstractItemModel::headerData(section, orientation, role);
-}
-
 QVariant NavigationTreeModel::data(const QModelIndex& index, int role) const
 {
     const int n = nodeOf(index);
@@ -203,31 +193,11 @@ QSize NavigationTreeDelegate::sizeHint(const QStyleOptionViewItem& option, const
 
 // ---------------------------------------------------------------- view
 
-namespace {
-
-// The tree's header is never shown. A change of the current node repaints a
-// shown header's highlighted section, and measuring that section lays out
-// every node; a hidden header leaves both to the first showing of the tree.
-class HiddenTreeHeader : public QHeaderView {
-public:
-    using QHeaderView::QHeaderView;
-
-protected:
-    void currentChanged(const QModelIndex& current, const QModelIndex& old) override
-    {
-        if (!isHidden())
-            QHeaderView::currentChanged(current, old);
-    }
-};
-
-} // namespace
-
 NavigationTree::NavigationTree(const TreeLayout& layout, Project& project, const TLanguageText& texts,
                                const TLanguageMenu& menu, QWidget* parent)
     : QTreeView(parent), m_layout(layout), m_project(project), m_icons(std::make_unique<TreeIconSet>(layout.iconCount))
 {
     setObjectName(QStringLiteral("VirtualDrawTree1"));
-    setHeader(new HiddenTreeHeader(Qt::Horizontal, this));
     m_model = new NavigationTreeModel(layout, project, texts, *m_icons, this);
     setModel(m_model);
     setItemDelegate(new NavigationTreeDelegate(this));

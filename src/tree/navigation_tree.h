@@ -40,7 +40,6 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // nodes by their position in tree order
@@ -103,8 +102,9 @@ public:
     void selectNode(int node);
     // New project: the first top-level node becomes the selected one without
     // a page of its own being shown; then ShowSelectedNodePage. `whenNeeded`:
-    // a page not built yet in a window not shown yet is built and filled only
-    // when it is needed (PageDispatcher::ShowPageForNodeWhenNeeded).
+    // in a window not shown yet the page is shown in the next turn of the
+    // event loop or when the window shows, whichever comes first
+    // (PageDispatcher::ShowPageForNodeWhenNeeded).
     void selectFirstNodeAndShow(bool whenNeeded = false);
     int selectedNode() const; // -1 for none
 

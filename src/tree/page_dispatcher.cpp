@@ -69,8 +69,10 @@ PageDispatcher::PageDispatcher(const PageRegistry& registry, const TreeLayout& l
             m_slotByFoldedName.insert(name.toLower(), int(m_slots.size()));
         m_slots.push_back(Slot{name, standIn, false});
     }
-    if (!setCurrentPage(m_layout.initialPage) && !m_slots.empty())
-        setCurrentPage(m_slots.front().name);
+    // the layout's first page, built when the notebook first shows it
+    const int initial = slotOf(m_layout.initialPage);
+    if (!m_slots.empty())
+        m_stack->setCurrentWidget(m_slots[std::size_t(initial >= 0 ? initial : 0)].widget);
     m_stack->installEventFilter(this);
 }
 
@@ -123,12 +125,7 @@ void PageDispatcher::buildInIdleTime()
 
 void PageDispatcher::buildNextInIdleTime()
 {
-    // one page a turn, so that the events waiting are never held up long;
-    // a show that waits for its page comes first
-    if (m_waitingShow) {
-        showWaitingNodeInIdleTime();
-        return;
-    }
+    // one page a turn, so that the events waiting are never held up long
     for (int slot = 0; slot < int(m_slots.size()); ++slot) {
         if (!m_slots[std::size_t(slot)].built) {
             prepareForShow(build(slot));
@@ -138,17 +135,8 @@ void PageDispatcher::buildNextInIdleTime()
     m_idleBuild->stop();
 }
 
-void PageDispatcher::showWaitingNodeInIdleTime()
-{
-    if (!m_waitingShow)
-        return;
-    showWaitingNode();
-    prepareForShow(m_stack ? m_stack->currentWidget() : nullptr);
-}
-
 QWidget* PageDispatcher::page(const QString& pageName)
 {
-    showWaitingNode();
     const int slot = slotOf(pageName);
     return slot < 0 ? nullptr : build(slot);
 }
@@ -182,17 +170,14 @@ bool PageDispatcher::setCurrentPage(const QString& pageName)
     const int slot = slotOf(pageName);
     if (slot < 0 || !m_stack)
         return false;
-    // a show still waiting comes before the turn, as it was asked for first
-    showWaitingNode();
-    // a hidden notebook keeps the stand-in until the page is needed
-    QWidget* w = m_stack->isVisible() ? build(slot) : m_slots[std::size_t(slot)].widget;
-    m_stack->setCurrentWidget(w);
+    m_stack->setCurrentWidget(build(slot));
     return true;
 }
 
 bool PageDispatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    // the notebook shows its current page: built now if it is not yet
+    // the notebook shows the page of a waiting show, or else the page it
+    // starts with, built now
     if (event->type() == QEvent::Show && watched == m_stack.data()) {
         showWaitingNode();
         const int slot = currentSlot();
@@ -204,19 +189,15 @@ bool PageDispatcher::eventFilter(QObject* watched, QEvent* event)
 
 void PageDispatcher::ShowPageForNodeWhenNeeded(const TreeNodeData& node)
 {
-    const KindPage* row = m_layout.pageFor(node.kind);
-    const int slot = row && !row->page.isEmpty() ? slotOf(row->page) : -1;
-    if (slot < 0 || m_slots[std::size_t(slot)].built || !m_stack || m_stack->isVisible()) {
+    if (!m_stack || m_stack->isVisible()) {
         ShowPageForNode(node);
         return;
     }
-    showWaitingNode(); // an earlier waiting show keeps its order
-    ++m_showCount;     // overtakes a show under way, as any show does
+    ++m_showCount; // overtakes a show under way, as any show does
     makeCurrent(node);
-    m_stack->setCurrentWidget(m_slots[std::size_t(slot)].widget);
+    if (!m_waitingShow)
+        QTimer::singleShot(0, this, &PageDispatcher::showWaitingNode);
     m_waitingShow = node;
-    // not left waiting when nobody builds in idle time
-    QTimer::singleShot(0, this, &PageDispatcher::showWaitingNodeInIdleTime);
 }
 
 void PageDispatcher::makeCurrent(const TreeNodeData& node)
@@ -232,8 +213,8 @@ void PageDispatcher::showWaitingNode()
     if (!m_waitingShow)
         return;
     const TreeNodeData node = *m_waitingShow;
-    m_waitingShow.reset();
     ShowPageForNode(node);
+    prepareForShow(m_stack ? m_stack->currentWidget() : nullptr);
 }
 
 void PageDispatcher::ShowPageForNode(const TreeNodeData& node)

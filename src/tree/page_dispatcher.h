@@ -20,7 +20,9 @@
 // Filling protocol (every filler):
 //  1. captions from the text table on every fill (ctx.texts(); templates
 //     through SafeFormat), so that a language switch shows on the next fill;
-//  2. ctx.env.DisableClipboardActions() where the page's Part says so;
+//  2. ctx.env.DisableClipboardActions() on a page with text edits: the
+//     clipboard commands stay off until one of them has the focus (the main
+//     window's timer enables them then);
 //  3. the record into the controls under `UpdatingGuard guard(ctx.project())`
 //     (restores the flag it found; a filler that must skip while updating
 //     tests ctx.project().UpdatingFlag first);
@@ -31,13 +33,14 @@
 // property "placeholder" true) stands in for it; a kind without a filler
 // turns to its page without filling it.
 //
-// A page is built when it is first needed: shown, looked up by name or made
-// the current page, or earlier in the event loop's idle time once
-// buildInIdleTime() was called. Until then an empty stand-in holds its place
-// in the stack. pageBuilt() tells the window, which puts the texts in force on the
-// new page's controls; a page must need nothing else to be the same page
-// whether it was built at the start or later (its filler copies the record
-// on every show).
+// A page is built in one place, when it is first needed: looked up by name,
+// turned to, shown by the notebook, or earlier in the event loop's idle time
+// once buildInIdleTime() was called. Until then an empty stand-in holds its
+// place in the stack. pageBuilt() tells the window, which puts the texts in
+// force on the new page's controls; a page must need nothing else to be the
+// same page whether it was built at the start or later (its filler copies
+// the record on every show). A node's page is filled and shown in one place
+// too, ShowPageForNode; ShowPageForNodeWhenNeeded only puts that off.
 
 #include "tree/node_kind.h"
 #include "tree/tree_layout.h"
@@ -170,7 +173,8 @@ public:
     const TreeLayout& layout() const { return m_layout; }
 
     // The widget of a page name (letter case ignored), built now if it was
-    // not yet, or nullptr for a name the notebook does not hold.
+    // not yet, or nullptr for a name the notebook does not hold. It is filled
+    // only when a node shows it.
     QWidget* page(const QString& pageName);
     // Whether the page of a name has been built (false for an unknown name).
     bool isBuilt(const QString& pageName) const;
@@ -185,9 +189,8 @@ public:
     // True while ShowPageForNode fills and shows a page.
     bool isShowing() const { return m_showDepth > 0; }
     QString currentPageName() const;
-    // Turns the notebook to a page by name; false for an unknown name. While
-    // the notebook is hidden a page not built yet is built only when it is
-    // asked for or the notebook shows it.
+    // Turns the notebook to a page by name, built now if it was not yet;
+    // false for an unknown name.
     bool setCurrentPage(const QString& pageName);
 
     // Records the node as the current one, fills its page and shows it, then
@@ -196,11 +199,10 @@ public:
     // of the page just shown selects the phone book), that node has the last
     // word: this one stops where it is and is not announced.
     void ShowPageForNode(const TreeNodeData& node);
-    // ShowPageForNode for a notebook that is not on screen yet: when the
-    // node's page is not built, the node becomes the current one at once and
-    // its page is built, filled and shown only when it is needed (the
-    // notebook shows, the page is asked for, the notebook is turned, or the
-    // event loop is idle). Another show before then takes its place.
+    // ShowPageForNode, at once while the notebook is on screen. Otherwise the
+    // node becomes the current one now, and its page is shown in the next
+    // turn of the event loop or when the notebook shows, whichever comes
+    // first; a show asked for before then takes its place.
     void ShowPageForNodeWhenNeeded(const TreeNodeData& node);
 
 signals:
@@ -225,7 +227,6 @@ private:
     void buildNextInIdleTime();
     void makeCurrent(const TreeNodeData& node); // the record's current node
     void showWaitingNode();
-    void showWaitingNodeInIdleTime();
     void runStep(const KindPage& row, QWidget* page, const PageContext& ctx);
     int currentSlot() const;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -674,42 +673,21 @@ TEST_F(ShellWindowTest, StatusBarDoubleClickOpensTheAudioDialog)
     real.project().setModified(false);
 }
 
-TEST_F(ShellWindowTest, TheStatusBarIsMadeInTheFirstIdleTurnOrWhenFirstNeeded)
+TEST_F(ShellWindowTest, TheWindowHasOneStatusBarWhoseDoubleClickOpensTheAudioDialog)
 {
-    // Making the bar measures the window's font; while the splash waits the
-    // program has the time for it. Whatever needs the bar first gets it whole.
-    const struct {
-        const char* trigger;
-        std::function<void(TApplicationForm&)> run;
-    } cases[] = {
-        {"an idle turn", [](TApplicationForm&) { QCoreApplication::processEvents(); }},
-        {"showing the window", [](TApplicationForm& w) { w.show(); }},
-        {"a caller asking the window for it", [](TApplicationForm& w) { w.statusBar(); }},
-        {"the activation writing the port line", [](TApplicationForm& w) { w.FormActivate(); }},
-        {"Qt's main window making one first",
-         [](TApplicationForm& w) {
-             static_cast<QMainWindow&>(w).statusBar();
-             QCoreApplication::processEvents();
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.trigger);
-        Shell shell;
-        TApplicationForm& w = *shell.window;
-        EXPECT_EQ(w.findChild<QStatusBar*>(), nullptr) << "made with the window";
-        int audio = 0;
-        w.setAudioDialog([&audio](Project&) { ++audio; });
-        c.run(w);
-        const QList<QStatusBar*> bars = w.findChildren<QStatusBar*>();
-        ASSERT_EQ(bars.size(), 1);
-        EXPECT_EQ(bars[0]->objectName(), "StatusBar1");
-        EXPECT_EQ(w.statusBar(), bars[0]);
-        EXPECT_NE(bars[0]->findChild<QLabel*>("StatusPanel0"), nullptr);
-        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), bars[0]->mapToGlobal(QPointF(5, 5)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(bars[0], &click);
-        EXPECT_EQ(audio, 1) << "the double click on the bar opens the audio dialog";
-    }
+    Shell shell;
+    TApplicationForm& w = *shell.window;
+    int audio = 0;
+    w.setAudioDialog([&audio](Project&) { ++audio; });
+    const QList<QStatusBar*> bars = w.findChildren<QStatusBar*>();
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars[0]->objectName(), "StatusBar1");
+    EXPECT_EQ(w.statusBar(), bars[0]);
+    EXPECT_NE(bars[0]->findChild<QLabel*>("StatusPanel0"), nullptr);
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), bars[0]->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bars[0], &click);
+    EXPECT_EQ(audio, 1) << "the double click on the bar opens the audio dialog";
 }
 
 TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
@@ -1066,11 +1044,9 @@ TEST_F(ShellWindowTest, APageFirstShownAfterALanguageSwitchIsAsIfBuiltBeforeIt)
     // ...or after it: a window builds a page when it is first needed
     Shell late;
     PageDispatcher& latePages = *late.window->navigationPane()->dispatcher();
-    EXPECT_EQ(latePages.currentPageName(), "Info");
     EXPECT_FALSE(latePages.isBuilt("Signal"));
     EXPECT_FALSE(latePages.isBuilt("Phone"));
     late.window->FormActivate();
-    EXPECT_TRUE(latePages.isBuilt("Info"));
     EXPECT_FALSE(latePages.isBuilt("Signal"));
 
     // as often in both (a page's repairs show on the pages filled later)

@@ -163,21 +163,21 @@ TEST(PortSettings, ConversionsFromThePortToTheDialogItems)
     EXPECT_EQ(PortStatusLine("", port), "ttyUSB12, 115200, 8, N, 1   Hw: RTS/CTS  Sw: NONE");
 }
 
-// The dialog makes its controls in the first turn of the event loop; what
-// the window set before that is in them then.
-TEST_F(ShellSettingsTest, ControlsMadeAfterTheDialogShowWhatWasSetBefore)
+// What the window sets is in the dialog's controls, and the languages are
+// listed from the start.
+TEST_F(ShellSettingsTest, TheDialogShowsWhatTheWindowSet)
 {
     FakePrompter prompter;
     TOptionForm form(MultilingualEdition(), prompter);
     form.setFileListLength(7);
-    EXPECT_EQ(form.findChild<QSpinBox*>("EditLetNum1"), nullptr);
-    QApplication::processEvents();
     auto* length = form.findChild<QSpinBox*>("EditLetNum1");
     ASSERT_NE(length, nullptr);
     EXPECT_EQ(length->value(), 7);
     EXPECT_EQ(form.fileListLength(), 7);
     EXPECT_EQ(form.languageList().size(), 1); // the built-in language
-    EXPECT_NE(form.findChild<QComboBox*>("LangComboBox"), nullptr);
+    auto* languages = form.findChild<QComboBox*>("LangComboBox");
+    ASSERT_NE(languages, nullptr);
+    EXPECT_EQ(languages->count(), 1);
 }
 
 TEST_F(ShellSettingsTest, ApplyingTheDialogControlsSetsThePort)

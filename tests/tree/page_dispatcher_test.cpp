@@ -117,114 +117,93 @@ TEST(PageDispatcher, KindWithoutARowKeepsThePageButBecomesCurrent)
     EXPECT_EQ(f.project.CurrentIndex1, 4);
 }
 
-// A page the hidden notebook is turned to is built when the notebook shows it
-// (or when asked for), and it is the page shown then.
-TEST(PageDispatcher, AHiddenNotebookBuildsItsPageWhenItShowsIt)
+// The notebook starts on the layout's first page; whichever page it shows or
+// is turned to is the registered page, never a stand-in.
+TEST(PageDispatcher, TheNotebookShowsRealPagesFromItsFirstOn)
 {
     Fixture f;
     PageRegistry registry;
     registry.addPage<ProbePage>(QStringLiteral("SMSCentre"));
     registry.addPage<ProbePage>(QStringLiteral("Pin"));
-    PageDispatcher d(registry, MultilingualTreeLayout(), f.env);
-    EXPECT_EQ(d.currentPageName(), "SMSCentre");
-    EXPECT_FALSE(d.isBuilt(QStringLiteral("SMSCentre")));
-
-    ASSERT_TRUE(d.setCurrentPage(QStringLiteral("Pin")));
-    EXPECT_EQ(d.currentPageName(), "Pin");
-    EXPECT_FALSE(d.isBuilt(QStringLiteral("Pin")));
-    EXPECT_FALSE(d.setCurrentPage(QStringLiteral("NoSuchPage")));
-
-    d.stack()->show();
-    ASSERT_TRUE(d.isBuilt(QStringLiteral("Pin")));
-    auto* pin = d.stack()->currentWidget();
-    EXPECT_EQ(pin->objectName(), "Pin");
-    EXPECT_NE(pin->findChild<QLineEdit*>(QStringLiteral("EditSMSCentre")), nullptr);
-    EXPECT_TRUE(pin->isVisible());
-    EXPECT_FALSE(d.isBuilt(QStringLiteral("SMSCentre")));
-
-    // shown, the notebook builds a page as it turns to it
-    ASSERT_TRUE(d.setCurrentPage(QStringLiteral("SMSCentre")));
-    EXPECT_TRUE(d.isBuilt(QStringLiteral("SMSCentre")));
-    EXPECT_EQ(d.stack()->currentWidget()->objectName(), "SMSCentre");
-
-    // hidden again, a page asked for is built and stays the current one
-    d.stack()->hide();
-    ASSERT_TRUE(d.setCurrentPage(QStringLiteral("Info")));
-    QWidget* info = d.page(QStringLiteral("Info"));
-    EXPECT_EQ(d.stack()->currentWidget(), info);
-    EXPECT_EQ(d.currentPageName(), "Info");
+    const auto isProbe = [](QWidget* w) { return w && w->findChild<QLineEdit*>(QStringLiteral("EditSMSCentre")); };
+    {
+        PageDispatcher d(registry, MultilingualTreeLayout(), f.env);
+        EXPECT_EQ(d.currentPageName(), "SMSCentre");
+        d.stack()->show();
+        EXPECT_EQ(d.stack()->currentWidget()->objectName(), "SMSCentre");
+        EXPECT_TRUE(isProbe(d.stack()->currentWidget()));
+        EXPECT_TRUE(d.stack()->currentWidget()->isVisible());
+    }
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        PageDispatcher d(registry, MultilingualTreeLayout(), f.env);
+        if (shown)
+            d.stack()->show();
+        ASSERT_TRUE(d.setCurrentPage(QStringLiteral("pin")));
+        EXPECT_EQ(d.currentPageName(), "Pin");
+        EXPECT_TRUE(isProbe(d.stack()->currentWidget()));
+        EXPECT_EQ(d.stack()->currentWidget(), d.page(QStringLiteral("Pin")));
+        EXPECT_FALSE(d.setCurrentPage(QStringLiteral("NoSuchPage")));
+        EXPECT_EQ(d.currentPageName(), "Pin");
+        d.stack()->show();
+        EXPECT_TRUE(d.stack()->currentWidget()->isVisible());
+    }
 }
 
-// A show asked for while the notebook is not on screen yet builds and fills
-// its page only when the page is needed, once; a later show takes its place.
-TEST(PageDispatcher, AShowWhenNeededWaitsUntilItsPageIsNeeded)
+// A show put off while the notebook is not on screen makes the node the
+// current one at once; its page is filled and shown once, in the next turn of
+// the event loop or when the notebook shows, unless a later show takes its
+// place. On screen it is shown at once.
+TEST(PageDispatcher, AShowWhenNeededIsMadeOnceInTheNextTurnOrWhenTheNotebookShows)
 {
-    enum class Need { NotebookShows, PageAskedFor, NotebookTurned, EventLoopIdle, LaterShow };
-    for (const Need need : {Need::NotebookShows, Need::PageAskedFor, Need::NotebookTurned, Need::EventLoopIdle,
-                            Need::LaterShow}) {
+    enum class Need { NotebookShows, EventLoopTurn, LaterShow, OnScreen };
+    for (const Need need : {Need::NotebookShows, Need::EventLoopTurn, Need::LaterShow, Need::OnScreen}) {
         SCOPED_TRACE(int(need));
         Fixture f;
         PageRegistry registry;
         registry.addPage<ProbePage>(QStringLiteral("TestInformation"));
-        registry.addPage<ProbePage>(QStringLiteral("Pin"));
         registry.addFiller<ProbePage>(NodeKind::GsmTest, &ProbePage::fill);
         registry.addFiller<ProbePage>(NodeKind::PeriodicTest, &ProbePage::fill);
         PageDispatcher d(registry, MultilingualTreeLayout(), f.env);
         QList<int> announced;
         QObject::connect(&d, &PageDispatcher::nodeShown,
                          [&announced](const TreeNodeData& node) { announced.append(int(node.kind)); });
+        if (need == Need::OnScreen)
+            d.stack()->show();
 
         d.ShowPageForNodeWhenNeeded({NodeKind::GsmTest, 1, 1});
         EXPECT_EQ(f.project.CurrentNodeKind, quint8(NodeKind::GsmTest));
-        EXPECT_EQ(d.currentPageName(), "TestInformation");
-        EXPECT_FALSE(d.isBuilt(QStringLiteral("TestInformation")));
-        EXPECT_TRUE(announced.isEmpty());
-
-        QString pageAfter = QStringLiteral("TestInformation");
+        EXPECT_EQ(f.project.CurrentIndex1, 1);
         QList<int> fills{int(NodeKind::GsmTest)};
         switch (need) {
         case Need::NotebookShows:
+            EXPECT_TRUE(announced.isEmpty());
             d.stack()->show();
             break;
-        case Need::PageAskedFor:
-            d.page(QStringLiteral("Pin"));
-            break;
-        case Need::NotebookTurned:
-            d.setCurrentPage(QStringLiteral("Pin"));
-            pageAfter = QStringLiteral("Pin");
-            break;
-        case Need::EventLoopIdle:
+        case Need::EventLoopTurn:
+            EXPECT_TRUE(announced.isEmpty());
             QCoreApplication::processEvents();
             break;
         case Need::LaterShow:
             d.ShowPageForNode({NodeKind::PeriodicTest, 2, 2});
             fills = {int(NodeKind::PeriodicTest)};
             break;
+        case Need::OnScreen:
+            break;
         }
-        EXPECT_TRUE(d.isBuilt(QStringLiteral("TestInformation")));
-        EXPECT_EQ(d.currentPageName(), pageAfter);
+        auto* page = qobject_cast<ProbePage*>(d.stack()->currentWidget());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(d.currentPageName(), "TestInformation");
+        EXPECT_EQ(page->fills, fills);
+        EXPECT_EQ(announced, fills);
         // nothing more comes later: not when the notebook shows, nor when idle
         d.stack()->show();
         QCoreApplication::processEvents();
-        auto* page = qobject_cast<ProbePage*>(d.page(QStringLiteral("TestInformation")));
-        ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->fills, fills);
         EXPECT_EQ(announced, fills);
         EXPECT_EQ(f.project.CurrentNodeKind, quint8(fills.constFirst()));
-        EXPECT_EQ(d.currentPageName(), pageAfter);
+        EXPECT_EQ(d.currentPageName(), "TestInformation");
     }
-
-    // a notebook on screen shows at once
-    Fixture f;
-    PageRegistry registry;
-    registry.addPage<ProbePage>(QStringLiteral("TestInformation"));
-    registry.addFiller<ProbePage>(NodeKind::GsmTest, &ProbePage::fill);
-    PageDispatcher d(registry, MultilingualTreeLayout(), f.env);
-    d.stack()->show();
-    d.ShowPageForNodeWhenNeeded({NodeKind::GsmTest, 1, 1});
-    ASSERT_TRUE(d.isBuilt(QStringLiteral("TestInformation")));
-    EXPECT_EQ(qobject_cast<ProbePage*>(d.page(QStringLiteral("TestInformation")))->fills,
-              QList<int>{int(NodeKind::GsmTest)});
 }
 
 TEST(PageDispatcher, VoltageClipNodeLeavesNoEditorsOfTheLastPageLive)
