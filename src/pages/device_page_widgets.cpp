@@ -1,5 +1,5 @@
-#include "tree/device_page_widgets.h"
-#include "tree/page_widget_kit.h"
+#include "pages/device_page_widgets.h"
+#include "pages/page_widget_kit.h"
 
 #include "components/edit_let_ch.h"
 #include "components/edit_let_num.h"
@@ -9,8 +9,8 @@
 #include "core/project.h"
 #include "core/text_table.h"
 #include "language/text_bindings.h"
-#include "tree/device_pages.h"
-#include "tree/info_sheet.h"
+#include "pages/device_pages.h"
+#include "pages/info_sheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "tree/device_pages.h"
+#include "pages/device_pages.h"
 
 #include "core/code_page.h"
 #include "core/edition.h"

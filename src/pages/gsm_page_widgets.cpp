@@ -1,5 +1,5 @@
-#include "tree/gsm_page_widgets.h"
-#include "tree/page_widget_kit.h"
+#include "pages/gsm_page_widgets.h"
+#include "pages/page_widget_kit.h"
 
 #include "components/extension_list.h"
 #include "core/image_codec.h"
@@ -10,7 +10,7 @@
 #include "editors/phone_book_controller.h"
 #include "editors/phone_grid.h"
 #include "language/text_bindings.h"
-#include "tree/test_pages.h"
+#include "pages/test_pages.h"
 #include "tree/tree_icons.h"
 
 #include <QButtonGroup>

@@ -1,11 +1,11 @@
-#include "tree/info_sheet.h"
+#include "pages/info_sheet.h"
 
 #include "core/code_page.h"
 #include "core/edition.h"
 #include "core/safe_format.h"
 #include "core/text_table.h"
-#include "tree/summary_rows.h"
-#include "tree/test_summaries.h"
+#include "pages/summary_rows.h"
+#include "pages/test_summaries.h"
 
 #include <algorithm>
 

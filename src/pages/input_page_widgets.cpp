@@ -1,7 +1,7 @@
-#include "tree/input_page_widgets.h"
+#include "pages/input_page_widgets.h"
 
 #include "core/sms_limits.h"
-#include "tree/page_widget_kit.h"
+#include "pages/page_widget_kit.h"
 
 #include "components/edit_let_ch.h"
 #include "components/edit_let_num.h"
@@ -13,8 +13,8 @@
 #include "editors/phone_book_controller.h"
 #include "editors/phone_grid.h"
 #include "language/text_bindings.h"
-#include "tree/input_pages.h"
-#include "tree/input_summary.h"
+#include "pages/input_pages.h"
+#include "pages/input_summary.h"
 #include "tree/tree_icons.h"
 
 #include <QButtonGroup>

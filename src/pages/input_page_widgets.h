@@ -7,7 +7,7 @@
 
 #include "core/phone_choices.h"
 #include "editors/input_editors.h"
-#include "tree/input_pages.h"
+#include "pages/input_pages.h"
 #include "tree/page_dispatcher.h"
 
 #include <QSpinBox>

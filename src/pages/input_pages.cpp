@@ -1,11 +1,11 @@
-#include "tree/input_pages.h"
+#include "pages/input_pages.h"
 
 #include "core/edition.h"
 #include "core/phone_book.h"
 #include "core/safe_format.h"
 #include "core/text_table.h"
-#include "tree/input_summary.h"
-#include "tree/summary_rows.h"
+#include "pages/input_summary.h"
+#include "pages/summary_rows.h"
 
 #include <algorithm>
 

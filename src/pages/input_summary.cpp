@@ -1,9 +1,9 @@
-#include "tree/input_summary.h"
+#include "pages/input_summary.h"
 
 #include "core/edition.h"
 #include "core/safe_format.h"
 #include "core/text_table.h"
-#include "tree/summary_rows.h"
+#include "pages/summary_rows.h"
 
 #include <algorithm>
 

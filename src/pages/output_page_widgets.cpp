@@ -1,7 +1,7 @@
-#include "tree/output_page_widgets.h"
+#include "pages/output_page_widgets.h"
 
 #include "core/sms_limits.h"
-#include "tree/page_widget_kit.h"
+#include "pages/page_widget_kit.h"
 
 #include "components/edit_let_ch.h"
 #include "components/edit_let_num.h"
@@ -13,8 +13,8 @@
 #include "editors/input_editors.h"
 #include "editors/phone_book_controller.h"
 #include "language/text_bindings.h"
-#include "tree/input_page_widgets.h"
-#include "tree/output_pages.h"
+#include "pages/input_page_widgets.h"
+#include "pages/output_pages.h"
 
 #include <algorithm>
 #include <QButtonGroup>

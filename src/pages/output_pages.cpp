@@ -1,4 +1,4 @@
-#include "tree/output_pages.h"
+#include "pages/output_pages.h"
 
 #include "core/code_page.h"
 #include "core/edition.h"

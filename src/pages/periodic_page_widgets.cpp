@@ -1,5 +1,5 @@
-#include "tree/periodic_page_widgets.h"
-#include "tree/page_widget_kit.h"
+#include "pages/periodic_page_widgets.h"
+#include "pages/page_widget_kit.h"
 
 #include "components/edit_let_ch.h"
 #include "core/edition.h"
@@ -12,7 +12,7 @@
 #include "editors/phone_book_controller.h"
 #include "editors/phone_grid.h"
 #include "language/text_bindings.h"
-#include "tree/test_pages.h"
+#include "pages/test_pages.h"
 #include "tree/tree_icons.h"
 
 #include <QCheckBox>

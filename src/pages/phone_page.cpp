@@ -1,11 +1,11 @@
-#include "tree/phone_page.h"
+#include "pages/phone_page.h"
 
 #include "core/project.h"
 #include "core/text_table.h"
 #include "editors/phone_book_controller.h"
 #include "editors/phone_grid.h"
 #include "tree/page_dispatcher.h"
-#include "tree/page_widget_kit.h"
+#include "pages/page_widget_kit.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

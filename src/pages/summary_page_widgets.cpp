@@ -1,14 +1,14 @@
-#include "tree/summary_page_widgets.h"
+#include "pages/summary_page_widgets.h"
 
 #include "components/extension_list.h"
 #include "core/project.h"
 #include "core/tree_updates.h"
 #include "editors/phone_book_controller.h"
 #include "editors/test_editors.h"
-#include "tree/output_pages.h"
+#include "pages/output_pages.h"
 #include "tree/page_dispatcher.h"
-#include "tree/test_summaries.h"
-#include "tree/voltage_pages.h"
+#include "pages/test_summaries.h"
+#include "pages/voltage_pages.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>

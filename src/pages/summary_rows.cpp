@@ -1,4 +1,4 @@
-#include "tree/summary_rows.h"
+#include "pages/summary_rows.h"
 
 #include "core/edition.h"
 #include "core/safe_format.h"

@@ -1,4 +1,4 @@
-#include "tree/test_pages.h"
+#include "pages/test_pages.h"
 
 #include "core/code_page.h"
 #include "core/edition.h"

@@ -1,4 +1,4 @@
-#include "tree/test_summaries.h"
+#include "pages/test_summaries.h"
 
 #include "core/code_page.h"
 #include "core/edition.h"

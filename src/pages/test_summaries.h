@@ -10,7 +10,7 @@
 // The four-column rows of the periodic sheet are those of summary_rows.h.
 
 #include "core/project_info.h"
-#include "tree/summary_rows.h"
+#include "pages/summary_rows.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "tree/voltage_page_widgets.h"
-#include "tree/page_widget_kit.h"
+#include "pages/voltage_page_widgets.h"
+#include "pages/page_widget_kit.h"
 
 #include "components/extension_list.h"
 #include "core/project.h"

@@ -11,7 +11,7 @@
 #include "core/phone_choices.h"
 #include "editors/voltage_editors.h"
 #include "tree/page_dispatcher.h"
-#include "tree/voltage_pages.h"
+#include "pages/voltage_pages.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "tree/voltage_pages.h"
+#include "pages/voltage_pages.h"
 
 #include "core/code_page.h"
 #include "core/edition.h"

@@ -4,7 +4,8 @@
 #include "core/edition.h"
 #include "core/project.h"
 #include "core/text_table.h"
-#include "tree/device_page_widgets.h"
+#include "pages/device_page_widgets.h"
+#include "pages/page_catalogue.h"
 #include "tree/page_dispatcher.h"
 
 #include <gtest/gtest.h>

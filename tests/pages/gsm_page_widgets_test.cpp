@@ -6,9 +6,10 @@
 #include "editors/phone_grid.h"
 #include "support/fake_phone_services.h"
 #include "support/record_fixture.h"
-#include "tree/gsm_page_widgets.h"
+#include "pages/gsm_page_widgets.h"
+#include "pages/page_catalogue.h"
 #include "tree/page_dispatcher.h"
-#include "tree/test_pages.h"
+#include "pages/test_pages.h"
 #include "tree/tree_layout.h"
 
 #include <QCheckBox>

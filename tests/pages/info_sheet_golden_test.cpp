@@ -2,7 +2,7 @@
 // from the sheet's line tables: literal pieces, the English texts, and the
 // values of the fixture records; the row helpers follow the row templates of
 // the report tables one for one.
-#include "tree/info_sheet.h"
+#include "pages/info_sheet.h"
 
 #include "support/record_fixture.h"
 

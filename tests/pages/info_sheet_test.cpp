@@ -1,7 +1,7 @@
 #include "core/edition.h"
 #include "core/project_info.h"
 #include "core/text_table.h"
-#include "tree/info_sheet.h"
+#include "pages/info_sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "core/edition.h"
 #include "core/project.h"
 #include "support/input_texts_fixture.h"
-#include "tree/input_page_widgets.h"
-#include "tree/input_pages.h"
-#include "tree/input_summary.h"
+#include "pages/input_page_widgets.h"
+#include "pages/input_pages.h"
+#include "pages/input_summary.h"
 #include "tree/page_dispatcher.h"
 #include "tree/tree_layout.h"
 

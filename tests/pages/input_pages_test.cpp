@@ -1,8 +1,8 @@
 #include "core/edition.h"
 #include "core/project_info.h"
 #include "support/input_texts_fixture.h"
-#include "tree/input_pages.h"
-#include "tree/input_summary.h"
+#include "pages/input_pages.h"
+#include "pages/input_summary.h"
 
 #include "support/record_fixture.h"
 

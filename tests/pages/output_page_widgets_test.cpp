@@ -8,9 +8,10 @@
 #include "core/image_codec.h"
 #include "core/project.h"
 #include "core/text_table.h"
-#include "tree/input_page_widgets.h"
+#include "pages/input_page_widgets.h"
 #include "tree/navigation_tree.h"
-#include "tree/output_page_widgets.h"
+#include "pages/output_page_widgets.h"
+#include "pages/page_catalogue.h"
 #include "tree/page_dispatcher.h"
 #include "tree/tree_icons.h"
 

@@ -1,7 +1,7 @@
 #include "core/edition.h"
 #include "core/project_info.h"
 #include "core/text_table.h"
-#include "tree/output_pages.h"
+#include "pages/output_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,11 @@
 #include "editors/phone_grid.h"
 #include "support/fake_phone_services.h"
 #include "support/record_fixture.h"
+#include "pages/page_catalogue.h"
 #include "tree/page_dispatcher.h"
-#include "tree/periodic_page_widgets.h"
-#include "tree/test_pages.h"
-#include "tree/test_summaries.h"
+#include "pages/periodic_page_widgets.h"
+#include "pages/test_pages.h"
+#include "pages/test_summaries.h"
 #include "tree/tree_layout.h"
 
 #include <QCheckBox>

@@ -7,8 +7,9 @@
 #include "editors/phone_book_controller.h"
 #include "editors/phone_grid.h"
 #include "support/fake_phone_services.h"
+#include "pages/page_catalogue.h"
 #include "tree/page_dispatcher.h"
-#include "tree/phone_page.h"
+#include "pages/phone_page.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/edition.h"
 #include "core/project_info.h"
 #include "core/text_table.h"
-#include "tree/test_summaries.h"
+#include "pages/test_summaries.h"
 
 #include <QRegularExpression>
 

@@ -6,8 +6,9 @@
 #include "core/tree_updates.h"
 #include "editors/phone_book_controller.h"
 #include "language/text_bindings.h"
+#include "pages/page_catalogue.h"
 #include "tree/page_dispatcher.h"
-#include "tree/voltage_page_widgets.h"
+#include "pages/voltage_page_widgets.h"
 
 #include "support/fake_phone_services.h"
 #include "support/record_fixture.h"

@@ -1,7 +1,7 @@
 #include "core/edition.h"
 #include "core/project_info.h"
 #include "core/text_table.h"
-#include "tree/voltage_pages.h"
+#include "pages/voltage_pages.h"
 
 #include "support/record_fixture.h"
 

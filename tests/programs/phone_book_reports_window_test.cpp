@@ -3,7 +3,7 @@
 // with an empty number and by pasting a text without digits. A report keeps
 // a receiver (the first used entry) while any phone is listed, and goes off,
 // on its pages, in the tree and in the image together, when the last one goes.
-#include "delivered_program_window.h"
+#include "support/delivered_program_window.h"
 
 #include "components/extension_list.h"
 #include "core/image_codec.h"

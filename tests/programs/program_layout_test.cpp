@@ -2,7 +2,7 @@
 // opening size and at its smallest: no caption, box or list line is cut, no
 // control is squeezed, and every control can be reached (on the page as it
 // is shown, or by scrolling the page).
-#include "delivered_program_window.h"
+#include "support/delivered_program_window.h"
 
 #include "components/extension_list.h"
 #include "components/markup_interpreter.h"

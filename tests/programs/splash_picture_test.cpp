@@ -1,7 +1,7 @@
 // The splash picture each program carries, painted when the program is built:
 // the picture its splash would paint for its edition, shown from the first
 // paint on. An edition without one gets the same picture painted at start-up.
-#include "delivered_programs.h"
+#include "support/delivered_programs.h"
 
 #include "core/edition.h"
 #include "series/series_edition.h"

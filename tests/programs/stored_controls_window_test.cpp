@@ -3,7 +3,7 @@
 // clicking) changes the project file Save writes (the device image, and in
 // the series programs the print information after it). A control whose value
 // no place of the file keeps is read-only or disabled.
-#include "delivered_program_window.h"
+#include "support/delivered_program_window.h"
 
 #include "components/edit_let_ch.h"
 #include "components/edit_let_num.h"

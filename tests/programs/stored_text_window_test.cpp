@@ -3,7 +3,7 @@
 // page (windows-1252 for the multilingual program, windows-1251 for the
 // series) has no byte for is refused when it is typed, pasted or dropped; the
 // rest is stored exactly as the edit shows it, never a "?" in its place.
-#include "delivered_program_window.h"
+#include "support/delivered_program_window.h"
 
 #include "core/code_page.h"
 #include "series/series_record.h"

@@ -5,7 +5,7 @@
 // Window tests drive it offscreen the way a technician does: tree
 // selections, clicks, typing, the Open command.
 
-#include "delivered_programs.h"
+#include "support/delivered_programs.h"
 
 #include "shell/shell_fakes.h"
 
