@@ -24,6 +24,7 @@
 #include "shell/shell_prompter.h"
 #include "shell/shell_texts.h"
 #include "tree/navigation_tree.h"
+#include "pages/page_catalogue.h"
 #include "tree/page_dispatcher.h"
 #include "tree/tree_layout.h"
 

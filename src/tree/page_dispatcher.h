@@ -2,7 +2,7 @@
 // The page dispatcher: one settings page per node kind in a QStackedWidget,
 // found by page name, filled from the record when its node is shown.
 //
-// How a page plugs in (code in src/tree or above; see page_catalogue.cpp):
+// How a page plugs in (code in src/pages or above; see pages/page_catalogue.cpp):
 //
 //     void RegisterSignalPage(PageRegistry& r)
 //     {
@@ -153,9 +153,6 @@ private:
     QHash<quint8, Filler> m_fillers;
     QHash<quint8, Filler> m_steps;
 };
-
-// Registers every page that exists so far (page_catalogue.cpp).
-void RegisterMultilingualPages(PageRegistry& registry);
 
 // Owns the page stack: the edition's pages in order plus the neutral page,
 // each a registered widget or a placeholder, built on first need. Shows a

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSerialPortInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,27 @@ TEST(PortList, SystemPortsAreTheTtysWithADeviceOrOfABluetoothGadgetOrNullModemKi
     listed.sort();
     expected.sort();
     EXPECT_EQ(listed.join(' ').toStdString(), expected.join(' ').toStdString());
+}
+
+TEST(PortList, ListsEveryPortQtListsOnThisMachine)
+{
+    // The kernel's tty list read here and Qt's own port list agree on the
+    // ports of the machine the test runs on: none that Qt offers is missing
+    // from the settings dialog's port box. (A machine without serial ports
+    // gives Qt nothing to list; the lists are compared all the same.)
+    QStringList qtPorts;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        qtPorts << info.portName();
+    const QStringList listed = EnumComPorts();
+    const QStringList fromKernel = SystemPortNames();
+    for (const QString& port : qtPorts) {
+        EXPECT_TRUE(listed.contains(port)) << port.toStdString() << " is not in the port list ("
+                                           << listed.join(' ').toStdString() << "); Qt lists "
+                                           << qtPorts.join(' ').toStdString();
+        EXPECT_TRUE(fromKernel.contains(port)) << port.toStdString() << " is not in the kernel's tty list";
+    }
+    RecordProperty("qt_ports", qtPorts.join(' ').toStdString());
+    RecordProperty("listed_ports", listed.join(' ').toStdString());
 }
 
 TEST(PortList, FullPathIsItsOwnLocation)

@@ -1,12 +1,12 @@
 // The 5.03 configurator's main window as its program starts it: the shared
 // window with the 5.03 edition, its tree and its pages, driven offscreen the
 // way a technician uses it (tree selections, clicks and typing).
-#include "delivered_program_window.h"
+#include "support/delivered_program_window.h"
 
 #include "core/code_page.h"
 #include "core/project_file.h"
 #include "core/text_table.h"
-#include "tree/input_summary.h"
+#include "pages/input_summary.h"
 #include "series/editions/fw503/series503_edition.h"
 #include "series/editions/fw503/series503_tree.h"
 #include "series/pages/series503_editors.h"

@@ -1,7 +1,7 @@
 // The 6.1x configurator's main window as its program starts it: the shared
 // window with the 6.1x edition, its tree and its pages, driven offscreen the
 // way a technician uses it (tree selections, clicks, typing, the status bar).
-#include "delivered_program_window.h"
+#include "support/delivered_program_window.h"
 
 #include "components/edit_let_num.h"
 #include "core/code_page.h"

@@ -17,7 +17,7 @@
 #include "tree/navigation_tree.h"
 #include "tree/page_dispatcher.h"
 #include "tree/tree_layout.h"
-#include "tree/voltage_pages.h"
+#include "pages/voltage_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // bar as the technician opens it: a value changed and taken with OK is part of
 // the project, so the commands that drop the project ask to save it first, and
 // Close stores it; OK without a change and Cancel leave the project unmarked.
-#include "delivered_program_window.h"
+#include "support/delivered_program_window.h"
 
 #include "components/edit_let_num.h"
 #include "core/project_file.h"

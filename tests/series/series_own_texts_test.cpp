@@ -3,7 +3,7 @@
 // the help and settings failures): Russian in every series edition, English
 // in the multilingual program, and what a technician meets on screen has no
 // English beyond the fixed names the programs keep.
-#include "delivered_program_window.h"
+#include "support/delivered_program_window.h"
 
 #include "core/edition.h"
 #include "core/program_texts.h"

@@ -15,9 +15,9 @@
 #include "support/fake_phone_services.h"
 #include "support/phone_book_commands.h"
 #include "support/report_channels.h"
-#include "tree/input_pages.h"
-#include "tree/test_pages.h"
-#include "tree/voltage_pages.h"
+#include "pages/input_pages.h"
+#include "pages/test_pages.h"
+#include "pages/voltage_pages.h"
 
 #include <gtest/gtest.h>
 

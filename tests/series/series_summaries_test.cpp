@@ -6,11 +6,11 @@
 #include "core/project_info.h"
 #include "core/text_table.h"
 #include "series/series_edition.h"
-#include "tree/info_sheet.h"
-#include "tree/input_summary.h"
-#include "tree/output_pages.h"
-#include "tree/test_summaries.h"
-#include "tree/voltage_pages.h"
+#include "pages/info_sheet.h"
+#include "pages/input_summary.h"
+#include "pages/output_pages.h"
+#include "pages/test_summaries.h"
+#include "pages/voltage_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // keep, checked down to the 950-byte image.
 #include "components/edit_let_ch.h"
 #include "components/edit_let_num.h"
-#include "tree/input_page_widgets.h"
+#include "pages/input_page_widgets.h"
 #include "core/edition.h"
 #include "core/image_codec.h"
 #include "core/phone_book.h"
@@ -18,7 +18,8 @@
 #include "series/pages/series_output_pages.h"
 #include "series/series_edition.h"
 #include "support/fake_phone_services.h"
-#include "tree/gsm_page_widgets.h"
+#include "pages/gsm_page_widgets.h"
+#include "pages/page_catalogue.h"
 #include "tree/page_dispatcher.h"
 #include "tree/tree_layout.h"
 

@@ -2,7 +2,7 @@
 #include "core/edition.h"
 #include "core/project.h"
 #include "core/text_table.h"
-#include "tree/input_page_widgets.h"
+#include "pages/input_page_widgets.h"
 #include "tree/navigation_tree.h"
 
 #include <gtest/gtest.h>

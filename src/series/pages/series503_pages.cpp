@@ -8,7 +8,7 @@
 #include "editors/phone_book_controller.h"
 #include "series/pages/series_input_states.h"
 #include "series/series_pages.h"
-#include "tree/device_pages.h"
+#include "pages/device_pages.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

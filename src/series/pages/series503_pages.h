@@ -9,7 +9,7 @@
 
 #include "series/pages/series503_editors.h"
 #include "series/pages/series_input_pages.h"
-#include "tree/periodic_page_widgets.h"
+#include "pages/periodic_page_widgets.h"
 
 class PageRegistry;
 class QRadioButton;

@@ -9,7 +9,7 @@
 #include "series/pages/series_input_states.h"
 #include "series/series_record.h"
 #include "series/series_texts.h"
-#include "tree/input_summary.h"
+#include "pages/input_summary.h"
 
 #include <algorithm>
 #include <cstring>

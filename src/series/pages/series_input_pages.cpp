@@ -6,7 +6,7 @@
 #include "core/tree_updates.h"
 #include "editors/phone_book_controller.h"
 #include "series/pages/series_input_states.h"
-#include "tree/phone_page.h"
+#include "pages/phone_page.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>

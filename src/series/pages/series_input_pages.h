@@ -5,8 +5,8 @@
 // names, so the series tree layout's kind table finds them.
 
 #include "series/pages/series_input_editors.h"
-#include "tree/device_page_widgets.h"
-#include "tree/input_page_widgets.h"
+#include "pages/device_page_widgets.h"
+#include "pages/input_page_widgets.h"
 
 class QRadioButton;
 

@@ -9,7 +9,7 @@
 // the project modified. The working-mode presets live here too.
 
 #include "core/project_info.h"
-#include "tree/input_pages.h"
+#include "pages/input_pages.h"
 
 #include <QString>
 

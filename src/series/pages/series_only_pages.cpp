@@ -11,9 +11,9 @@
 #include "editors/phone_book_controller.h"
 #include "series/pages/series_input_pages.h"
 #include "series/series_record.h"
-#include "tree/device_page_widgets.h"
+#include "pages/device_page_widgets.h"
 #include "tree/page_dispatcher.h"
-#include "tree/page_widget_kit.h"
+#include "pages/page_widget_kit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "core/phone_choices.h"
 #include "series/pages/series_input_editors.h"
 #include "series/pages/series_only_states.h"
-#include "tree/device_page_widgets.h"
+#include "pages/device_page_widgets.h"
 
 #include <QWidget>
 

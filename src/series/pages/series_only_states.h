@@ -4,7 +4,7 @@
 // Edition::seriesPages: a fixed SIM PIN (8.2x), the CROW channel boxes (none
 // in 5.03, with a "CID DTMF" way of the DATA channel in 8.2x).
 
-#include "tree/device_pages.h"
+#include "pages/device_pages.h"
 
 #include <QString>
 #include <QStringList>

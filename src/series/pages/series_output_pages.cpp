@@ -1,12 +1,12 @@
 #include "series/pages/series_output_pages.h"
 
-#include "tree/device_page_widgets.h"
-#include "tree/gsm_page_widgets.h"
-#include "tree/output_page_widgets.h"
+#include "pages/device_page_widgets.h"
+#include "pages/gsm_page_widgets.h"
+#include "pages/output_page_widgets.h"
 #include "tree/page_dispatcher.h"
-#include "tree/periodic_page_widgets.h"
-#include "tree/summary_page_widgets.h"
-#include "tree/voltage_page_widgets.h"
+#include "pages/periodic_page_widgets.h"
+#include "pages/summary_page_widgets.h"
+#include "pages/voltage_page_widgets.h"
 
 void RegisterSeriesOutputPages(PageRegistry& registry)
 {

@@ -1,0 +1,480 @@
+// Every page of the five programs in the window the program opens, at its
+// opening size and at its smallest: no caption, box or list line is cut, no
+// control is squeezed, and every control can be reached (on the page as it
+// is shown, or by scrolling the page).
+#include "support/delivered_program_window.h"
+
+#include "components/extension_list.h"
+#include "components/markup_interpreter.h"
+#include "core/edition.h"
+#include "core/text_table.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QDialog>
+#include <QDir>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+namespace {
+
+// ---- what a technician sees of a page ----
+
+QString Describe(const QWidget* w)
+{
+    QString text;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        text = l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        text = b->text();
+    else if (auto* g = qobject_cast<const QGroupBox*>(w))
+        text = g->title();
+    return QStringLiteral("%1 %2 \"%3\" %4x%5")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text)
+        .arg(w->width())
+        .arg(w->height());
+}
+
+using Program = DeliveredProgram;
+constexpr const auto& kPrograms = kDeliveredPrograms;
+
+// A box that would wait for the technician ends the walk with a fault; on
+// guard before the window is built.
+struct ModalWatchdog {
+    QTimer watchdog;
+
+    ModalWatchdog()
+    {
+        watchdog.setInterval(200);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a modal window came up: " << Describe(modal).toStdString();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
+        });
+        watchdog.start();
+    }
+};
+
+struct ProgramWindow : ModalWatchdog, DeliveredProgramWindow {
+    QString name;
+
+    explicit ProgramWindow(const Program& program)
+        : DeliveredProgramWindow(program), name(QString::fromLatin1(program.name))
+    {
+    }
+    // Shows the window as the desktop brings it up: its activation puts the
+    // texts of the language in force (menus, report-way and condition
+    // captions), which the pages are then measured with.
+    bool showActive()
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        if (window->activationCount() == 0)
+            window->FormActivate();
+        settle();
+        return window->activationCount() > 0;
+    }
+    // Lets the window lay itself out as it does before the technician looks.
+    void settle() override
+    {
+        for (int round = 0; round < 4; ++round) {
+            QApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+    }
+    void resize(const QSize& size)
+    {
+        window->resize(size);
+        settle();
+    }
+    QString nodeName(int node)
+    {
+        return model().data(model().indexOfNode(node), Qt::DisplayRole).toString();
+    }
+    void chooseControlPanelMode()
+    {
+        QWidget* page = select(NodeKind::WorkMode);
+        auto* button = page ? page->findChild<QRadioButton*>(QStringLiteral("CPModeRButton")) : nullptr;
+        ASSERT_NE(button, nullptr);
+        button->click();
+        settle();
+    }
+    // Switches on what a technician switches on to reach every page: each
+    // input, every report way of each input and test, and the tests.
+    void switchEverythingOn()
+    {
+        // numbers in the phone book, so that a report way needs no new one
+        TProjectInfo& record = window->project().Info;
+        for (int i = 0; i < window->project().edition().phoneBookSize; ++i) {
+            record.Phones[std::size_t(i)].Empty = 0;
+            record.Phones[std::size_t(i)].Number = "8900111223" + QByteArray::number(i % 10);
+        }
+        static const QSet<QString> switches = {
+            "InputCheck",   "ReportCButton1", "ReportCButton3", "ReportCButton4", "ReportCButton5",
+            "TestCheck",    "EnableDCTestCB", "EnableACTestCB", "AC_DC_CBox1",    "AC_DC_CBox2",
+            "AC_DC_CBox4",  "CBoxRepGSM1",    "CBoxRepGSM4",    "RepPerCButton2", "RepPerCButton3",
+        };
+        for (int round = 0; round < 3; ++round) {
+            for (int n = 0; n < model().nodeCount(); ++n) {
+                if (model().isDisabled(n))
+                    continue;
+                QWidget* page = select(n);
+                if (!page)
+                    continue;
+                for (QCheckBox* box : page->findChildren<QCheckBox*>()) {
+                    if (switches.contains(box->objectName()) && box->isVisibleTo(page) && box->isEnabled()
+                        && !box->isChecked()) {
+                        box->click();
+                        settle();
+                    }
+                }
+            }
+        }
+    }
+};
+
+bool IsInputControl(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+        || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w)
+        || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)
+        || qobject_cast<const QAbstractItemView*>(w);
+}
+
+bool HasCaption(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return !l->text().isEmpty();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return !b->text().isEmpty();
+    if (auto* g = qobject_cast<const QGroupBox*>(w))
+        return !g->title().isEmpty();
+    return false;
+}
+
+// A widget that is part of another control (the edit inside a spin box, the
+// viewport and scroll bars of a list) is that control's business.
+bool InsideAControl(const QWidget* w, const QWidget* page)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != page; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p)
+            || qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    return false;
+}
+
+// True when the whole of `w` can be brought into view: every parent up to
+// the window shows it, or a scroll area on the way lets the technician
+// scroll to it. `where` names the parent that hides a part of it.
+bool Reachable(const QWidget* w, QString* where = nullptr)
+{
+    auto hiddenBy = [where](const QWidget* p, const QRect& r) {
+        if (where)
+            *where = QStringLiteral(" (hidden by %1 %2 %3x%4 at %5,%6 %7x%8)")
+                         .arg(QString::fromLatin1(p->metaObject()->className()), p->objectName())
+                         .arg(p->width())
+                         .arg(p->height())
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height());
+        return false;
+    };
+    QRect r(QPoint(0, 0), w->size());
+    const QWidget* child = w;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        r.translate(child->pos());
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget())) {
+            if (area->viewport() == p) {
+                // scrolled: the scroll range has to cover the part outside
+                const bool fitsAcross = r.left() >= 0 && r.right() < p->width();
+                const bool fitsDown = r.top() >= 0 && r.bottom() < p->height();
+                const QScrollBar* across = area->horizontalScrollBar();
+                const QScrollBar* down = area->verticalScrollBar();
+                if ((!fitsAcross && across->maximum() == across->minimum())
+                    || (!fitsDown && down->maximum() == down->minimum()))
+                    return hiddenBy(area, r);
+                r = QRect(QPoint(0, 0), area->size()).intersected(QRect(p->pos(), p->size()));
+                child = area;
+                p = area;
+                continue;
+            }
+        }
+        if (!QRect(QPoint(0, 0), p->size()).contains(r))
+            return hiddenBy(p, r);
+        child = p;
+    }
+    return true;
+}
+
+// Each markup line fits its list: the right end of every text and frame line
+// the list paints lies inside the list's viewport.
+QStringList CutListLines(const TCustomExtensionList* list)
+{
+    QStringList cut;
+    const QtMarkupFontMetrics metrics(list->font());
+    MarkupBase base;
+    base.font = metrics.baseMarkupFont();
+    const int width = list->viewport()->width();
+    for (int row = 0; row < list->lineCount(); ++row) {
+        const QString line = list->line(row);
+        const MarkupLayout layout =
+            LayoutMarkupLine(line, QRect(0, 0, width, list->MeasureMarkupItem(row)), base, Qt::black, metrics);
+        int right = 0;
+        for (const MarkupOp& op : layout.ops) {
+            if (op.kind == MarkupOp::Text)
+                right = std::max(right, op.x + metrics.textWidth(op.text, op.font));
+            else
+                right = std::max({right, op.from.x() + 1, op.to.x() + 1});
+        }
+        if (right > width)
+            cut << QStringLiteral("%1: line \"%2\" needs %3 of %4")
+                       .arg(list->objectName(), MarkupPlainText(line))
+                       .arg(right)
+                       .arg(width);
+    }
+    return cut;
+}
+
+QStringList PageFaults(QWidget* page)
+{
+    QStringList faults;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(page) || InsideAControl(w, page))
+            continue;
+        const QSize hint = w->minimumSizeHint();
+        if (HasCaption(w) && (w->width() < hint.width() || w->height() < hint.height()))
+            faults << QStringLiteral("cut (needs %1x%2): ").arg(hint.width()).arg(hint.height()) + Describe(w);
+        if (IsInputControl(w) && w->isEnabled()) {
+            const int lowest = std::min(hint.height(), w->fontMetrics().height());
+            if (w->width() <= 0 || w->height() < lowest)
+                faults << QStringLiteral("squeezed: ") + Describe(w);
+        }
+        QString where;
+        if ((HasCaption(w) || IsInputControl(w)) && !Reachable(w, &where))
+            faults << QStringLiteral("out of reach: ") + Describe(w) + where;
+    }
+    // A drop-down list shows its chosen entry whole (a phone number cut to
+    // "890011122" reads as another number).
+    for (QComboBox* box : page->findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(page) || box->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.currentText = box->currentText();
+        option.rect = box->rect();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
+        if (field.width() < needed)
+            faults << QStringLiteral("entry cut (needs %1 of %2): ").arg(needed).arg(field.width()) + Describe(box) + " \""
+                          + box->currentText() + "\"";
+    }
+    for (TCustomExtensionList* list : page->findChildren<TCustomExtensionList*>())
+        if (list->isVisibleTo(page))
+            faults << CutListLines(list);
+    // A page is read across without scrolling sideways (a tall one may
+    // scroll down).
+    for (const QWidget* p = page->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+            if (area->horizontalScrollBar()->maximum() > 0)
+                faults << QStringLiteral("the page scrolls sideways by %1").arg(area->horizontalScrollBar()->maximum());
+    return faults;
+}
+
+// For a developer's look at the pages: with TARVELON_PAGE_SHOTS naming a
+// folder, the walk saves the window as shown at every node there.
+void SaveShot(ProgramWindow& w, const QSize& size, const char* state, int node, int visited)
+{
+    const QString folder = qEnvironmentVariable("TARVELON_PAGE_SHOTS");
+    if (folder.isEmpty())
+        return;
+    const QString name = QStringLiteral("%1/%2-%3x%4-%5-%6.png")
+                             .arg(folder, w.name)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(QString::fromLatin1(state).section(',', 0, 0).replace(' ', '_'))
+                             .arg(visited, 3, 10, QLatin1Char('0'));
+    QDir().mkpath(folder);
+    EXPECT_TRUE(w.window->grab().save(name)) << name.toStdString() << " node " << node;
+}
+
+// Every node the technician can select, one after the other, at `size`.
+void WalkEveryNode(ProgramWindow& w, const QSize& size, const char* state)
+{
+    w.resize(size);
+    int visited = 0;
+    for (int n = 0; n < w.model().nodeCount(); ++n) {
+        if (w.model().isDisabled(n))
+            continue;
+        QWidget* page = w.select(n);
+        ASSERT_NE(page, nullptr);
+        ++visited;
+        SaveShot(w, size, state, n, visited);
+        const QStringList faults = PageFaults(page);
+        EXPECT_TRUE(faults.isEmpty()) << state << " at " << size.width() << "x" << size.height() << ", node \""
+                                      << w.nodeName(n).toStdString() << "\" (page "
+                                      << page->objectName().toStdString() << "):\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
+    EXPECT_GT(visited, 10);
+}
+
+class ProgramLayout : public ::testing::TestWithParam<Program> {
+protected:
+    void SetUp() override { ClearShellSettings(); }
+    void TearDown() override { ClearShellSettings(); }
+};
+
+} // namespace
+
+TEST_P(ProgramLayout, EveryPageFitsTheWindowItOpensWith)
+{
+    ProgramWindow w(GetParam());
+    ASSERT_TRUE(w.showActive());
+    const QSize opening = w.window->size();
+    const QSize smallest = w.window->minimumSize();
+    ASSERT_FALSE(smallest.isEmpty());
+    const QSize large(1280, 1024);
+    for (const QSize& size : {opening, smallest, large})
+        WalkEveryNode(w, size, "new project");
+    w.chooseControlPanelMode();
+    w.switchEverythingOn();
+    for (const QSize& size : {opening, smallest, large})
+        WalkEveryNode(w, size, "control-panel mode, everything on");
+}
+
+namespace {
+
+QRect PlaceOn(const QWidget* page, const QWidget* w)
+{
+    return QRect(w->mapTo(page, QPoint(0, 0)), w->size());
+}
+
+// A heading stands plain on the page, not drawn inside a box of its own.
+bool Framed(const QWidget* w, const QWidget* page)
+{
+    for (const QWidget* p = w; p && p != page; p = p->parentWidget())
+        if (auto* frame = qobject_cast<const QFrame*>(p); frame && frame->frameShape() != QFrame::NoFrame)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_P(ProgramLayout, ReportPagesHeadTheirColumns)
+{
+    ProgramWindow w(GetParam());
+    ASSERT_TRUE(w.showActive());
+    w.resize(w.window->minimumSize());
+    w.switchEverythingOn();
+
+    // An input's report ways: "report way" over the boxes, "priority" over
+    // the matrix, both on one line above the first row.
+    QWidget* page = w.select(NodeKind::InputReport, 2);
+    ASSERT_NE(page, nullptr);
+    auto* way = page->findChild<QLabel*>(QStringLiteral("Label79"));
+    auto* priority = page->findChild<QLabel*>(QStringLiteral("Label80"));
+    auto* data = page->findChild<QCheckBox*>(QStringLiteral("ReportCButton1"));
+    auto* first = page->findChild<QCheckBox*>(QStringLiteral("PRCheckBox11"));
+    auto* last = page->findChild<QCheckBox*>(QStringLiteral("PRCheckBox14"));
+    ASSERT_TRUE(way && priority && data && first && last);
+    if (way->isVisibleTo(page) || priority->isVisibleTo(page)) {
+        // the editions that caption the two halves
+        EXPECT_TRUE(way->isVisibleTo(page) && priority->isVisibleTo(page));
+        const QRect wayAt = PlaceOn(page, way), priorityAt = PlaceOn(page, priority);
+        const QRect dataAt = PlaceOn(page, data), firstAt = PlaceOn(page, first), lastAt = PlaceOn(page, last);
+        EXPECT_EQ(wayAt.top(), priorityAt.top());
+        EXPECT_LE(wayAt.bottom(), dataAt.top());
+        EXPECT_LE(priorityAt.bottom(), firstAt.top());
+        EXPECT_TRUE(wayAt.left() <= dataAt.right() && wayAt.right() >= dataAt.left()) << "over the boxes";
+        const int centre = priorityAt.center().x();
+        EXPECT_TRUE(centre > firstAt.left() && centre < lastAt.right()) << "over the matrix";
+        EXPECT_GT(priorityAt.left(), dataAt.right());
+    }
+
+    // The GSM and periodic test reports: "priority" beside "report", plain.
+    const struct {
+        NodeKind kind;
+        int index;
+        const char* report;
+        const char* priority;
+    } tests[] = {
+        {NodeKind::GsmReports, 1, "Label93", "Label94"},
+        {NodeKind::PeriodicReports, 2, "Label99", "Label100"},
+    };
+    for (const auto& t : tests) {
+        QWidget* testPage = w.select(t.kind, t.index);
+        ASSERT_NE(testPage, nullptr);
+        auto* report = testPage->findChild<QLabel*>(QString::fromLatin1(t.report));
+        auto* heading = testPage->findChild<QLabel*>(QString::fromLatin1(t.priority));
+        ASSERT_TRUE(report && heading) << t.priority;
+        EXPECT_TRUE(heading->isVisibleTo(testPage)) << t.priority;
+        EXPECT_FALSE(heading->text().trimmed().isEmpty()) << t.priority;
+        EXPECT_FALSE(Framed(heading, testPage)) << t.priority;
+        const QRect reportAt = PlaceOn(testPage, report), headingAt = PlaceOn(testPage, heading);
+        EXPECT_LE(std::abs(reportAt.center().y() - headingAt.center().y()), 2) << t.priority;
+        EXPECT_GT(headingAt.left(), reportAt.left()) << t.priority;
+    }
+}
+
+// The working mode in control-panel mode at the smallest window: the siren's
+// minutes and seconds can be typed and stepped, and "siren" is said once.
+TEST_P(ProgramLayout, SirenTimesUsableInTheSmallestWindow)
+{
+    ProgramWindow w(GetParam());
+    ASSERT_TRUE(w.showActive());
+    w.resize(w.window->minimumSize());
+    w.chooseControlPanelMode();
+    QWidget* page = w.select(NodeKind::WorkMode);
+    ASSERT_NE(page, nullptr);
+    for (const char* name : {"EditMinCP", "EditSecCP", "UpDownMinCP", "UpDownSecCP", "LabelMin", "LabelSec"}) {
+        auto* c = page->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(c->isVisibleTo(page)) << name;
+        EXPECT_GE(c->height(), c->minimumSizeHint().height()) << name;
+        EXPECT_GT(c->width(), 0) << name;
+        EXPECT_TRUE(Reachable(c)) << name;
+    }
+    TLanguageText texts;
+    SetDefaultTexts(texts, w.window->project().edition());
+    const QString siren = texts.t("CP_DOPPARAM_WMVAL9").trimmed();
+    ASSERT_FALSE(siren.isEmpty());
+    QStringList shown;
+    for (QWidget* c : page->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(page))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(c); l && l->text().trimmed() == siren)
+            shown << Describe(c);
+        if (auto* g = qobject_cast<QGroupBox*>(c); g && g->title().trimmed() == siren)
+            shown << Describe(c);
+    }
+    EXPECT_EQ(shown.size(), 1) << shown.join(QStringLiteral("; ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FivePrograms, ProgramLayout, ::testing::ValuesIn(kPrograms),
+                         [](const ::testing::TestParamInfo<Program>& info) {
+                             return std::string(info.param.name);
+                         });
+
