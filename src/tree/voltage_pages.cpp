@@ -55,9 +55,11 @@ QStringList ShowVoltageTestSummary(const TProjectInfo& record, const TLanguageTe
 
 quint8 RepairVoltReportKinds(TProjectInfo& record, const Edition& edition)
 {
-    // A set of 0 is DATA where a DATA phone names a used entry; without one
-    // the page ticks nothing, as the report has no receiver.
+    // A set of 0 is DATA where a DATA phone names a used entry and a test is
+    // on; without a receiver the page ticks nothing, as the report has none,
+    // and tests switched off (their last phone gone) get no report back.
     if (record.VoltReportKinds == 0 && !edition.sheets.reportKindsSwitchTest
+        && (record.VoltAcTestOn || record.VoltDcTestOn)
         && NamesUsedPhone(record, edition.phoneBookSize, record.VoltDataPhones, 2))
         record.VoltReportKinds = RkData;
     return record.VoltReportKinds;
@@ -121,6 +123,7 @@ VoltagePhoneCombos FillVoltagePhoneSlots(TProjectInfo& record, const TLanguageTe
         out.combos[1].items = QStringList{texts.t("PRINF_Z_PHONENUM")};
     refs[0] = filled.refs[0];
     refs[1] = filled.refs[1];
+    ClearRepeatedPhones(refs); // the third, which the page does not show
     return out;
 }
 
