@@ -55,11 +55,9 @@ QStringList ShowVoltageTestSummary(const TProjectInfo& record, const TLanguageTe
 
 quint8 RepairVoltReportKinds(TProjectInfo& record, const Edition& edition)
 {
-    // A set of 0 is DATA where a DATA phone names a used entry and a test is
-    // on; without a receiver the page ticks nothing, as the report has none,
-    // and tests switched off (their last phone gone) get no report back.
+    // A set of 0 is DATA where a DATA phone names a used entry; without one
+    // the page ticks nothing, as the report has no receiver.
     if (record.VoltReportKinds == 0 && !edition.sheets.reportKindsSwitchTest
-        && (record.VoltAcTestOn || record.VoltDcTestOn)
         && NamesUsedPhone(record, edition.phoneBookSize, record.VoltDataPhones, 2))
         record.VoltReportKinds = RkData;
     return record.VoltReportKinds;
