@@ -98,6 +98,18 @@ bool NamesUsedPhone(const TProjectInfo& info, int bookSize, const std::array<Pho
     return false;
 }
 
+bool ClearRepeatedPhones(std::array<PhoneRef, 3>& refs)
+{
+    bool changed = false;
+    for (std::size_t s = 1; s < 3; ++s)
+        for (std::size_t e = 0; e < s; ++e)
+            if (refs[s] != 0 && refs[s] == refs[e]) {
+                refs[s] = 0;
+                changed = true;
+            }
+    return changed;
+}
+
 void RelinkSingleSlot(const TProjectInfo& info, int bookSize, int range, PhoneRef& slot)
 {
     const std::vector<int> u = UsedPhoneEntries(info, bookSize, range);
@@ -257,6 +269,8 @@ bool PhoneBook::userChange(const std::function<void()>& f)
     ++m_changeDepth;
     f();
     --m_changeDepth;
+    if (m_changeDepth == 0)
+        clearRepeatsInChangedLists(before);
     const bool changed = !(before == *m_info);
     if (changed && m_changeDepth == 0) {
         ReportKindsChange kinds;
@@ -271,6 +285,35 @@ bool PhoneBook::userChange(const std::function<void()>& f)
             m_onReportKindsChange(kinds);
     }
     return changed;
+}
+
+void PhoneBook::clearRepeatsInChangedLists(const TProjectInfo& before)
+{
+    // A re-link or an assignment may hand a slot the entry an earlier slot of
+    // its list already names (3, 2 with 3 emptied becomes 2, 2): the later one
+    // goes. A list the command left alone stays as the technician chose it.
+    auto tidy = [](const std::array<PhoneRef, 3>& was, std::array<PhoneRef, 3>& refs) {
+        if (refs != was)
+            ClearRepeatedPhones(refs);
+    };
+    for (int i = 1; i <= kMaxInputs; ++i) {
+        const InputRecord& b = before.input(i);
+        InputRecord& in = m_info->input(i);
+        tidy(b.SmsPhones, in.SmsPhones);
+        tidy(b.AlarmPhones, in.AlarmPhones);
+        tidy(b.DataPhones, in.DataPhones);
+    }
+    for (int o = 1; o <= kMaxOutputs; ++o) {
+        tidy(before.output(o).ControlPhones, m_info->output(o).ControlPhones);
+        tidy(before.output(o).AnswerPhones, m_info->output(o).AnswerPhones);
+    }
+    tidy(before.GsmSmsPhones, m_info->GsmSmsPhones);
+    tidy(before.GsmDataPhones, m_info->GsmDataPhones);
+    tidy(before.PerSmsPhones, m_info->PerSmsPhones);
+    tidy(before.PerDataPhones, m_info->PerDataPhones);
+    tidy(before.VoltSmsPhones, m_info->VoltSmsPhones);
+    tidy(before.VoltDataPhones, m_info->VoltDataPhones);
+    tidy(before.CrowPhones, m_info->CrowPhones);
 }
 
 QString PhoneBook::numberText(int entry) const
@@ -689,9 +732,10 @@ void PhoneBook::keepClipReport(quint8& kinds, ClipSettings& c)
 void PhoneBook::keepReceivers()
 {
     const int book = bookSize();
-    // Where the on bytes follow the report kinds, what loses its last kind
-    // here is switched off, as unticking that kind on its page does.
-    const bool onFollowsKinds = m_edition->sheets.reportKindsSwitchTest;
+    // An input or test that loses its last kind here, because no phone is
+    // left, is switched off with it: no page may later give it a default kind
+    // the technician never chose. Switched on again, its pages show their
+    // defaults. (The series arming input may stay on without a report.)
     const int inputs = std::clamp(std::max(m_edition->inputCount, inputCount()), 0, kMaxInputs);
     for (int i = 1; i <= inputs; ++i) {
         InputRecord& in = m_info->input(i);
@@ -700,7 +744,7 @@ void PhoneBook::keepReceivers()
         keepListReport(in.ReportKinds, RkAlarm, in.AlarmPhones, std::min(9, book));
         keepListReport(in.ReportKinds, RkData, in.DataPhones, book);
         keepClipReport(in.ReportKinds, in.Clip);
-        if (onFollowsKinds && before != 0 && in.ReportKinds == 0) {
+        if (before != 0 && in.ReportKinds == 0) {
             const auto stayOn = m_edition->inputOnWithoutReports;
             in.Enabled = stayOn != nullptr && stayOn(*m_info, i);
         }
@@ -710,20 +754,20 @@ void PhoneBook::keepReceivers()
     keepListReport(m_info->GsmReportKinds, RkSms, m_info->GsmSmsPhones, book);
     keepListReport(m_info->GsmReportKinds, RkData, m_info->GsmDataPhones, book);
     keepClipReport(m_info->GsmReportKinds, m_info->GsmClip);
-    if (onFollowsKinds && gsm != 0 && m_info->GsmReportKinds == 0)
+    if (gsm != 0 && m_info->GsmReportKinds == 0)
         m_info->GsmTestOn = false;
 
     const quint8 periodic = m_info->PerReportKinds;
     keepListReport(m_info->PerReportKinds, RkSms, m_info->PerSmsPhones, book);
     keepListReport(m_info->PerReportKinds, RkData, m_info->PerDataPhones, book);
     keepClipReport(m_info->PerReportKinds, m_info->PerClip);
-    if (onFollowsKinds && periodic != 0 && m_info->PerReportKinds == 0)
+    if (periodic != 0 && m_info->PerReportKinds == 0)
         m_info->PerTestOn = false;
 
     const quint8 power = m_info->VoltReportKinds;
     keepListReport(m_info->VoltReportKinds, RkSms, m_info->VoltSmsPhones, book);
     keepListReport(m_info->VoltReportKinds, RkData, m_info->VoltDataPhones, book);
-    if (onFollowsKinds && power != 0 && m_info->VoltReportKinds == 0)
+    if (power != 0 && m_info->VoltReportKinds == 0)
         m_info->VoltAcTestOn = m_info->VoltDcTestOn = false;
 }
 

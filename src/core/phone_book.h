@@ -74,6 +74,11 @@ void RelinkThreeSlots(const TProjectInfo& info, int bookSize, std::array<PhoneRe
 // phone names one.
 void RelinkClip(const TProjectInfo& info, int bookSize, ClipSettings& clip, ClipSide side);
 
+// A later slot that names the entry an earlier slot already names is cleared
+// (0): a list never names one receiver twice, or the device would report to it
+// twice. Returns whether it changed the list.
+bool ClearRepeatedPhones(std::array<PhoneRef, 3>& refs);
+
 // Whether one of the first `count` references names a used entry: the report
 // they serve has a receiver.
 bool NamesUsedPhone(const TProjectInfo& info, int bookSize, const std::array<PhoneRef, 3>& refs, int count = 3);
@@ -155,9 +160,8 @@ public:
     // ever written towards an empty entry. Every ticked report kind (of an
     // input, the GSM, periodic and power-supply tests) keeps a receiver: its
     // first phone (a CLIP report's first event phone) moves to the first used
-    // entry; with no entry used the kind is switched off, and where the
-    // edition's on bytes follow the kinds an input or test left without a
-    // kind is switched off as well.
+    // entry; with no entry used the kind is switched off, and an input or
+    // test left without a kind is switched off as well.
     void RepairReferencesToEmpty();
 
     // The re-link operations by name (input 1.., output 1.., side).
@@ -195,6 +199,7 @@ private:
     void keepClipReport(quint8& kinds, ClipSettings& clip);
     void keepReceivers();
     void assignClip(ClipSettings& clip, int entry, int used);
+    void clearRepeatsInChangedLists(const TProjectInfo& before);
 
     TProjectInfo* m_info;
     const Edition* m_edition;

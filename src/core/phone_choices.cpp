@@ -2,6 +2,7 @@
 
 #include "core/code_page.h"
 #include "core/edition.h"
+#include "core/phone_book.h"
 
 #include <algorithm>
 
@@ -69,6 +70,8 @@ PhoneCombos FillPhoneCombos(const TProjectInfo& record, const Edition& edition, 
     } else {
         out.refs[0] = list.at(1);
         out.combos[0].selected = 0;
+        // the first phone repaired onto an entry a later one names: that one goes
+        ClearRepeatedPhones(out.refs);
     }
     for (std::size_t s = 1; s < 3; ++s) {
         PhoneRef& ref = out.refs[s];

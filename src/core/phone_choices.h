@@ -79,7 +79,8 @@ struct PhoneCombos {
 // - empty list: the first combo holds `notPresent` alone, all select item 0
 //   and all three references become 0;
 // - first reference: selected when listed, else it becomes the entry at
-//   position 1 and item 0 is selected;
+//   position 1 and item 0 is selected, and a later reference naming that
+//   entry becomes 0;
 // - second and third: a reference to an empty entry becomes 0; a listed one
 //   is selected (behind "Not Present"); an unlisted one selects item 0 and is
 //   cleared or kept as `unlisted` says.

@@ -2,6 +2,7 @@
 
 #include "core/code_page.h"
 #include "core/edition.h"
+#include "core/phone_book.h"
 #include "core/safe_format.h"
 #include "core/text_table.h"
 #include "editors/device_editors.h"
@@ -105,6 +106,7 @@ CrowPageState BuildCrowPage(TProjectInfo& record, const TLanguageText& texts, co
         } else {
             record.CrowPhones[0] = s.choices.at(1);
             s.combos[0].selected = 0;
+            ClearRepeatedPhones(record.CrowPhones);
         }
         auto later = [&](std::size_t slot, bool& on) {
             if (!on) {

@@ -107,7 +107,9 @@ InReportPageState BuildInReportPage(TProjectInfo& record, const TLanguageText& t
     s.orChecked = in.ClipMode != 0;
     // An input without a report kind reports by SMS, where it has an SMS
     // phone: a box ticked without one would show a report the image drops.
-    if (in.ReportKinds == 0 && NamesUsedPhone(record, edition.phoneBookSize, in.SmsPhones))
+    // Only while the input is on: an input switched off because its last
+    // phone went keeps no report until the technician switches it on again.
+    if (in.Enabled && in.ReportKinds == 0 && NamesUsedPhone(record, edition.phoneBookSize, in.SmsPhones))
         in.ReportKinds = RkSms;
     if (in.ReportKinds & RkData) {
         s.dtmfChecked = in.DataDtmf;

@@ -2,6 +2,7 @@
 
 #include "core/code_page.h"
 #include "core/edition.h"
+#include "core/phone_book.h"
 #include "core/safe_format.h"
 #include "core/text_table.h"
 
@@ -100,6 +101,7 @@ PerSmsTextPageState BuildPerSmsTextPage(TProjectInfo& record, const TLanguageTex
         } else {
             record.PerSmsPhones[0] = s.choices.at(1);
             s.combo.selected = 0;
+            ClearRepeatedPhones(record.PerSmsPhones);
         }
     }
     s.text = DecodeCodePage(record.PerSmsText, edition.codePage);
@@ -142,6 +144,7 @@ PerDataSetPageState BuildPerDataSetPage(TProjectInfo& record, const TLanguageTex
     s.combos = {filled.combos[0], filled.combos[1]};
     refs[0] = filled.refs[0];
     refs[1] = filled.refs[1];
+    ClearRepeatedPhones(refs); // the third, which the page does not show
     if (s.choices.isEmpty()) {
         s.combos[1].items = QStringList{notPresent};
         refs = {0, 0, 0};
@@ -234,6 +237,7 @@ GsmSmsTextPageState BuildGsmSmsTextPage(TProjectInfo& record, const TLanguageTex
         } else {
             refs[0] = s.choices.at(1);
             s.combos[0].selected = 0;
+            ClearRepeatedPhones(refs);
         }
         const int p2 = s.choices.positionOf(refs[1]);
         if (p2 > 0) {

@@ -121,6 +121,7 @@ VoltagePhoneCombos FillVoltagePhoneSlots(TProjectInfo& record, const TLanguageTe
         out.combos[1].items = QStringList{texts.t("PRINF_Z_PHONENUM")};
     refs[0] = filled.refs[0];
     refs[1] = filled.refs[1];
+    ClearRepeatedPhones(refs); // the third, which the page does not show
     return out;
 }
 

@@ -1,6 +1,7 @@
 // No phone-book command may leave a report pointing at an empty entry: the
 // image written to the device (and saved in the project) must name only used
-// entries, and every report the record ticks must reach the image.
+// entries, and every report the record ticks must reach the image. Nor may a
+// command make a list name one entry twice (the device would report twice).
 // Checked over random books, references and command sequences, and on the
 // cases a technician met.
 
@@ -230,7 +231,7 @@ TEST(PhoneBookReferences, PeriodicEventAcceptsTheEntryAfterDelete)
     EXPECT_EQ(b.info.PerClip.Ev1Phone, 3);
 }
 
-TEST(PhoneBookReferences, RandomBooksAndCommandsNeverPointAtAnEmptyEntry)
+TEST(PhoneBookReferences, RandomBooksAndCommandsNeverPointAtAnEmptyEntryNorTwiceAtOne)
 {
     std::mt19937 rng(20261214);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -321,6 +322,7 @@ TEST(PhoneBookReferences, RandomBooksAndCommandsNeverPointAtAnEmptyEntry)
         b.info.VoltReportKinds = kinds({RkSms, RkData}, false);
         receiver(b.info.VoltReportKinds, RkSms, b.info.VoltSmsPhones[0]);
         receiver(b.info.VoltReportKinds, RkData, b.info.VoltDataPhones[0]);
+        MakePhoneListsDistinct(b.info);
         ASSERT_EQ(joined(referencesToEmpty(b.info, b.ed)), "");
         ASSERT_EQ(RecordReportTicks(b.info).text(b.ed), ImageReports(b.info, b.ed).text(b.ed));
 
@@ -332,6 +334,8 @@ TEST(PhoneBookReferences, RandomBooksAndCommandsNeverPointAtAnEmptyEntry)
             // Every report ticked reaches the device, and only those.
             ASSERT_EQ(RecordReportTicks(b.info).text(b.ed), ImageReports(b.info, b.ed).text(b.ed))
                 << "round " << round << ": " << trail.str();
+            // No re-link or assignment makes a list name one entry twice.
+            ASSERT_EQ(RepeatedPhoneLists(b.info), "") << "round " << round << ": " << trail.str();
         }
     }
 }

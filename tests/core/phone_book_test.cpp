@@ -429,12 +429,14 @@ TEST(PhoneBook, ReportKeepsAReceiverOrGoesOff)
         EXPECT_EQ(reports(f.info), off);
         EXPECT_EQ(image(f), off);
         EXPECT_EQ(f.info.input(1).Clip, ClipSettings{});
-        // The switches stay as the technician left them.
-        EXPECT_TRUE(f.info.input(1).Enabled);
+        // What lost its last kind is switched off with it, so that no page
+        // gives it a report back; input 2, which lost none, stays as it was.
+        EXPECT_FALSE(f.info.input(1).Enabled);
         EXPECT_TRUE(f.info.input(2).Enabled);
-        EXPECT_TRUE(f.info.GsmTestOn);
-        EXPECT_TRUE(f.info.PerTestOn);
-        EXPECT_TRUE(f.info.VoltDcTestOn);
+        EXPECT_FALSE(f.info.GsmTestOn);
+        EXPECT_FALSE(f.info.PerTestOn);
+        EXPECT_FALSE(f.info.VoltDcTestOn);
+        EXPECT_FALSE(f.info.VoltAcTestOn);
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_TRUE(seen[0].inputs[0]);
         EXPECT_FALSE(seen[0].inputs[1]);

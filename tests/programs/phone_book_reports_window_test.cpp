@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -25,7 +26,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <cctype>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -252,10 +255,9 @@ TEST_P(PhoneBookReportsWindowTest, EmptiedClipPhoneMovesToTheFirstUsedEntryOrSwi
         SCOPED_TRACE("Delete 8, the last");
         expectClipReports(w, 0);
     }
-    // Where the on bytes follow the report kinds (the series), the input and
-    // the tests left without a kind are switched off; the multilingual
-    // program keeps its switches as the technician left them.
-    const bool on = !w.ed.sheets.reportKindsSwitchTest;
+    // The input and the tests left without a kind are switched off, in every
+    // program: no page may give them a report back on its own.
+    const bool on = false;
     EXPECT_EQ(in1.Enabled, on);
     EXPECT_EQ(r.GsmTestOn, on);
     EXPECT_EQ(r.PerTestOn, on);
@@ -410,9 +412,9 @@ TEST_P(PhoneBookReportsWindowTest, DeletingEveryEntrySwitchesTheSmsAlarmAndDataR
         expectListReports(w, 0);
     }
 
-    // The series switch off what is left without a kind (input 1 arms no
-    // panel here); the multilingual program keeps the switches.
-    const bool on = !w.ed.sheets.reportKindsSwitchTest;
+    // Every program switches off what is left without a kind (input 1 arms
+    // no panel here).
+    const bool on = false;
     const TProjectInfo read = w.readBack();
     for (const TProjectInfo* rec : {static_cast<const TProjectInfo*>(&r), &read}) {
         EXPECT_EQ(rec->input(1).Enabled, on);
@@ -423,6 +425,182 @@ TEST_P(PhoneBookReportsWindowTest, DeletingEveryEntrySwitchesTheSmsAlarmAndDataR
     }
     EXPECT_EQ(w.boxChecked(K::Input, 1, "InputCheck"), on);
     EXPECT_EQ(w.boxChecked(K::VoltageSettings, {}, "EnableDCTestCB"), on);
+}
+
+namespace {
+
+// Empties the whole book of the window's record and lists `entries`.
+void listEntries(Window& w, std::initializer_list<int> entries)
+{
+    TProjectInfo& r = w.record();
+    for (int e = 1; e <= w.ed.phoneBookSize; ++e) {
+        TPhoneInfo* p = r.phoneEntry(e, w.ed.phoneBookSize);
+        p->Empty = 1;
+        p->Number.clear();
+    }
+    for (int e : entries) {
+        TPhoneInfo* p = r.phoneEntry(e, w.ed.phoneBookSize);
+        p->Empty = 0;
+        p->Number = w.number(e).toLatin1();
+    }
+}
+
+// Double-clicks row `entry` of the phone list and answers the phone dialog
+// with OK and `text`.
+void editInGrid(Window& w, int entry, const QString& text)
+{
+    w.activate();
+    w.select(K::Phones);
+    auto* grid = w.window->findChild<PhoneGridView*>(QStringLiteral("VirtualDrawTree4"));
+    ASSERT_NE(grid, nullptr);
+    bool seen = false;
+    answerPhoneDialog(text, &seen);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                       grid->visualRect(grid->gridModel()->index(entry - 1, 0)).center());
+    ASSERT_TRUE(seen);
+    w.activate();
+}
+
+} // namespace
+
+// Phones 1, 2, 3 and 7 listed, input 1 texts 3, then 2. Emptying entry 3 moves
+// the first phone to 2, the one below it; the second, which named 2 already,
+// goes: the device must not text 2 twice.
+TEST_P(PhoneBookReportsWindowTest, EmptyingAnEntryNeverLeavesAListNamingOneEntryTwice)
+{
+    Window w(GetParam());
+    w.window->resize(1280, 1024);
+    w.window->show();
+    w.activate();
+
+    listEntries(w, {1, 2, 3, 7});
+    TProjectInfo& r = w.record();
+    InputRecord& in1 = r.input(1);
+    in1.Enabled = true;
+    in1.ReportKinds = RkSms;
+    in1.SmsPhones = {3, 2, 0};
+    w.tree().UpdateAllNodeStates();
+
+    editInGrid(w, 3, QString());
+    ASSERT_TRUE(r.isPhoneEmpty(3, w.ed.phoneBookSize));
+    const std::array<PhoneRef, 3> expected{2, 0, 0};
+    EXPECT_EQ(in1.SmsPhones, expected);
+    EXPECT_EQ(w.readBack().input(1).SmsPhones, expected);
+
+    // The SMS page shows entry 2 once, then "Not Present" twice, and keeps
+    // the record as it is.
+    QWidget* page = w.select(K::InputSms, 1);
+    ASSERT_NE(page, nullptr);
+    auto combo = [&](const char* name) {
+        auto* c = page->findChild<QComboBox*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    };
+    QComboBox* first = combo("SMSComboBox1");
+    QComboBox* second = combo("SMSComboBox2");
+    QComboBox* third = combo("SMSComboBox3");
+    ASSERT_TRUE(first && second && third);
+    EXPECT_EQ(first->currentText(), w.number(2));
+    EXPECT_EQ(second->currentIndex(), 0);
+    EXPECT_EQ(third->currentIndex(), 0);
+    EXPECT_NE(second->currentText(), w.number(2));
+    EXPECT_EQ(in1.SmsPhones, expected);
+    EXPECT_EQ(w.readBack().input(1).SmsPhones, expected);
+}
+
+// Phones 1 to 5 listed, inputs 1 to 3 reporting, input 4 never switched on.
+// Deleting every entry switches every report off and the inputs with it;
+// listing one number again and opening each input's report page turns no
+// report on. Switched on again (the multilingual input switch), an input's
+// report page shows its default report, SMS to the listed phone.
+TEST_P(PhoneBookReportsWindowTest, ReportPagesGiveNoReportBackToInputsSwitchedOffWithTheirLastPhone)
+{
+    Window w(GetParam());
+    w.window->resize(1280, 1024);
+    w.window->show();
+    w.activate();
+
+    listEntries(w, {1, 2, 3, 4, 5});
+    TProjectInfo& r = w.record();
+    for (int n = 1; n <= w.ed.inputCount; ++n) {
+        InputRecord& in = r.input(n);
+        in.SmsPhones = in.AlarmPhones = in.DataPhones = {0, 0, 0};
+        in.Clip = ClipSettings{};
+        in.ReportKinds = 0;
+        in.Enabled = false;
+    }
+    r.input(1).Enabled = true;
+    r.input(1).ReportKinds = RkSms;
+    r.input(1).SmsPhones = {1, 2, 0};
+    r.input(2).Enabled = true;
+    r.input(2).ReportKinds = RkData;
+    r.input(2).DataPhones = {3, 0, 0};
+    r.input(2).DataDtmf = false;
+    r.input(3).Enabled = true;
+    r.input(3).ReportKinds = RkSms | RkAlarm;
+    r.input(3).SmsPhones = {4, 0, 0};
+    r.input(3).AlarmPhones = {5, 0, 0};
+    r.input(4).ReportKinds = RkAlarm;
+    r.input(4).AlarmPhones = {1, 0, 0};
+    w.tree().UpdateAllNodeStates();
+
+    w.select(K::Phones);
+    auto* grid = w.window->findChild<PhoneGridView*>(QStringLiteral("VirtualDrawTree4"));
+    auto* phDelete = w.window->findChild<QAction*>(QStringLiteral("ActPhDelete"));
+    ASSERT_TRUE(grid && phDelete);
+    for (int e = 1; e <= 5; ++e) {
+        grid->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return phDelete->isEnabled(); }, 2000));
+        grid->selectEntry(e);
+        phDelete->trigger();
+        ASSERT_TRUE(r.isPhoneEmpty(e, w.ed.phoneBookSize));
+    }
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(r.input(n).ReportKinds, 0) << "input " << n;
+        EXPECT_FALSE(r.input(n).Enabled) << "input " << n;
+    }
+
+    editInGrid(w, 1, w.number(1));
+    ASSERT_FALSE(r.isPhoneEmpty(1, w.ed.phoneBookSize));
+
+    const char* boxes[] = {"ReportCButton1", "ReportCButton2", "ReportCButton3", "ReportCButton4", "ReportCButton5"};
+    for (int n = 1; n <= 4; ++n) {
+        QWidget* page = w.select(K::InputReport, n);
+        ASSERT_NE(page, nullptr) << "input " << n;
+        for (const char* b : boxes) {
+            auto* box = page->findChild<QCheckBox*>(QString::fromLatin1(b));
+            if (box != nullptr) // not every program has the DTMF box
+                EXPECT_FALSE(box->isChecked()) << "input " << n << " " << b;
+        }
+    }
+    const TProjectInfo read = w.readBack();
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(r.input(n).ReportKinds, 0);
+        EXPECT_FALSE(r.input(n).Enabled);
+        EXPECT_EQ(read.input(n).ReportKinds, 0);
+        EXPECT_FALSE(read.input(n).Enabled);
+    }
+
+    if (w.ed.sheets.reportKindsSwitchTest)
+        return; // the series switch an input on by ticking a report
+    // The technician switches input 2 on: its report page shows SMS, to the
+    // listed phone, and the device gets it.
+    QWidget* summary = w.select(K::Input, 2);
+    auto* inputCheck = summary ? summary->findChild<QCheckBox*>(QStringLiteral("InputCheck")) : nullptr;
+    ASSERT_NE(inputCheck, nullptr);
+    ASSERT_FALSE(inputCheck->isChecked());
+    inputCheck->click();
+    ASSERT_TRUE(r.input(2).Enabled);
+    EXPECT_TRUE(w.boxChecked(K::InputReport, 2, "ReportCButton5"));
+    EXPECT_FALSE(w.boxChecked(K::InputReport, 2, "ReportCButton1"));
+    EXPECT_EQ(r.input(2).ReportKinds, RkSms);
+    EXPECT_EQ(r.input(2).SmsPhones[0], 1);
+    EXPECT_EQ(w.readBack().input(2).ReportKinds, RkSms);
+    EXPECT_EQ(w.readBack().input(2).SmsPhones[0], 1);
+    // The others stay as they are.
+    EXPECT_EQ(r.input(1).ReportKinds, 0);
+    EXPECT_EQ(r.input(3).ReportKinds, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FivePrograms, PhoneBookReportsWindowTest, ::testing::ValuesIn(kPrograms),

@@ -382,6 +382,8 @@ struct ReportPages {
     const char* program;
     const Edition& (*edition)();
     InReportPageState (*inReport)(TProjectInfo& r, const TLanguageText& texts, const Edition& ed, int n);
+    // Fills input n's SMS, ALARM and DATA phone pages (repairing their lists).
+    void (*phonePages)(TProjectInfo& r, const TLanguageText& texts, const Edition& ed, int n);
 };
 
 InReportPageState multilingualInReport(TProjectInfo& r, const TLanguageText& texts, const Edition& ed, int n)
@@ -394,12 +396,40 @@ InReportPageState seriesInReport(TProjectInfo& r, const TLanguageText& texts, co
     return BuildSeriesInReportPage(r, texts, ed, n).report;
 }
 
+void multilingualPhonePages(TProjectInfo& r, const TLanguageText& texts, const Edition& ed, int n)
+{
+    BuildSmsTextPage(r, texts, ed, n);
+    BuildAlarmSetPage(r, texts, ed, n);
+    BuildDataSetPage(r, texts, ed, n);
+}
+
+void seriesPhonePages(TProjectInfo& r, const TLanguageText& texts, const Edition& ed, int n)
+{
+    BuildSeriesSmsTextPage(r, texts, ed, n);
+    BuildSeriesAlarmSetPage(r, texts, ed, n);
+    BuildSeriesDataSetPage(r, texts, ed, n);
+}
+
+// Every page with phone combos shown once, as a technician walking the tree
+// does: their repairs stay in `r`.
+void showPhonePages(TProjectInfo& r, const TLanguageText& texts, const ReportPages& pages)
+{
+    const Edition& ed = pages.edition();
+    for (int n = 1; n <= ed.inputCount; ++n)
+        pages.phonePages(r, texts, ed, n);
+    BuildGsmSmsTextPage(r, texts, ed);
+    BuildPerSmsTextPage(r, texts, ed);
+    BuildPerDataSetPage(r, texts, ed);
+    BuildVoltageSmsPage(r, texts, ed);
+    BuildVoltageDataPage(r, texts, ed);
+}
+
 const ReportPages kReportPages[] = {
-    {"TARVelon_Pro_3470", &MultilingualEdition, &multilingualInReport},
-    {"TARVelonPro7_2x", &Series72Edition, &seriesInReport},
-    {"TARVelonPro6_1x", &Series61Edition, &seriesInReport},
-    {"qxpro5_03", &Series503Edition, &seriesInReport},
-    {"QXPro8_2x", &Series82Edition, &seriesInReport},
+    {"TARVelon_Pro_3470", &MultilingualEdition, &multilingualInReport, &multilingualPhonePages},
+    {"TARVelonPro7_2x", &Series72Edition, &seriesInReport, &seriesPhonePages},
+    {"TARVelonPro6_1x", &Series61Edition, &seriesInReport, &seriesPhonePages},
+    {"qxpro5_03", &Series503Edition, &seriesInReport, &seriesPhonePages},
+    {"QXPro8_2x", &Series82Edition, &seriesInReport, &seriesPhonePages},
 };
 
 quint8 ticked(bool sms, bool alarm, bool clip, bool data)
@@ -429,7 +459,8 @@ ReportTicks pageTicks(TProjectInfo& r, const TLanguageText& texts, const ReportP
 
 // In every program, after any sequence of phone-book commands the report
 // boxes the pages tick are the reports the device receives: a report whose
-// last phone went is switched off on its page and in the image together.
+// last phone went is switched off on its page and in the image together; and
+// no list, in the record or on a page, names one entry twice.
 TEST(PhoneBookReports, RandomCommandsKeepTheTickedReportsInTheImage)
 {
     for (const ReportPages& pages : kReportPages) {
@@ -528,6 +559,7 @@ TEST(PhoneBookReports, RandomCommandsKeepTheTickedReportsInTheImage)
             info.VoltReportKinds = 0;
             kind(info.VoltReportKinds, RkSms, info.VoltSmsPhones[0], coin());
             kind(info.VoltReportKinds, RkData, info.VoltDataPhones[0], true);
+            MakePhoneListsDistinct(info);
             // The pages repair what they show: the image is the repaired one's.
             TProjectInfo shown = info;
             std::string ticks = pageTicks(shown, texts, pages).text(ed);
@@ -539,6 +571,12 @@ TEST(PhoneBookReports, RandomCommandsKeepTheTickedReportsInTheImage)
                 shown = info;
                 ticks = pageTicks(shown, texts, pages).text(ed);
                 ASSERT_EQ(ticks, ImageReports(shown, ed).text(ed)) << "round " << round << ": " << trail.str();
+                // Neither the command nor a page repair names one entry twice in a list.
+                ASSERT_EQ(RepeatedPhoneLists(info), "") << "round " << round << ": " << trail.str();
+                ASSERT_EQ(RepeatedPhoneLists(shown), "") << "report pages, round " << round << ": " << trail.str();
+                TProjectInfo walked = info;
+                showPhonePages(walked, texts, pages);
+                ASSERT_EQ(RepeatedPhoneLists(walked), "") << "phone pages, round " << round << ": " << trail.str();
             }
         }
     }

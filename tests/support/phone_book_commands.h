@@ -14,6 +14,7 @@
 #include <iterator>
 #include <ostream>
 #include <random>
+#include <string>
 
 // Runs one command on a random entry of the book (of entries 1..lastEntry
 // when it is given) and writes what it did to `trail`.
@@ -71,4 +72,52 @@ inline void RunRandomPhoneBookCommand(std::mt19937& rng, PhoneBook& book, FakePh
         break;
     }
     }
+}
+
+// Every phone list of a record (inputs, outputs, tests, power supply, CROW),
+// with its name, for checks over all of them.
+template <typename Record, typename F>
+void ForEachPhoneList(Record& r, F&& f)
+{
+    for (int i = 1; i <= kMaxInputs; ++i) {
+        const std::string in = "Input" + std::to_string(i);
+        f(in + ".Sms", r.input(i).SmsPhones);
+        f(in + ".Alarm", r.input(i).AlarmPhones);
+        f(in + ".Data", r.input(i).DataPhones);
+    }
+    for (int o = 1; o <= kMaxOutputs; ++o) {
+        f("Output" + std::to_string(o) + ".Control", r.output(o).ControlPhones);
+        f("Output" + std::to_string(o) + ".Answer", r.output(o).AnswerPhones);
+    }
+    f(std::string("GsmSms"), r.GsmSmsPhones);
+    f(std::string("GsmData"), r.GsmDataPhones);
+    f(std::string("PerSms"), r.PerSmsPhones);
+    f(std::string("PerData"), r.PerDataPhones);
+    f(std::string("VoltSms"), r.VoltSmsPhones);
+    f(std::string("VoltData"), r.VoltDataPhones);
+    f(std::string("Crow"), r.CrowPhones);
+}
+
+// The lists that name one entry in two slots, as "Input1.Sms=2,2,0 "; empty
+// when none does.
+inline std::string RepeatedPhoneLists(const TProjectInfo& r)
+{
+    std::string bad;
+    ForEachPhoneList(r, [&](const std::string& name, const std::array<PhoneRef, 3>& s) {
+        if ((s[1] != 0 && (s[1] == s[0] || s[1] == s[2])) || (s[2] != 0 && s[2] == s[0]))
+            bad += name + "=" + std::to_string(s[0]) + "," + std::to_string(s[1]) + "," + std::to_string(s[2]) + " ";
+    });
+    return bad;
+}
+
+// A record as the pages let a technician leave it: no list names one entry
+// twice (a later repeat becomes "Not Present").
+inline void MakePhoneListsDistinct(TProjectInfo& r)
+{
+    ForEachPhoneList(r, [](const std::string&, std::array<PhoneRef, 3>& s) {
+        if (s[1] == s[0])
+            s[1] = 0;
+        if (s[2] == s[0] || s[2] == s[1])
+            s[2] = 0;
+    });
 }
