@@ -802,8 +802,13 @@ void TApplicationForm::SetFileDialogFilters()
 
 void TApplicationForm::LoadLanguage()
 {
-    const TLanguageInfo selected =
+    TLanguageInfo selected =
         m_optionForm ? m_optionForm->GetSelectedLanguage() : BuiltInLanguageInfo(m_edition);
+    // The start-up switch takes the bytes the language list read a moment
+    // before; every later one reads the file again, so that a file changed
+    // while the program runs is what the switch shows.
+    if (m_languageSwitches++ > 0)
+        selected.FileBytes.clear();
     if (m_language->load(selected))
         onLanguageLoaded();
 }
