@@ -1006,8 +1006,8 @@ void TApplicationForm::ActOpenExecute()
 {
     if (!querySaveChanges(SaveQuestion::WithoutBlank))
         return;
-    const QString path = m_prompter->openFileName(this, QStringLiteral("Open Project File"), m_registry.openFolder,
-                                                  m_filters, 0);
+    const QString path = m_prompter->openFileName(this, ProgramText(m_edition, ProgramTextKey::OpenProjectCaption),
+                                                  m_registry.openFolder, m_filters, 0);
     if (path.isEmpty())
         return;
     const QString ext = QStringLiteral(".") + QFileInfo(path).suffix().toUpper();
