@@ -14,13 +14,39 @@
 
 namespace {
 
-// A key whose text holds a character the code page lacks.
+bool IsControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+// What an edit keeps of a text that comes in (typed, pasted, dropped or
+// committed): the characters the code page stores, and no control character
+// (a tab, an escape, a NUL), which the device would send as it is. A memo
+// keeps its line breaks.
+QString KeptOfIncoming(const QString& text, const QByteArray& codePage, bool lineBreaks)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if (CodePageHas(c, codePage) && (!IsControl(c) || (lineBreaks && c == QLatin1Char('\n'))))
+            kept += c;
+    return kept;
+}
+
+// A key whose text would be inserted (it starts with a printable character)
+// and holds a character the code page lacks or a control character. Keys
+// whose text is a control character (Backspace, Enter, Ctrl+V) are edit keys
+// and left to the edit; the memo keeps tab keys out itself.
 bool RefusedKey(const QEvent* event, const QByteArray& codePage)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
     const QString typed = static_cast<const QKeyEvent*>(event)->text();
-    return !typed.isEmpty() && DropUnstorableCharacters(typed, codePage) != typed;
+    if (typed.isEmpty())
+        return false;
+    if (IsControl(typed.at(0)))
+        return false;
+    return KeptOfIncoming(typed, codePage, false) != typed;
 }
 
 } // namespace
@@ -29,12 +55,20 @@ bool RefusedKey(const QEvent* event, const QByteArray& codePage)
 
 TTextMemo::TTextMemo(const QByteArray& codePage, QWidget* parent) : QPlainTextEdit(parent), m_codePage(codePage)
 {
+    // Tab and Shift+Tab leave the memo, as they leave every other control.
+    setTabChangesFocus(true);
     // Connected before anyone else can connect to the memo.
     connect(this, &QPlainTextEdit::textChanged, this, &TTextMemo::dropUnstorable);
 }
 
 void TTextMemo::keyPressEvent(QKeyEvent* event)
 {
+    // A tab key the focus chain did not take (Ctrl+Tab, or no control to go
+    // to) is no text either: it goes on to the page.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        event->ignore();
+        return;
+    }
     if (!isReadOnly() && RefusedKey(event, m_codePage)) {
         event->accept();
         return;
@@ -45,7 +79,7 @@ void TTextMemo::keyPressEvent(QKeyEvent* event)
 void TTextMemo::inputMethodEvent(QInputMethodEvent* event)
 {
     const QString commit = event->commitString();
-    const QString kept = DropUnstorableCharacters(commit, m_codePage);
+    const QString kept = KeptOfIncoming(commit, m_codePage, false);
     if (isReadOnly() || kept == commit) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
@@ -61,7 +95,7 @@ void TTextMemo::insertFromMimeData(const QMimeData* source)
     // A plain-text memo takes only the text of what is pasted or dropped.
     // The source is read once: what goes on is a copy of its storable text
     // (the clipboard's own data may be gone by the time it is read again).
-    const QString kept = source ? DropUnstorableCharacters(source->text(), m_codePage) : QString();
+    const QString kept = source ? KeptOfIncoming(source->text(), m_codePage, true) : QString();
     if (kept.isEmpty())
         return;
     QMimeData storable;
@@ -109,7 +143,7 @@ QValidator::State StorableTextValidator::validate(QString& input, int& pos) cons
     int caret = std::clamp(pos, 0, int(input.size()));
     const int typedCaret = caret;
     for (int i = 0; i < int(input.size()); ++i) {
-        if (CodePageHas(input.at(i), m_codePage))
+        if (CodePageHas(input.at(i), m_codePage) && !IsControl(input.at(i)))
             kept += input.at(i);
         else if (i < typedCaret)
             --caret;
@@ -127,7 +161,7 @@ QValidator::State StorableTextValidator::validate(QString& input, int& pos) cons
 
 void StorableTextValidator::fixup(QString& input) const
 {
-    input = DropUnstorableCharacters(input, m_codePage).left(m_limit);
+    input = KeptOfIncoming(input, m_codePage, false).left(m_limit);
 }
 
 bool StorableTextValidator::eventFilter(QObject* watched, QEvent* event)

@@ -5,7 +5,9 @@
 // wherever it comes from: typed, pasted (shortcut, context menu, middle
 // button), dropped or committed by an input method. The storable rest of a
 // pasted or dropped text is taken. So nothing is ever stored as a substitute
-// character.
+// character. Control characters (a tab, an escape) are refused the same way;
+// a memo keeps the line breaks of a pasted text. Tab and Shift+Tab move the
+// focus out of a memo, as out of every other control.
 
 #include <QByteArray>
 #include <QPlainTextEdit>

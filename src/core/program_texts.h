@@ -1,7 +1,8 @@
 #pragma once
 // The program's own messages and captions: the texts a program shows that
 // have no slot in its language table (the port messages, the splash window,
-// the about box's title and small print, the help and settings failures).
+// the about box's title and small print, the Open dialog's title, the help
+// and settings failures).
 // They are fixed texts of an edition, in the edition's language, read from a
 // table file the edition names (Edition::programTextResource) in the format
 // of the built-in text tables (core/text_table.h); a language file does not
@@ -32,6 +33,7 @@ inline constexpr const char* HelpNotNamed = "HELP_NOT_NAMED";     // "%s" the se
 inline constexpr const char* HelpNotFound = "HELP_NOT_FOUND";     // file, where looked for, setting, settings file
 inline constexpr const char* SettingsNotSaved = "SETTINGS_NOT_SAVED"; // "%s" the settings file, "%s" the reason
 inline constexpr const char* CodeCommand = "CODE_COMMAND"; // the access-code command's menu item
+inline constexpr const char* OpenProjectCaption = "OPEN_PROJECT_CAPTION"; // the Open command's file dialog
 } // namespace ProgramTextKey
 
 // The built-in English table (the multilingual program's).

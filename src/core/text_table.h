@@ -74,9 +74,9 @@ struct TLanguageInfo {
     QString FilePath;
     bool BuiltIn = false;
     QString Suffix;
-    // The file as the language list read it to check its name: loading the
-    // language takes these bytes instead of reading the file once more
-    // (empty: the file is read).
+    // The file as the language list read it to check its name: the start-up
+    // switch takes these bytes instead of reading the file once more; a later
+    // switch drops them and reads the file (empty: the file is read).
     QByteArray FileBytes;
 };
 // The built-in language: "English (Default)", no file, built-in flag set, suffix "_".

@@ -265,8 +265,11 @@ VoltageRepPage::VoltageRepPage(const PageEnvironment& env, QWidget* parent)
     m_dataImage = images[2];
     m_clip->setEnabled(false);
     m_dtmf->setEnabled(false);
-    if (!AcShown(env))
+    if (!AcShown(env)) {
+        // the whole DTMF row, its priority box with it
         m_dtmf->setVisible(false);
+        m_priorities[3]->setVisible(false);
+    }
     lay->addLayout(grid);
 
     auto* modeRow = new QHBoxLayout;

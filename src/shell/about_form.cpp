@@ -14,6 +14,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int kBoxWidth = 389;
+constexpr int kBoxHeight = 303;
+
+} // namespace
+
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutForm"));
@@ -21,7 +28,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     setModal(true);
     // single border, no border icons
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(389, 303);
+    setFixedSize(kBoxWidth, kBoxHeight);
     m_openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
     Panel2 = new QFrame(this);
@@ -178,6 +185,10 @@ void TAboutForm::showEvent(QShowEvent* event)
     if (m_logo.isNull())
         m_logo = ComposeAboutLogo(palette().color(QPalette::Button));
     Image1->setPixmap(m_logo);
+    // The box keeps its size unless its texts (a firmware note of several
+    // lines, a larger font) need more: then it grows, so that the logo
+    // keeps all of its frame.
+    setFixedSize(QSize(kBoxWidth, kBoxHeight).expandedTo(minimumSizeHint()));
     QDialog::showEvent(event);
 }
 

@@ -791,8 +791,13 @@ void TApplicationForm::SetFileDialogFilters()
 
 void TApplicationForm::LoadLanguage()
 {
-    const TLanguageInfo selected =
+    TLanguageInfo selected =
         m_optionForm ? m_optionForm->GetSelectedLanguage() : BuiltInLanguageInfo(m_edition);
+    // The start-up switch takes the bytes the language list read a moment
+    // before; every later one reads the file again, so that a file changed
+    // while the program runs is what the switch shows.
+    if (m_languageSwitches++ > 0)
+        selected.FileBytes.clear();
     if (m_language->load(selected))
         onLanguageLoaded();
 }
@@ -990,8 +995,8 @@ void TApplicationForm::ActOpenExecute()
 {
     if (!querySaveChanges(SaveQuestion::WithoutBlank))
         return;
-    const QString path = m_prompter->openFileName(this, QStringLiteral("Open Project File"), m_registry.openFolder,
-                                                  m_filters, 0);
+    const QString path = m_prompter->openFileName(this, ProgramText(m_edition, ProgramTextKey::OpenProjectCaption),
+                                                  m_registry.openFolder, m_filters, 0);
     if (path.isEmpty())
         return;
     const QString ext = QStringLiteral(".") + QFileInfo(path).suffix().toUpper();

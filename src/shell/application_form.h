@@ -291,6 +291,7 @@ private:
 
     int m_activationCount = 0;
     bool m_activatedOnce = false;
+    int m_languageSwitches = 0;
     QPointer<QWindow> m_lastOtherWindow;
     bool m_lastOtherModal = false;
     bool m_closeConfirmed = false;

@@ -7,6 +7,7 @@
 
 #include "core/code_page.h"
 #include "series/series_record.h"
+#include "support/project_snapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -191,5 +192,118 @@ TEST_F(StoredTextWindowTest, EveryEditOfEveryPageRefusesWhatNoCodePageHas)
             }
         }
         EXPECT_GT(edits, 0);
+    }
+}
+
+// Tab and Shift+Tab leave every memo of every page, typed into or not, and
+// nothing of them reaches the memo or the record: "Zx" and Tab store "Zx".
+TEST_F(StoredTextWindowTest, TabAndShiftTabLeaveEveryMemoAndStoreNothing)
+{
+    for (const Program& program : kPrograms) {
+        SCOPED_TRACE(program.program.name);
+        ProgramWindow w(program);
+        w.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+        w.record().input(kArmingRecord).CyrillicSms = 1;
+        InputRecord& in = w.record().input(1);
+        in.Enabled = true;
+        in.ReportKinds = quint8(in.ReportKinds | RkSms);
+        w.tree().UpdateInputNodes(1, in.ReportKinds);
+        w.tree().expandAll();
+        int memos = 0;
+        int typed = 0;
+        for (int node = 0; node < w.model().nodeCount(); ++node) {
+            if (w.model().isDisabled(node))
+                continue;
+            QWidget* page = w.select(node);
+            ASSERT_NE(page, nullptr);
+            for (QPlainTextEdit* memo : page->findChildren<QPlainTextEdit*>()) {
+                if (!memo->isVisible() || !memo->isEnabled())
+                    continue;
+                SCOPED_TRACE(memo->objectName().toStdString());
+                ++memos;
+                QString want = memo->toPlainText();
+                if (!memo->isReadOnly()) {
+                    memo->setFocus();
+                    memo->selectAll();
+                    type(memo, QStringLiteral("Zx"));
+                    want = memo->toPlainText(); // what the memo's handler kept
+                    ++typed;
+                }
+                const ProjectSnapshot before(w.project());
+                for (const bool forward : {true, false}) {
+                    memo->setFocus();
+                    ASSERT_EQ(QApplication::focusWidget(), memo);
+                    if (forward)
+                        QTest::keyClick(memo, Qt::Key_Tab);
+                    else
+                        QTest::keyClick(memo, Qt::Key_Backtab, Qt::ShiftModifier);
+                    EXPECT_NE(QApplication::focusWidget(), memo) << (forward ? "Tab" : "Shift+Tab");
+                    EXPECT_EQ(memo->toPlainText(), want);
+                    EXPECT_TRUE(ProjectSnapshot(w.project()) == before);
+                }
+            }
+        }
+        EXPECT_GT(memos, 0);
+        EXPECT_GT(typed, 0);
+        // the case: the event SMS of input 1
+        QWidget* page = w.select(NodeKind::InputSms, 1);
+        auto* event = w.control<QPlainTextEdit>(page, "Memo1");
+        ASSERT_TRUE(event);
+        event->setFocus();
+        event->selectAll();
+        type(event, QStringLiteral("Zx"));
+        QTest::keyClick(event, Qt::Key_Tab);
+        EXPECT_EQ(event->toPlainText(), QStringLiteral("Zx"));
+        EXPECT_EQ(in.EventText, QByteArray("Zx"));
+    }
+}
+
+// A control character (a tab, an escape, a NUL) is refused, typed, pasted or
+// dropped, in memos and one-line edits alike; a memo keeps the line breaks of
+// a pasted text.
+TEST_F(StoredTextWindowTest, ControlCharactersNeverReachTheRecord)
+{
+    const QString controls = QStringLiteral("Z\tx") + QChar(0x1B) + QChar(0) + QStringLiteral("y") + QChar(0x7F);
+    for (const Program& program : kPrograms) {
+        SCOPED_TRACE(program.program.name);
+        ProgramWindow w(program);
+        InputRecord& in = w.record().input(1);
+        in.Enabled = true;
+        in.ReportKinds = quint8(in.ReportKinds | RkSms);
+        w.tree().UpdateInputNodes(1, in.ReportKinds);
+
+        QWidget* page = w.select(NodeKind::InputSms, 1);
+        auto* event = w.control<QPlainTextEdit>(page, "Memo1");
+        auto* restore = w.control<QPlainTextEdit>(page, "Memo2");
+        ASSERT_TRUE(event && restore);
+        event->selectAll();
+        pasteWithCtrlV(event, controls);
+        EXPECT_EQ(event->toPlainText(), QStringLiteral("Zxy"));
+        EXPECT_EQ(in.EventText, QByteArray("Zxy"));
+        restore->selectAll();
+        type(restore, QStringLiteral("ab"));
+        // Ctrl+Tab and a key whose text carries a tab
+        QTest::keyClick(restore, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Click, restore, Qt::Key_unknown, QStringLiteral("c\t"), Qt::NoModifier);
+        EXPECT_EQ(restore->toPlainText(), QStringLiteral("ab"));
+        EXPECT_EQ(in.RestoreText, QByteArray("ab"));
+
+        page = w.select(NodeKind::PrintRegNo);
+        auto* regNo = w.control<QLineEdit>(page, "Edit4");
+        ASSERT_TRUE(regNo);
+        regNo->selectAll();
+        pasteWithCtrlV(regNo, controls);
+        EXPECT_EQ(regNo->text(), QStringLiteral("Zxy"));
+        EXPECT_EQ(w.project().PrintInfo.SimRegNo, QByteArray("Zxy"));
+
+        page = w.select(NodeKind::PrintComment);
+        auto* comment = w.control<QPlainTextEdit>(page, "Memo4");
+        ASSERT_TRUE(comment);
+        comment->clear();
+        drop(comment->viewport(), QStringLiteral("a\tb\r\nc"));
+        EXPECT_EQ(comment->toPlainText(), QStringLiteral("ab\nc"));
+        for (const char c : w.project().PrintInfo.Comment)
+            EXPECT_TRUE(c == '\r' || quint8(c) >= 0x20) << int(c);
     }
 }

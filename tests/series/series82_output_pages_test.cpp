@@ -138,6 +138,8 @@ TEST(Series82OutputPages, PowerSupplyPagesShowTheDcTestOnly)
         {"VoltageAC_DC_Set", "Edit8", true, false},
         {"VoltageRep", "AC_DC_CBox2", true, true},
         {"VoltageRep", "AC_DC_CBox3", true, false},
+        {"VoltageRep", "VTRPriorCBox4", true, false}, // the DTMF row goes whole
+        {"VoltageRep", "VTRPriorCBox3", true, true},
         {"VoltDATA", "VTstCodeDC1", true, true},
         {"VoltDATA", "VDATA_RDDC_CBox", true, true},
         {"VoltDATA", "VACCodeLabel", true, false},

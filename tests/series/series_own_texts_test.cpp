@@ -21,8 +21,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -135,5 +140,80 @@ TEST(SeriesOwnTexts, TheAboutBoxSplashAndPortMessagesOfASeriesWindowAreRussian)
         w.action(QStringLiteral("ActRead"))->trigger();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], QStringLiteral("Не удается открыть порт /dev/tarvelon-no-such-port: такого порта нет."));
+    }
+}
+
+// The Open command's file dialog, as the window runs it: titled in the
+// program's language.
+TEST(SeriesOwnTexts, TheOpenDialogIsTitledInTheProgramsLanguage)
+{
+    for (const DeliveredProgram& program : kDeliveredPrograms) {
+        const Edition& ed = program.edition();
+        SCOPED_TRACE(ed.id.toStdString());
+        ClearProgramSettings(ed);
+        ShellServices services; // the program's own file dialogs
+        services.hooks = program.hooks();
+        services.portLister = [] { return QStringList(); };
+        TApplicationForm w(ed, {}, services);
+        w.CreateDialogs();
+        QString title;
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                seen = true;
+                title = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        poll.start(20);
+        w.ActOpenExecute();
+        poll.stop();
+        ASSERT_TRUE(seen);
+        if (&ed == &MultilingualEdition())
+            EXPECT_EQ(title, QStringLiteral("Open Project File"));
+        else
+            EXPECT_EQ(title, QStringLiteral("Открыть файл проекта"));
+        ClearProgramSettings(ed);
+    }
+}
+
+// The about box as the About command opens it, in each program: the logo's
+// frame holds the whole picture, and no text of the box is cut.
+TEST(SeriesOwnTexts, TheAboutBoxCutsNeitherItsLogoNorItsTexts)
+{
+    for (const DeliveredProgram& program : kDeliveredPrograms) {
+        const Edition& ed = program.edition();
+        SCOPED_TRACE(ed.id.toStdString());
+        DeliveredProgramWindow shell(program);
+        TApplicationForm& w = *shell.window;
+        bool seen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget());
+            if (!about)
+                return;
+            seen = true;
+            const QPixmap logo = about->Image1->pixmap();
+            EXPECT_FALSE(logo.isNull());
+            EXPECT_GE(about->Image1->width(), logo.width());
+            EXPECT_GE(about->Image1->height(), logo.height());
+            EXPECT_TRUE(about->Panel2->contentsRect().contains(about->Image1->geometry()))
+                << about->Panel2->contentsRect().height() << " for " << about->Image1->height();
+            for (QLabel* label : about->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label == about->Image1)
+                    continue;
+                SCOPED_TRACE(label->text().toStdString());
+                EXPECT_TRUE(about->rect().contains(label->geometry()));
+                EXPECT_GE(label->height(), label->sizeHint().height());
+            }
+            EXPECT_GE(about->width(), 389);
+            EXPECT_GE(about->height(), 303);
+            about->accept();
+        });
+        poll.start(20);
+        w.ActAboutExecute();
+        poll.stop();
+        EXPECT_TRUE(seen);
     }
 }

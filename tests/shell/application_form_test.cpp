@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -773,6 +774,55 @@ TEST_F(ShellWindowTest, LanguageTextsReachEveryActionAndSettingsCaption)
                 << m.control;
         }
     }
+}
+
+// Every switch after the start-up one reads the language file again: a text
+// changed in the file while the program runs shows after the settings
+// dialog's OK, with the same language kept or after English and back.
+TEST_F(ShellWindowTest, EverySwitchAfterTheStartUpOneReadsTheLanguageFileAgain)
+{
+    const QString path = dir.filePath("own.ini");
+    auto writeLanguage = [&path](const char* newText) {
+        WriteFile(path, QByteArray("[Main]\nName=Own\n[Language]\nF4_OPT_CAPTION=Options ") + newText
+                            + "\n[Menu]\nLM_FILE_A_NEW=" + newText + "\n");
+    };
+    writeLanguage("&Neu");
+    {
+        auto s = OpenSettings(MultilingualEdition());
+        s->setValue("LANGUAGE_NAME_1", "Own");
+        s->setValue("LANGUAGE_PATH_1", path);
+        s->setValue("SettingLanguage", "Own");
+    }
+    Shell shell;
+    TApplicationForm& w = *shell.window;
+    w.FormActivate();
+    EXPECT_EQ(w.action("ActNew")->text(), "&Neu");
+
+    // OK in the settings dialog with the language chosen there
+    TOptionForm& form = *w.optionForm();
+    auto settingsOk = [&w, &form](int language) {
+        QTimer::singleShot(0, &form, [&form, language] {
+            auto* list = form.findChild<QComboBox*>("LangComboBox");
+            ASSERT_NE(list, nullptr);
+            list->setCurrentIndex(language);
+            form.accept();
+        });
+        w.ActSettingExecute();
+    };
+    writeLanguage("&Nouveau");
+    settingsOk(1);
+    EXPECT_EQ(w.action("ActNew")->text(), "&Nouveau");
+    EXPECT_EQ(w.texts().t("F4_OPT_CAPTION"), "Options &Nouveau");
+    settingsOk(0);
+    EXPECT_EQ(w.action("ActNew")->text(), "&New");
+    writeLanguage("&Nuovo");
+    settingsOk(1);
+    EXPECT_EQ(w.action("ActNew")->text(), "&Nuovo");
+    EXPECT_EQ(w.texts().t("F4_OPT_CAPTION"), "Options &Nuovo");
+    // the next activation switches too, with the file as it is then
+    writeLanguage("&Nowy");
+    w.FormActivate();
+    EXPECT_EQ(w.action("ActNew")->text(), "&Nowy");
 }
 
 TEST_F(ShellWindowTest, ProjectFilesThroughTheCommands)
