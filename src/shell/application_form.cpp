@@ -5,12 +5,14 @@
 #include "serial/port_list.h"
 #include "serial/serial_transport.h"
 #include "shell/device_commands.h"
+#include "shell/edit_commands.h"
+#include "shell/file_commands.h"
+#include "shell/help_commands.h"
 #include "tree/navigation_tree.h"
 #include "tree/node_kind.h"
 
 #include "core/edition.h"
 #include "core/program_texts.h"
-#include "core/safe_format.h"
 #include "core/settings_file.h"
 #include "language/language_switch.h"
 #include "language/text_bindings.h"
@@ -32,7 +34,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -40,7 +41,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -159,12 +159,10 @@ TApplicationForm::TApplicationForm(const Edition& edition, const QStringList& ar
 
     m_cpuPort.setObjectName(QStringLiteral("CommPortCPU"));
     m_extPort.setObjectName(QStringLiteral("ExtCommPort"));
-    m_timer1.setObjectName(QStringLiteral("Timer1"));
-    m_timer1.setInterval(120);
-    connect(&m_timer1, &QTimer::timeout, this, &TApplicationForm::Timer1Timer);
     connect(&m_recent, &RecentFileList::changed, this, &TApplicationForm::rebuildRecentMenu);
 
     buildActions();
+    buildCommands();
     buildMenus();
     buildToolbars();
     buildStatusBar();
@@ -194,7 +192,6 @@ void TApplicationForm::FormCreate(const QStringList& arguments)
         action(QStringLiteral("ActPrntPrev"))->setEnabled(true);
         action(QStringLiteral("ActPrint"))->setEnabled(false);
         action(QStringLiteral("ActPrintSet"))->setEnabled(false);
-        m_focusedTarget = nullptr;
         m_project.CurrentNodeKind = 0;
         m_project.CurrentIndex1 = 0;
     }
@@ -211,27 +208,14 @@ void TApplicationForm::FormCreate(const QStringList& arguments)
             tree->UpdateInputNodes(input, m_project.Info.Inputs[std::size_t(input - 1)].ReportKinds);
     }
     m_project.ProjectFileName = kUntitled;
-    setWindowTitle(captionFor(kUntitled, true));
+    setWindowTitle(m_fileCommands->captionFor(kUntitled, true));
     // The Info page, built and filled while the splash waits (or when the
     // window or a command needs it first).
     if (tree)
         tree->selectFirstNodeAndShow(true);
 
     // A project named on the command line.
-    const QString first = arguments.isEmpty() ? QString() : arguments.constFirst();
-    bool loaded = false;
-    if (!first.isEmpty()) {
-        const QFileInfo fi(first);
-        const QString path = fi.absoluteFilePath();
-        if (QStringLiteral(".") + fi.suffix().toUpper() != m_edition.fileExtension.toUpper()) {
-            showError(text("MESSAGE_FALSE_FORMAT_F"));
-        } else if (loadProject(path, ProjectOrigin::CommandLine)) {
-            loaded = true;
-            m_project.ProjectFileName = path;
-            setFolders(path);
-            setWindowTitle(captionFor(path, false));
-        }
-    }
+    const bool loaded = m_fileCommands->OpenCommandLineProject(arguments.isEmpty() ? QString() : arguments.constFirst());
     if (tree)
         tree->RefreshAfterStartUp(); // the edition's closing refresh of the node states
     // The edition's closing steps; a project from the command line has had
@@ -255,6 +239,7 @@ void TApplicationForm::CreateDialogs()
     if (!m_optionForm) {
         m_optionForm = new TOptionForm(m_edition, *m_prompter, this);
         m_optionForm->setFileListLength(m_recent.maxItems());
+        m_fileCommands->setDeviceEntries(m_optionForm, &m_deviceEntry);
     }
 }
 
@@ -298,7 +283,7 @@ void TApplicationForm::FormDestroy()
         return;
     m_destroyed = true;
     disconnect(qApp, nullptr, this, nullptr);
-    m_timer1.stop();
+    m_editCommands->stop();
     // The dialogs go first: the settings dialog's own saving reaches the
     // settings before the window's recent files and working folder.
     delete m_audioForm;
@@ -332,15 +317,6 @@ void TApplicationForm::FormDestroy()
         m_extPort.close();
     if (m_cpuPort.isOpen())
         m_cpuPort.close();
-}
-
-QString TApplicationForm::captionFor(const QString& fileName, bool withVersion) const
-{
-    QString caption = m_edition.applicationTitle + QStringLiteral(" [") + QFileInfo(fileName).fileName()
-                      + QStringLiteral("]");
-    if (withVersion)
-        caption += m_edition.captionTag;
-    return caption;
 }
 
 QString TApplicationForm::text(const char* key) const
@@ -436,21 +412,23 @@ void TApplicationForm::buildActions()
     makeAction("ActRepDelete", QStringLiteral("Delete"));
     makeAction("ActRepProperty", QStringLiteral("Property"));
 
-    setCommandHandler(QStringLiteral("ActNew"), [this] { ActNewExecute(); });
-    setCommandHandler(QStringLiteral("ActOpen"), [this] { ActOpenExecute(); });
-    setCommandHandler(QStringLiteral("ActClose"), [this] { ActCloseExecute(); });
-    setCommandHandler(QStringLiteral("ActSave"), [this] { ActSaveExecute(); });
-    setCommandHandler(QStringLiteral("ActSaveAs"), [this] { ActSaveAsExecute(); });
-    setCommandHandler(QStringLiteral("ActExit"), [this] { ActExitExecute(); });
-    setCommandHandler(QStringLiteral("ActCut"), [this] { ActCutExecute(); });
-    setCommandHandler(QStringLiteral("ActCopy"), [this] { ActCopyExecute(); });
-    setCommandHandler(QStringLiteral("ActPaste"), [this] { ActPasteExecute(); });
-    setCommandHandler(QStringLiteral("ActDelete"), [this] { ActDeleteExecute(); });
+    // The File, Edit and Help commands (their objects come right after the
+    // actions, in buildCommands).
+    setCommandHandler(QStringLiteral("ActNew"), [this] { m_fileCommands->ActNewExecute(); });
+    setCommandHandler(QStringLiteral("ActOpen"), [this] { m_fileCommands->ActOpenExecute(); });
+    setCommandHandler(QStringLiteral("ActClose"), [this] { m_fileCommands->ActCloseExecute(); });
+    setCommandHandler(QStringLiteral("ActSave"), [this] { m_fileCommands->ActSaveExecute(); });
+    setCommandHandler(QStringLiteral("ActSaveAs"), [this] { m_fileCommands->ActSaveAsExecute(); });
+    setCommandHandler(QStringLiteral("ActExit"), [this] { m_fileCommands->ActExitExecute(); });
+    setCommandHandler(QStringLiteral("ActCut"), [this] { m_editCommands->ActCutExecute(); });
+    setCommandHandler(QStringLiteral("ActCopy"), [this] { m_editCommands->ActCopyExecute(); });
+    setCommandHandler(QStringLiteral("ActPaste"), [this] { m_editCommands->ActPasteExecute(); });
+    setCommandHandler(QStringLiteral("ActDelete"), [this] { m_editCommands->ActDeleteExecute(); });
     setCommandHandler(QStringLiteral("ActSetting"), [this] { ActSettingExecute(); });
     setCommandHandler(QStringLiteral("ActLanguage"), [this] { ActLanguageExecute(); });
-    setCommandHandler(QStringLiteral("ActContents"), [this] { ActContentsExecute(); });
-    setCommandHandler(QStringLiteral("ActHelp"), [this] { ActHelpExecute(); });
-    setCommandHandler(QStringLiteral("ActAbout"), [this] { ActAboutExecute(); });
+    setCommandHandler(QStringLiteral("ActContents"), [this] { m_helpCommands->ActContentsExecute(); });
+    setCommandHandler(QStringLiteral("ActHelp"), [this] { m_helpCommands->ActHelpExecute(); });
+    setCommandHandler(QStringLiteral("ActAbout"), [this] { m_helpCommands->ActAboutExecute(); });
 
     // Read, Write and Code: the exchange opens the CPU port itself and closes
     // it at its end; the window's port object holds the chosen settings.
@@ -489,6 +467,44 @@ void TApplicationForm::buildActions()
         connect(target, &QAction::enabledChanged, item, &QAction::setEnabled);
         connect(item, &QAction::triggered, target, &QAction::trigger);
     }
+}
+
+void TApplicationForm::buildCommands()
+{
+    // The File, Edit and Help commands, over the window's project, texts,
+    // settings and actions; what follows a command in the window is wired here.
+    m_fileCommands = std::make_unique<FileCommands>(m_project, m_edition, m_texts, *m_prompter, *m_files, m_recent,
+                                                    m_registry, this);
+    connect(m_fileCommands.get(), &FileCommands::captionChanged, this, &QWidget::setWindowTitle);
+    connect(m_fileCommands.get(), &FileCommands::projectLoaded, this, &TApplicationForm::afterProjectLoaded);
+    connect(m_fileCommands.get(), &FileCommands::projectReset, this, &TApplicationForm::afterProjectReset);
+    connect(m_fileCommands.get(), &FileCommands::exitConfirmed, this, [this] {
+        m_closeConfirmed = true;
+        close();
+    });
+
+    EditCommands::Actions edit;
+    edit.cut = action(QStringLiteral("ActCut"));
+    edit.copy = action(QStringLiteral("ActCopy"));
+    edit.paste = action(QStringLiteral("ActPaste"));
+    edit.del = action(QStringLiteral("ActDelete"));
+    m_editCommands = std::make_unique<EditCommands>(m_project, this, edit);
+
+    m_helpCommands =
+        std::make_unique<HelpCommands>(m_project, m_edition, m_texts, *m_prompter, *m_help, m_registry, this);
+    setAboutDialog(nullptr);
+}
+
+void TApplicationForm::setAboutDialog(std::function<void()> showAbout)
+{
+    // empty: the window's About box
+    if (!showAbout) {
+        showAbout = [this] {
+            if (TAboutForm* about = aboutForm())
+                about->exec();
+        };
+    }
+    m_helpCommands->setAboutDialog(std::move(showAbout));
 }
 
 void TApplicationForm::buildMenus()
@@ -537,7 +553,7 @@ void TApplicationForm::buildMenus()
     if (!m_edition.whatsNewFile.isEmpty()) {
         QAction* news = help->addAction(QStringLiteral("Что нового"));
         news->setObjectName(QStringLiteral("TBItem3"));
-        connect(news, &QAction::triggered, this, &TApplicationForm::TBItem3Click);
+        connect(news, &QAction::triggered, this, [this] { m_helpCommands->TBItem3Click(); });
     }
     help->addSeparator();
     help->addAction(action(QStringLiteral("ActAbout")));
@@ -627,6 +643,7 @@ void TApplicationForm::buildCentralArea()
     connect(m_pane->dispatcher(), &PageDispatcher::pageBuilt, this, &TApplicationForm::onPageBuilt);
     layout->addWidget(m_pane);
     setCentralWidget(m_panel1);
+    m_helpCommands->setNavigationTree(navigationTree());
 }
 
 void TApplicationForm::buildStatusBar()
@@ -659,16 +676,9 @@ void TApplicationForm::rebuildRecentMenu()
         m_fileMenu->removeAction(a);
         a->deleteLater();
     }
-    m_recentActions.clear();
-    const QStringList& items = m_recent.items();
-    for (int i = 0; i < items.size(); ++i) {
-        const QString path = items[i];
-        auto* a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)), m_fileMenu);
-        a->setObjectName(QStringLiteral("TBMRUList1_%1").arg(i + 1));
-        connect(a, &QAction::triggered, this, [this, path] { TBMRUList1Click(path); });
+    m_recentActions = m_fileCommands->recentFileActions(m_fileMenu);
+    for (QAction* a : m_recentActions)
         m_fileMenu->insertAction(m_recentSeparatorEnd, a);
-        m_recentActions.append(a);
-    }
 }
 
 QString TApplicationForm::statusLine() const
@@ -783,12 +793,6 @@ void TApplicationForm::ShowPortSettingsInStatusBar()
     m_statusPort->setText(PortStatusLine(text("STATUSHEADER_1"), m_cpuPort));
 }
 
-void TApplicationForm::SetFileDialogFilters()
-{
-    const QString ext = m_edition.fileExtension;
-    m_filters = {QStringLiteral("Tarvelon Files(3470) (*%1)").arg(ext), QStringLiteral("All Files (*)")};
-}
-
 void TApplicationForm::LoadLanguage()
 {
     TLanguageInfo selected =
@@ -886,76 +890,10 @@ void TApplicationForm::closeEvent(QCloseEvent* event)
 
 bool TApplicationForm::FormCloseQuery()
 {
-    return querySaveChanges(SaveQuestion::WithoutBlank);
+    return m_fileCommands->querySaveChanges(FileCommands::SaveQuestion::WithoutBlank);
 }
 
-// --- messages ----------------------------------------------------------------
-
-int TApplicationForm::askQuestion(int icon, int buttons, const QString& message)
-{
-    return int(m_prompter->ask(this, ShellPrompter::Icon(icon), ShellPrompter::Buttons(buttons),
-                               text("MESSAGE_MEGA_CAPTION_QWEST"), message));
-}
-
-void TApplicationForm::showError(const QString& message)
-{
-    m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"), message);
-}
-
-void TApplicationForm::showFileResult(ProjectFileIO::Result result, const QString& path, const QString& error)
-{
-    switch (result) {
-    case ProjectFileIO::Result::Accepted: break;
-    case ProjectFileIO::Result::NotFound:
-        showError(SafeFormat(text("MESSAGE_NOT_FIND_F"), {QDir::toNativeSeparators(path)}));
-        break;
-    case ProjectFileIO::Result::FalseFormat: showError(text("MESSAGE_FALSE_FORMAT_F")); break;
-    case ProjectFileIO::Result::StructureError: showError(text("MESSAGE_ERR_FILE_STRC")); break;
-    case ProjectFileIO::Result::IoError:
-        showError(QDir::toNativeSeparators(path) + QStringLiteral("\n") + error);
-        break;
-    }
-}
-
-// --- file commands -----------------------------------------------------------
-
-bool TApplicationForm::querySaveChanges(SaveQuestion form)
-{
-    if (!m_project.ModifiedFlag)
-        return true;
-    const QString question = text("MESSAGE_SAVE_FILE1") + m_project.ProjectFileName
-                             + (form == SaveQuestion::WithBlank ? QStringLiteral(" ") : QString())
-                             + text("MESSAGE_SAVE_FILE2");
-    const auto answer = ShellPrompter::Answer(askQuestion(int(ShellPrompter::Icon::Question),
-                                                          int(ShellPrompter::Buttons::YesNoCancel), question));
-    switch (answer) {
-    case ShellPrompter::Answer::Yes:
-    case ShellPrompter::Answer::Ok: return ActSaveExecute();
-    case ShellPrompter::Answer::No: return true;
-    default: return false;
-    }
-}
-
-void TApplicationForm::setFolders(const QString& path)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    m_registry.openFolder = folder;
-    m_registry.saveFolder = folder;
-}
-
-bool TApplicationForm::loadProject(const QString& path, ProjectOrigin origin)
-{
-    QString error;
-    const ProjectFileIO::Result result = m_files->load(path, m_project, &error);
-    if (result != ProjectFileIO::Result::Accepted) {
-        showFileResult(result, path, error);
-        return false;
-    }
-    refreshTreeAfterLoad();
-    runAfterProjectReplaced(origin);
-    emit projectReplaced();
-    return true;
-}
+// --- after a file command ------------------------------------------------------
 
 void TApplicationForm::runAfterProjectReplaced(ProjectOrigin origin)
 {
@@ -963,186 +901,24 @@ void TApplicationForm::runAfterProjectReplaced(ProjectOrigin origin)
         m_hooks.afterProjectReplaced(*this, origin);
 }
 
-void TApplicationForm::refreshTreeAfterLoad()
+void TApplicationForm::afterProjectLoaded(ProjectOrigin origin)
 {
     if (NavigationTree* tree = navigationTree()) {
         tree->UpdateAllNodeStates();
         tree->ShowSelectedNodePage();
     }
+    runAfterProjectReplaced(origin);
+    emit projectReplaced();
 }
 
 void TApplicationForm::afterProjectReset()
 {
-    m_project.resetProject();
-    m_project.setModified(false);
     if (NavigationTree* tree = navigationTree()) {
         tree->UpdateAllNodeStates();
         tree->selectFirstNodeAndShow();
     }
     runAfterProjectReplaced(ProjectOrigin::Fresh);
     emit projectReplaced();
-}
-
-void TApplicationForm::ActNewExecute()
-{
-    if (!querySaveChanges(SaveQuestion::WithBlank))
-        return;
-    afterProjectReset();
-    setWindowTitle(captionFor(m_project.ProjectFileName, m_edition.versionCaptionAfterReset));
-}
-
-void TApplicationForm::ActOpenExecute()
-{
-    if (!querySaveChanges(SaveQuestion::WithoutBlank))
-        return;
-    const QString path = m_prompter->openFileName(this, ProgramText(m_edition, ProgramTextKey::OpenProjectCaption),
-                                                  m_registry.openFolder, m_filters, 0);
-    if (path.isEmpty())
-        return;
-    const QString ext = QStringLiteral(".") + QFileInfo(path).suffix().toUpper();
-    const bool projectExt = ext == m_edition.fileExtension.toUpper();
-    const bool deviceExt = !projectExt && m_optionForm && m_optionForm->SelectPluginByExtension(ext);
-    if (!projectExt && !deviceExt) {
-        showError(text("MESSAGE_FALSE_FORMAT_F"));
-        return;
-    }
-    if (!loadProject(path, ProjectOrigin::Opened))
-        return;
-    m_project.ProjectFileName = path;
-    setFolders(path);
-    setWindowTitle(captionFor(path, true));
-    m_project.setModified(false);
-    if (deviceExt && m_optionForm && m_edition.deviceEntryInWindow) {
-        const TPluginInfo entry = m_optionForm->GetPluginInfo();
-        const QString keepExt = m_deviceEntry.Extension;
-        m_deviceEntry = entry;
-        m_deviceEntry.Extension = keepExt;
-    }
-}
-
-bool TApplicationForm::ActCloseExecute()
-{
-    // Close saves without asking; a save that was cancelled or failed keeps
-    // the project.
-    if (m_project.ModifiedFlag && !ActSaveExecute())
-        return false;
-    afterProjectReset();
-    // The reset project is no longer that file; a series caption keeps its
-    // version tag.
-    setWindowTitle(captionFor(m_project.ProjectFileName, m_edition.versionCaptionAfterReset));
-    return true;
-}
-
-bool TApplicationForm::ActSaveExecute()
-{
-    const QString previous = m_project.ProjectFileName;
-    bool newName = false;
-    if (m_project.ProjectFileName == kUntitled) {
-        const int index = m_optionForm ? m_optionForm->PluginIndexOfExtension(m_deviceEntry.Extension) : -1;
-        const QString path = m_prompter->saveFileName(this, QString(), m_registry.saveFolder, m_filters,
-                                                      index < 0 ? 0 : qMin(index + 1, int(m_filters.size()) - 1));
-        if (path.isEmpty())
-            return false;
-        m_project.ProjectFileName = path;
-        setFolders(path);
-        newName = true;
-    }
-    return saveProject(newName, previous);
-}
-
-bool TApplicationForm::saveProject(bool newNameChosen, const QString& previousName)
-{
-    QString path = m_project.ProjectFileName;
-    const QFileInfo fi(path);
-    if (QStringLiteral(".") + fi.suffix().toUpper() != m_edition.fileExtension.toUpper()) {
-        const QString base = fi.suffix().isEmpty() ? fi.fileName() : fi.completeBaseName();
-        path = QDir(fi.path()).filePath(base + m_edition.fileExtension);
-        m_project.ProjectFileName = path;
-    }
-    const QString folder = QFileInfo(path).path();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        showError(text("MESSAGE_ERR_FILE_PATH"));
-        if (newNameChosen)
-            m_project.ProjectFileName = previousName;
-        return false;
-    }
-    if (newNameChosen && QFileInfo::exists(path)) {
-        const QString question = text("MESSAGE_OVERRIDE_FILE1") + QDir::toNativeSeparators(path)
-                                 + text("MESSAGE_OVERRIDE_FILE2");
-        const auto answer = ShellPrompter::Answer(askQuestion(int(ShellPrompter::Icon::Question),
-                                                              int(ShellPrompter::Buttons::OkCancel), question));
-        if (answer != ShellPrompter::Answer::Ok && answer != ShellPrompter::Answer::Yes) {
-            // A declined override keeps the name the project had.
-            m_project.ProjectFileName = previousName;
-            return false;
-        }
-    }
-    QString error;
-    const ProjectFileIO::Result result = m_files->save(path, m_project, &error);
-    if (result != ProjectFileIO::Result::Accepted) {
-        showFileResult(result, path, error);
-        // Nothing was written under the new name: the project keeps its own.
-        if (newNameChosen)
-            m_project.ProjectFileName = previousName;
-        return false;
-    }
-    m_project.setModified(false);
-    setWindowTitle(captionFor(path, true));
-    return true;
-}
-
-bool TApplicationForm::ActSaveAsExecute()
-{
-    const int index = m_optionForm ? m_optionForm->PluginIndexOfExtension(m_deviceEntry.Extension) : -1;
-    const QString path = m_prompter->saveFileName(this, QString(), m_registry.saveFolder, m_filters,
-                                                  index < 0 ? 0 : qMin(index + 1, int(m_filters.size()) - 1));
-    if (path.isEmpty())
-        return false;
-    const QString previous = m_project.ProjectFileName;
-    m_project.ProjectFileName = path;
-    setFolders(path);
-    return saveProject(true, previous);
-}
-
-void TApplicationForm::ActExitExecute()
-{
-    if (!m_project.ModifiedFlag) {
-        const auto answer = ShellPrompter::Answer(askQuestion(
-            int(ShellPrompter::Icon::Question), int(ShellPrompter::Buttons::YesNo), text("MESSAGE_CLOSE_APPL")));
-        if (answer != ShellPrompter::Answer::Yes)
-            return;
-    } else {
-        const QString question = text("MESSAGE_SAVE_FILE1") + m_project.ProjectFileName + text("MESSAGE_SAVE_FILE2");
-        const auto answer = ShellPrompter::Answer(askQuestion(int(ShellPrompter::Icon::Information),
-                                                              int(ShellPrompter::Buttons::YesNoCancel), question));
-        if (answer == ShellPrompter::Answer::Cancel)
-            return;
-        if (answer == ShellPrompter::Answer::Yes && !ActSaveExecute())
-            return;
-    }
-    m_closeConfirmed = true;
-    close();
-}
-
-void TApplicationForm::TBMRUList1Click(const QString& path)
-{
-    if (!QFileInfo(path).isFile())
-        return;
-    const QString ext = QStringLiteral(".") + QFileInfo(path).suffix().toUpper();
-    if (ext != m_edition.fileExtension.toUpper()) {
-        showError(text("MESSAGE_FALSE_FORMAT_F"));
-        return;
-    }
-    if (!querySaveChanges(SaveQuestion::WithoutBlank))
-        return;
-    if (!loadProject(path, ProjectOrigin::Opened))
-        return;
-    m_project.ProjectFileName = path;
-    setFolders(path);
-    setWindowTitle(captionFor(path, true));
-    m_project.setModified(false);
-    if (m_optionForm)
-        m_optionForm->SelectPluginByExtension(ext);
 }
 
 // --- options -----------------------------------------------------------------
@@ -1216,204 +992,14 @@ void TApplicationForm::ActLanguageExecute()
 
 // --- edit commands -----------------------------------------------------------
 
-void TApplicationForm::DisableEditCommands()
-{
-    for (const char* n : {"ActCut", "ActCopy", "ActPaste", "ActDelete"})
-        action(QLatin1String(n))->setEnabled(false);
-}
-
-void TApplicationForm::updateEditCommands(EditCommandTarget* target)
-{
-    if (!target) {
-        DisableEditCommands();
-        return;
-    }
-    action(QStringLiteral("ActCut"))->setEnabled(target->editCanCut());
-    action(QStringLiteral("ActCopy"))->setEnabled(target->editCanCopy());
-    action(QStringLiteral("ActPaste"))->setEnabled(target->editCanPaste());
-    action(QStringLiteral("ActDelete"))->setEnabled(target->editCanDelete());
-}
-
-void TApplicationForm::TrackEditTarget(EditCommandTarget* target)
-{
-    m_focusedTarget = target;
-    m_focusedWidget = target ? target->editWidget() : nullptr;
-    if (target) {
-        m_timer1.start();
-        updateEditCommands(target);
-    } else {
-        m_timer1.stop();
-        DisableEditCommands();
-    }
-}
-
 void TApplicationForm::onFocusChanged(QWidget* old, QWidget* now)
 {
     Q_UNUSED(old);
-    if (m_destroyed)
-        return;
-    EditCommandTarget* target = nullptr;
-    for (QWidget* w = now; w && !target; w = w->parentWidget()) {
-        if (w->window() != this)
-            break;
-        target = AsEditCommandTarget(w);
-    }
-    if (target) {
-        TrackEditTarget(target);
-    } else if (m_focusedTarget && now && now->window() == this) {
-        // The focus moved to another control of the window.
-        TrackEditTarget(nullptr);
-    }
+    if (!m_destroyed)
+        m_editCommands->focusChanged(now);
 }
 
-void TApplicationForm::Timer1Timer()
-{
-    if (!m_focusedTarget || !m_focusedWidget) {
-        m_focusedTarget = nullptr;
-        DisableEditCommands();
-        m_timer1.stop();
-        return;
-    }
-    QWidget* focus = QApplication::focusWidget();
-    const bool hasFocus = focus && (focus == m_focusedWidget || m_focusedWidget->isAncestorOf(focus));
-    if (hasFocus) {
-        updateEditCommands(m_focusedTarget);
-    } else {
-        m_focusedTarget = nullptr;
-        DisableEditCommands();
-        m_timer1.stop();
-    }
-}
-
-void TApplicationForm::ActCutExecute()
-{
-    if (!m_focusedTarget || !m_focusedWidget)
-        return;
-    m_project.setModified(true);
-    m_focusedTarget->editCut();
-}
-
-void TApplicationForm::ActCopyExecute()
-{
-    if (!m_focusedTarget || !m_focusedWidget)
-        return;
-    m_focusedTarget->editCopy();
-}
-
-void TApplicationForm::ActPasteExecute()
-{
-    if (!m_focusedTarget || !m_focusedWidget)
-        return;
-    m_project.setModified(true);
-    m_focusedTarget->editPaste();
-}
-
-void TApplicationForm::ActDeleteExecute()
-{
-    if (!m_focusedTarget || !m_focusedWidget)
-        return;
-    m_focusedTarget->editDelete();
-}
-
-// --- help --------------------------------------------------------------------
-
-bool TApplicationForm::showEditionHelpFile(const QString& fileName)
-{
-    // The edition's help files sit in the program's folder; the desktop opens
-    // them. A missing file is named with the place it was looked for.
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
-    if (!QFileInfo(path).isFile()) {
-        showError(SafeFormat(text("MESSAGE_NOT_FIND_F"), {QDir::toNativeSeparators(path)}));
-        return false;
-    }
-    if (!m_help->showContents(path)) {
-        showError(SafeFormat(ProgramText(m_edition, ProgramTextKey::HelpNotOpened), {QDir::toNativeSeparators(path)}));
-        return false;
-    }
-    return true;
-}
-
-void TApplicationForm::TBItem3Click()
-{
-    if (!m_edition.whatsNewFile.isEmpty())
-        showEditionHelpFile(m_edition.whatsNewFile);
-}
-
-QString TApplicationForm::helpNotOpenedText(const QString& file, const QString& settingName) const
-{
-    const QString settingsFile = OpenSettings(m_edition)->fileName();
-    if (file.trimmed().isEmpty())
-        return SafeFormat(ProgramText(m_edition, ProgramTextKey::HelpNotNamed), {settingName, settingsFile});
-    return SafeFormat(ProgramText(m_edition, ProgramTextKey::HelpNotFound),
-                      {file, QFileInfo(file).absoluteFilePath(), settingName, settingsFile});
-}
-
-void TApplicationForm::ActContentsExecute()
-{
-    if (!m_edition.helpContentsFile.isEmpty()) {
-        showEditionHelpFile(m_edition.helpContentsFile);
-        return;
-    }
-    {
-        auto s = OpenSettings(m_edition);
-        QString file;
-        SettingsString(*s, QStringLiteral("BaseHelpFile"), file);
-        m_registry.helpFile = file;
-    }
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != this)
-        return;
-    bool shown = true;
-    if (focus->objectName().compare(QLatin1String("VirtualDrawTree1"), Qt::CaseInsensitive) == 0) {
-        ShowNodeHelp();
-        return;
-    }
-    shown = m_help->showTopicFinder(m_registry.helpFile);
-    if (!shown)
-        m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"),
-                            helpNotOpenedText(m_registry.helpFile, QStringLiteral("BaseHelpFile")));
-}
-
-void TApplicationForm::ShowNodeHelp()
-{
-    int kind = m_project.CurrentNodeKind;
-    if (NavigationTree* tree = navigationTree()) {
-        const int node = tree->selectedNode();
-        if (node < 0)
-            return;
-        kind = int(tree->treeModel()->node(node).kind);
-    }
-    const int context = HelpContextForNodeKind(kind);
-    const bool shown = context >= 0 ? m_help->showContext(m_registry.helpFile, context)
-                                    : m_help->showTopicFinder(m_registry.helpFile);
-    if (!shown)
-        m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"),
-                            helpNotOpenedText(m_registry.helpFile, QStringLiteral("BaseHelpFile")));
-}
-
-void TApplicationForm::ActHelpExecute()
-{
-    // Editions with their own help files: the toolbar's Help opens the contents.
-    if (!m_edition.helpContentsFile.isEmpty()) {
-        showEditionHelpFile(m_edition.helpContentsFile);
-        return;
-    }
-    auto s = OpenSettings(m_edition);
-    QString file;
-    SettingsString(*s, QStringLiteral("TARVelonHelp"), file);
-    m_registry.helpFile = file;
-    if (!m_help->showContents(file))
-        m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"),
-                            helpNotOpenedText(file, QStringLiteral("TARVelonHelp")));
-}
-
-void TApplicationForm::ActAboutExecute()
-{
-    if (m_showAbout)
-        m_showAbout();
-    else if (TAboutForm* about = aboutForm())
-        about->exec();
-}
+// --- audio dialog ------------------------------------------------------------
 
 void TApplicationForm::StatusBar1DblClick()
 {

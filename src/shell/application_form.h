@@ -2,11 +2,17 @@
 // TApplicationForm, the main window: it holds the project, the text tables,
 // the CPU port and the settings, and offers the File, Edit, View, Tools,
 // Options and Help commands through one set of actions, a menu bar, five
-// toolbars and a status bar.
+// toolbars and a status bar. The window creates itself, runs the activation
+// steps and the settings and language commands; the File, Edit, Help and
+// device commands live in command objects of their own (FileCommands,
+// EditCommands, HelpCommands, DeviceCommands) that its actions are wired to.
 
 #include "core/project.h"
 #include "core/text_table.h"
 #include "shell/app_settings.h"
+#include "shell/edit_commands.h"
+#include "shell/file_commands.h"
+#include "shell/help_commands.h"
 #include "shell/option_form.h"
 #include "shell/window_hooks.h"
 
@@ -15,7 +21,6 @@
 #include <QPointer>
 #include <QSerialPort>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -24,7 +29,6 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class QWindow;
-class EditCommandTarget;
 class LanguageSwitch;
 class NavigationPane;
 class PhoneBookController;
@@ -40,17 +44,6 @@ class TPhoneDialog;
 class PhoneDialogService;
 struct Edition;
 struct ReportContext;
-
-// Reading and writing project files, behind a seam the tests can replace.
-class ProjectFileIO {
-public:
-    enum class Result { Accepted, NotFound, FalseFormat, StructureError, IoError };
-    virtual ~ProjectFileIO() = default;
-    // On any result but Accepted the project is unchanged. `error` gets the
-    // system's reason for IoError.
-    virtual Result load(const QString& path, Project& project, QString* error) = 0;
-    virtual Result save(const QString& path, Project& project, QString* error) = 0;
-};
 
 // What the main window asks the outside world; tests pass fakes.
 struct ShellServices {
@@ -91,17 +84,19 @@ public:
     RecentFileList& recentFiles() { return m_recent; }
     RegistryState& registryState() { return m_registry; }
     QSerialPort& cpuPort() { return m_cpuPort; }
+    // The command objects the actions are wired to.
     DeviceCommands* deviceCommands() const { return m_deviceCommands; }
+    FileCommands& fileCommands() const { return *m_fileCommands; }
+    EditCommands& editCommands() const { return *m_editCommands; }
+    HelpCommands& helpCommands() const { return *m_helpCommands; }
     QSerialPort& extPort() { return m_extPort; }
     QAction* action(const QString& objectName) const;
     QToolBar* toolbar(const QString& objectName) const;
     QMenu* basePopup() const { return m_basePopup; }
     QString statusLine() const;
-    QStringList fileDialogFilters() const { return m_filters; }
+    QStringList fileDialogFilters() const { return m_fileCommands->fileDialogFilters(); }
     int connectionMode() const { return m_connectionMode; }
     int activationCount() const { return m_activationCount; }
-    EditCommandTarget* focusedControl() const { return m_focusedTarget; }
-    QTimer& editTimer() { return m_timer1; }
     TPluginInfo deviceEntry() const { return m_deviceEntry; }
     // The page area: tree and pages live here.
     QWidget* pagePanel() const { return m_panel1; }
@@ -109,21 +104,13 @@ public:
     NavigationPane* navigationPane() const { return m_pane; }
     WindowLanguage& language() { return *m_language; }
     const WindowHooks& hooks() const { return m_hooks; }
-    // The Read, Write and Code commands of the window.
-
-    // The window caption for a project name, with or without the version.
-    QString captionFor(const QString& fileName, bool withVersion) const;
-    // The message of a help file that could not be opened: which file, where
-    // it was looked for and the setting that names it.
-    QString helpNotOpenedText(const QString& file, const QString& settingName) const;
-
     // Life cycle
     void FormActivate();
     void SetConnectionMode(int mode);
     void SetPortMode(int mode);
     void ShowPortSettingsInStatusBar();
     void RefreshPortStatus() { ShowPortSettingsInStatusBar(); }
-    void SetFileDialogFilters();
+    void SetFileDialogFilters() { m_fileCommands->SetFileDialogFilters(); }
     void LoadLanguage();
     // After a settings or language command: a language export that could
     // not be saved, named to the user.
@@ -131,38 +118,11 @@ public:
     void PortSettingsToOptionForm();
     void OptionFormToPorts();
 
-    // File commands. The bool ones tell whether the command went through.
-    void ActNewExecute();
-    void ActOpenExecute();
-    bool ActCloseExecute();
-    bool ActSaveExecute();
-    bool ActSaveAsExecute();
-    void ActExitExecute();
-    void TBMRUList1Click(const QString& path);
-
     // Options
     void ActSettingExecute();
     void ActLanguageExecute();
 
-    // Edit
-    void ActCutExecute();
-    void ActCopyExecute();
-    void ActPasteExecute();
-    void ActDeleteExecute();
-    void Timer1Timer();
-    // Starts tracking a control for the edit commands (focus gained) or stops
-    // (nullptr, focus lost).
-    void TrackEditTarget(EditCommandTarget* target);
-    // Page fillers call this when they show their page.
-    void DisableEditCommands();
-
-    // Help
-    void ActContentsExecute();
-    void ShowNodeHelp();
-    void ActHelpExecute();
-    // The what's-new file of editions that have one (menu item TBItem3).
-    void TBItem3Click();
-    void ActAboutExecute();
+    // The audio parameters of the record (status bar double click).
     void StatusBar1DblClick();
 
     // The toolbar dock's context menu: the five panel commands.
@@ -176,7 +136,7 @@ public:
     // provide (about box, audio dialog, read / write / code, printing).
     void setCommandHandler(const QString& actionName, std::function<void()> handler);
     void setAudioDialog(std::function<void(Project&)> showAudio) { m_showAudio = std::move(showAudio); }
-    void setAboutDialog(std::function<void()> showAbout) { m_showAbout = std::move(showAbout); }
+    void setAboutDialog(std::function<void()> showAbout);
     // What Print Preview shows the report in (tests look at the context).
     void setReportPreview(std::function<void(QWidget*, const ReportContext&)> preview)
     {
@@ -199,8 +159,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class SaveQuestion { WithBlank, WithoutBlank };
-
     void FormCreate(const QStringList& arguments);
     void FormDestroy();
     bool FormCloseQuery();
@@ -214,26 +172,16 @@ private:
     void rebuildRecentMenu();
     void onFocusWindowChanged(QWindow* window);
     void onFocusChanged(QWidget* old, QWidget* now);
-    void updateEditCommands(EditCommandTarget* target);
     void applyHeight();
 
-    // Asks the save question for a modified project: true to go on (saved,
-    // or the user chose not to save), false to stop.
-    bool querySaveChanges(SaveQuestion form);
-    bool saveProject(bool newNameChosen, const QString& previousName);
-    bool loadProject(const QString& path, ProjectOrigin origin);
+    void buildCommands();
     void runAfterProjectReplaced(ProjectOrigin origin);
-    bool showEditionHelpFile(const QString& fileName);
+    void afterProjectLoaded(ProjectOrigin origin);
     void afterProjectReset();
-    void refreshTreeAfterLoad();
     void onLanguageLoaded();
     void bindTexts(QWidget* root);
     void onPageBuilt(QWidget* page);
     QString text(const char* key) const;
-    void showError(const QString& message);
-    void showFileResult(ProjectFileIO::Result result, const QString& path, const QString& error);
-    void setFolders(const QString& path);
-    int askQuestion(int icon, int buttons, const QString& message);
 
     const Edition& m_edition;
     Project m_project;
@@ -250,7 +198,6 @@ private:
 
     RecentFileList m_recent;
     RegistryState m_registry;
-    QStringList m_filters;
     TPluginInfo m_deviceEntry;
     QSerialPort m_cpuPort;
     QSerialPort m_extPort;
@@ -273,7 +220,6 @@ private:
     // window's port settings and closes it at its end.
     void runDeviceCommand(void (DeviceCommands::*command)());
     std::function<void(Project&)> m_showAudio;
-    std::function<void()> m_showAbout;
     std::function<void(QWidget*, const ReportContext&)> m_reportPreview;
     QMenu* m_fileMenu = nullptr;
     QAction* m_recentSeparatorEnd = nullptr;
@@ -285,10 +231,6 @@ private:
     std::unique_ptr<WindowLanguage> m_language;
     QLabel* m_statusPort = nullptr;
 
-    QTimer m_timer1;
-    EditCommandTarget* m_focusedTarget = nullptr;
-    QPointer<QWidget> m_focusedWidget;
-
     int m_activationCount = 0;
     bool m_activatedOnce = false;
     int m_languageSwitches = 0;
@@ -297,4 +239,9 @@ private:
     bool m_closeConfirmed = false;
     bool m_destroyed = false;
     bool m_adjustingHeight = false;
+
+    // Last, so that they go first: they refer to the members above.
+    std::unique_ptr<FileCommands> m_fileCommands;
+    std::unique_ptr<EditCommands> m_editCommands;
+    std::unique_ptr<HelpCommands> m_helpCommands;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The project-file reader and writer the main window uses by default.
 
-#include "shell/application_form.h"
+#include "shell/file_commands.h"
 
 #include <memory>
 

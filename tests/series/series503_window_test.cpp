@@ -136,7 +136,7 @@ TEST_F(Series503WindowTest, StartUpRefreshesThePowerSupplyReportNodes)
     EXPECT_TRUE(m.isDisabled(shell.find(NodeKind::VoltageClip, 3)));
 
     // New puts the defaults' report nodes back
-    shell.window->ActNewExecute();
+    shell.window->fileCommands().ActNewExecute();
     ASSERT_EQ(shell.record().VoltReportKinds, defaults.VoltReportKinds);
     for (NodeKind k : {NodeKind::VoltageSms, NodeKind::VoltageData, NodeKind::VoltageClip})
         EXPECT_EQ(m.isDisabled(shell.find(k, 3)), *ReportNodeDisabled(k, defaults.VoltReportKinds));
@@ -525,7 +525,7 @@ TEST_F(Series503WindowTest, HelpFilesFromTheProgramFolder)
     Shell503 shell;
     const QString contents = QDir(QCoreApplication::applicationDirPath()).filePath("pom503_04.chm");
     ASSERT_FALSE(QFileInfo::exists(contents));
-    shell.window->ActContentsExecute();
+    shell.window->helpCommands().ActContentsExecute();
     EXPECT_TRUE(shell.help.calls.empty());
     ASSERT_EQ(shell.prompter.messages.size(), 1u);
     EXPECT_TRUE(shell.prompter.messages[0].text.contains(QDir::toNativeSeparators(contents)));

@@ -249,7 +249,7 @@ TEST_F(Series61WindowTest, OpenRefusesALongerImage)
     Shell61 shell;
     shell.record().input(4).EventText = "mine";
     shell.prompter.files.push_back(path);
-    shell.window->ActOpenExecute();
+    shell.window->fileCommands().ActOpenExecute();
     ASSERT_EQ(shell.prompter.messages.size(), 1u);
     TLanguageText texts;
     SetDefaultTexts(texts, ed());

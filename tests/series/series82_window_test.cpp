@@ -168,7 +168,7 @@ TEST_F(Series82WindowTest, StartsWithItsCaptionAndSavesANewProjectOf937Bytes)
 
     const QString path = dir.filePath("new.QX3470");
     shell.prompter.files.push_back(path);
-    shell.window->ActSaveAsExecute();
+    shell.window->fileCommands().ActSaveAsExecute();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -207,18 +207,18 @@ TEST_F(Series82WindowTest, TreeStatesAtStartAndAfterOpen)
     };
     for (const auto& s : steps) {
         shell.prompter.files.push_back(s.path);
-        shell.window->ActOpenExecute();
+        shell.window->fileCommands().ActOpenExecute();
         EXPECT_EQ(shell.armingStates(), s.states) << s.what;
     }
     // the arming record's report channels follow its mask in every mode
     shell.prompter.files.push_back(panel);
-    shell.window->ActOpenExecute();
+    shell.window->fileCommands().ActOpenExecute();
     EXPECT_FALSE(shell.disabled(NodeKind::InputSms, kArmingRecord));
     EXPECT_TRUE(shell.disabled(NodeKind::InputData, kArmingRecord));
 
     // New starts over as the program does
     shell.prompter.answers = {ShellPrompter::Answer::Ok};
-    shell.window->ActNewExecute();
+    shell.window->fileCommands().ActNewExecute();
     EXPECT_EQ(shell.armingStates(), "x ----x x");
 }
 
@@ -448,7 +448,7 @@ TEST_F(Series82WindowTest, PeriodicDataObjectShowsEAndF)
     });
     Shell82 shell;
     shell.prompter.files.push_back(path);
-    shell.window->ActOpenExecute();
+    shell.window->fileCommands().ActOpenExecute();
     ASSERT_EQ(shell.project().Info.PerContactId.ObjectNo.bytes(), "E1F2");
 
     QWidget* page = shell.show(NodeKind::PeriodicData, 2);

@@ -120,19 +120,19 @@ TEST_P(SeriesAudioDialogWindowTest, ACommandThatDropsTheProjectAsksToSaveTheChan
         switch (command) {
         case Exit:
             shell.prompter.answers.push_back(Answer::Cancel);
-            shell.window->ActExitExecute();
+            shell.window->fileCommands().ActExitExecute();
             break;
         case New:
             shell.prompter.answers.push_back(Answer::Cancel);
-            shell.window->ActNewExecute();
+            shell.window->fileCommands().ActNewExecute();
             break;
         case Open:
             shell.prompter.answers.push_back(Answer::Cancel);
-            shell.window->ActOpenExecute();
+            shell.window->fileCommands().ActOpenExecute();
             break;
         case Close:
             shell.prompter.files.push_back(target);
-            shell.window->ActCloseExecute();
+            shell.window->fileCommands().ActCloseExecute();
             break;
         }
         if (command == Close) {

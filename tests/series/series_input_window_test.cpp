@@ -332,7 +332,7 @@ TEST_F(SeriesInputWindowTest, PhonePageThroughTheWindowCommands)
     }
 
     grid->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.window->focusedControl() == AsEditCommandTarget(grid); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.window->editCommands().focusedControl() == AsEditCommandTarget(grid); }, 2000));
 
     // Copy entry 5, paste it into the empty entry 7.
     QGuiApplication::clipboard()->clear();

@@ -167,7 +167,7 @@ TEST(SeriesOwnTexts, TheOpenDialogIsTitledInTheProgramsLanguage)
             }
         });
         poll.start(20);
-        w.ActOpenExecute();
+        w.fileCommands().ActOpenExecute();
         poll.stop();
         ASSERT_TRUE(seen);
         if (&ed == &MultilingualEdition())
@@ -212,7 +212,7 @@ TEST(SeriesOwnTexts, TheAboutBoxCutsNeitherItsLogoNorItsTexts)
             about->accept();
         });
         poll.start(20);
-        w.ActAboutExecute();
+        w.helpCommands().ActAboutExecute();
         poll.stop();
         EXPECT_TRUE(seen);
     }

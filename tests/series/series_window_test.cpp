@@ -166,7 +166,7 @@ TEST_F(SeriesWindowTest, StartsAsTheSeriesProgramAndWritesNoTextTable)
     TAboutForm* about = w.aboutForm();
     ASSERT_NE(about, nullptr);
     QTimer::singleShot(0, about, [about] { about->accept(); });
-    w.ActAboutExecute();
+    w.helpCommands().ActAboutExecute();
     EXPECT_EQ(about->Label2->text(), QStringLiteral("Version 7.2x.02"));
     EXPECT_EQ(about->Label3->text(), QStringLiteral("Для версий 3470 5.20-5.29, 6.20-6.29, 7.20-7.29"));
 
@@ -218,7 +218,7 @@ TEST_F(SeriesWindowTest, NewSaveOpenRoundTripAndForeignFiles)
     TApplicationForm& w = *shell.window;
     // saved at once: the name gets the project extension, the file 987 bytes
     shell.prompter.files.push_back(dir.filePath("fresh.txt"));
-    ASSERT_TRUE(w.ActSaveExecute());
+    ASSERT_TRUE(w.fileCommands().ActSaveExecute());
     const QString fresh = dir.filePath("fresh.QX3470");
     EXPECT_EQ(fileBytes(fresh).size(), 987);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("TARVelon PRO [fresh.QX3470]  v7.2x"));
@@ -228,22 +228,22 @@ TEST_F(SeriesWindowTest, NewSaveOpenRoundTripAndForeignFiles)
     shell.project().PrintInfo.SerialNo = "SN-72";
     shell.project().setModified(true);
     const QByteArray edited = EncodeDeviceImage(shell.project().Info, ed());
-    ASSERT_TRUE(w.ActSaveExecute());
+    ASSERT_TRUE(w.fileCommands().ActSaveExecute());
     EXPECT_EQ(fileBytes(fresh).size(), 987 + 5);
 
     // New asks first; Cancel stops and keeps the work
     shell.project().setModified(true);
     shell.prompter.answers = {Answer::Cancel};
-    w.ActNewExecute();
+    w.fileCommands().ActNewExecute();
     EXPECT_EQ(shell.project().ProjectFileName, fresh);
     shell.prompter.answers = {Answer::No};
-    w.ActNewExecute();
+    w.fileCommands().ActNewExecute();
     EXPECT_EQ(shell.project().ProjectFileName, QStringLiteral("Untitled"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("TARVelon PRO [Untitled]  v7.2x"));
     EXPECT_EQ(shell.project().Info.input(kArmingRecord).ReportKinds, 0);
 
     shell.prompter.files.push_back(fresh);
-    w.ActOpenExecute();
+    w.fileCommands().ActOpenExecute();
     EXPECT_EQ(EncodeDeviceImage(shell.project().Info, ed()), edited);
     EXPECT_EQ(shell.project().Info.input(kArmingRecord).ReportKinds, 4 | 8);
     EXPECT_EQ(shell.project().PrintInfo.SerialNo, QByteArray("SN-72"));
@@ -253,7 +253,7 @@ TEST_F(SeriesWindowTest, NewSaveOpenRoundTripAndForeignFiles)
     // a multilingual project file is refused and changes nothing
     const QString multilingual = projectFile("multi.QX3470", MultilingualEdition());
     shell.prompter.files.push_back(multilingual);
-    w.ActOpenExecute();
+    w.fileCommands().ActOpenExecute();
     ASSERT_EQ(shell.prompter.messages.size(), 1u);
     EXPECT_EQ(shell.prompter.messages[0].text, QStringLiteral("Error File Structure !"));
     EXPECT_EQ(EncodeDeviceImage(shell.project().Info, ed()), edited);
@@ -262,9 +262,9 @@ TEST_F(SeriesWindowTest, NewSaveOpenRoundTripAndForeignFiles)
     // a 900-byte file of a sister edition opens
     const QString sister = projectFile("sister.QX3470", Series61Edition(),
                                        [](Project& p) { p.PrintInfo.Comment = "six one"; });
-    w.ActNewExecute();
+    w.fileCommands().ActNewExecute();
     shell.prompter.files.push_back(sister);
-    w.ActOpenExecute();
+    w.fileCommands().ActOpenExecute();
     EXPECT_EQ(shell.prompter.messages.size(), 1u);
     EXPECT_EQ(shell.project().ProjectFileName, sister);
     EXPECT_EQ(shell.project().PrintInfo.Comment, QByteArray("six one"));
@@ -278,7 +278,7 @@ TEST_F(SeriesWindowTest, CommandLineProjectKeepsItsArmingReportsThroughSave)
         EXPECT_EQ(shell.window->windowTitle(), QStringLiteral("TARVelon PRO [armed.QX3470]"));
         EXPECT_EQ(shell.project().Info.input(kArmingRecord).ReportKinds, 4 | 8);
         shell.project().setModified(true);
-        ASSERT_TRUE(shell.window->ActSaveExecute());
+        ASSERT_TRUE(shell.window->fileCommands().ActSaveExecute());
     }
     // the project went into the recent files before the window reset it
     EXPECT_EQ(editionSettings().value("File1").toString(), path);
@@ -322,12 +322,12 @@ TEST_F(SeriesWindowTest, ArmingThroughInputOneGreysItsNodesUntilNew)
     EXPECT_FALSE(model.isDisabled(inputNode));
 
     prompter.files.push_back(path);
-    w.ActOpenExecute();
+    w.fileCommands().ActOpenExecute();
     ASSERT_EQ(w.project().Info.WorkMode, 1);
     EXPECT_TRUE(model.isDisabled(inputNode));
     EXPECT_TRUE(model.isDisabled(timeNode));
 
-    w.ActNewExecute();
+    w.fileCommands().ActNewExecute();
     EXPECT_FALSE(model.isDisabled(inputNode));
     EXPECT_FALSE(model.isDisabled(timeNode));
 }
@@ -348,14 +348,14 @@ TEST_F(SeriesWindowTest, CloseQueryAndHelpFiles)
     const QString folder = QCoreApplication::applicationDirPath();
     const QString contents = QDir(folder).filePath("pom720_01.chm");
     ASSERT_FALSE(QFileInfo::exists(contents));
-    w.ActContentsExecute();
+    w.helpCommands().ActContentsExecute();
     EXPECT_TRUE(shell.help.calls.empty());
     ASSERT_EQ(shell.prompter.messages.size(), 1u);
     EXPECT_TRUE(shell.prompter.messages[0].text.contains(QDir::toNativeSeparators(contents)));
 
     const QString news = QDir(folder).filePath("his720_01.chm");
     WriteFile(news, "news");
-    w.TBItem3Click();
+    w.helpCommands().TBItem3Click();
     QFile::remove(news);
     ASSERT_EQ(shell.help.calls.size(), 1u);
     EXPECT_EQ(shell.help.calls[0].file, news);
@@ -703,12 +703,12 @@ TEST_F(SeriesWindowTest, PinAndCrowTypedInTheTreeAreSavedAndOpenedAgain)
     EXPECT_EQ(p.Info.CrowObject.bytes(), "12AB");
 
     shell.prompter.files.push_back(dir.filePath("crow.QX3470"));
-    ASSERT_TRUE(w.ActSaveExecute());
+    ASSERT_TRUE(w.fileCommands().ActSaveExecute());
     EXPECT_FALSE(p.ModifiedFlag);
-    w.ActNewExecute();
+    w.fileCommands().ActNewExecute();
     ASSERT_NE(p.Info.SimPin.bytes(), "4711");
     shell.prompter.files.push_back(dir.filePath("crow.QX3470"));
-    w.ActOpenExecute();
+    w.fileCommands().ActOpenExecute();
     EXPECT_EQ(p.Info.SimPin.bytes(), "4711");
     EXPECT_EQ(p.Info.CrowPhones[0], 7);
     EXPECT_EQ(p.Info.CrowPhones[1], 4);

@@ -232,14 +232,14 @@ TEST_F(ShellWindowTest, FileFiltersAndOpenAcceptsLowerCaseExtension)
               (QStringList{"Tarvelon Files(3470) (*.QX3470)", "All Files (*)"}));
     const QString lower = project("site.qx3470", "LOWER");
     shell.prompter.files.push_back(lower);
-    shell.window->ActOpenExecute();
+    shell.window->fileCommands().ActOpenExecute();
     EXPECT_EQ(shell.project().ProjectFileName, lower);
     EXPECT_EQ(shell.project().PrintInfo.SerialNo, "LOWER");
     EXPECT_EQ(shell.window->windowTitle(), "TARVelon PRO [site.qx3470]  V.4.0.4");
 
     const QString txt = project("notes.txt");
     shell.prompter.files.push_back(txt);
-    shell.window->ActOpenExecute();
+    shell.window->fileCommands().ActOpenExecute();
     ASSERT_EQ(shell.prompter.messages.size(), 1u);
     EXPECT_EQ(shell.prompter.messages[0].text, "Selected file can not file of Project");
     EXPECT_EQ(shell.project().ProjectFileName, lower);
@@ -248,7 +248,7 @@ TEST_F(ShellWindowTest, FileFiltersAndOpenAcceptsLowerCaseExtension)
     const QString bad = dir.filePath("bad.QX3470");
     WriteFile(bad, "garbage");
     shell.prompter.files.push_back(bad);
-    shell.window->ActOpenExecute();
+    shell.window->fileCommands().ActOpenExecute();
     EXPECT_EQ(shell.prompter.messages.back().text, "Selected file can not file of Project");
     EXPECT_EQ(shell.project().ProjectFileName, lower);
     EXPECT_EQ(shell.window->windowTitle(), "TARVelon PRO [site.qx3470]  V.4.0.4");
@@ -263,7 +263,7 @@ TEST_F(ShellWindowTest, SaveOfAnUntitledProjectForcesTheExtension)
         // The second round finds the file there: the override question, OK.
         shell.prompter.answers.push_back(Answer::Ok);
         shell.prompter.files.push_back(dir.filePath(QLatin1String(chosen)));
-        EXPECT_TRUE(shell.window->ActSaveExecute());
+        EXPECT_TRUE(shell.window->fileCommands().ActSaveExecute());
         EXPECT_EQ(shell.project().ProjectFileName, dir.filePath("plan.QX3470"));
         EXPECT_TRUE(QFileInfo::exists(dir.filePath("plan.QX3470")));
         EXPECT_FALSE(shell.project().ModifiedFlag);
@@ -283,12 +283,12 @@ TEST_F(ShellWindowTest, SaveAsOntoAnExistingFileAsksAndADeclineKeepsTheName)
     const QString mine = project("mine.QX3470", "MINE");
     const QString theirs = project("theirs.QX3470", "THEIRS");
     shell.prompter.files.push_back(mine);
-    shell.window->ActOpenExecute();
+    shell.window->fileCommands().ActOpenExecute();
     shell.project().setModified(true);
 
     shell.prompter.files.push_back(theirs);
     shell.prompter.answers.push_back(Answer::Cancel);
-    EXPECT_FALSE(shell.window->ActSaveAsExecute());
+    EXPECT_FALSE(shell.window->fileCommands().ActSaveAsExecute());
     EXPECT_EQ(shell.project().ProjectFileName, mine);
     EXPECT_TRUE(shell.project().ModifiedFlag);
     EXPECT_EQ(shell.files.saves, 0);
@@ -296,13 +296,13 @@ TEST_F(ShellWindowTest, SaveAsOntoAnExistingFileAsksAndADeclineKeepsTheName)
     f.open(QIODevice::ReadOnly);
     EXPECT_EQ(f.readAll(), "PROJECT THEIRS\n");
     // Save now writes the project's own file without asking.
-    EXPECT_TRUE(shell.window->ActSaveExecute());
+    EXPECT_TRUE(shell.window->fileCommands().ActSaveExecute());
     EXPECT_EQ(shell.prompter.asked.size(), 1u);
     EXPECT_EQ(shell.files.saves, 1);
 
     shell.prompter.files.push_back(theirs);
     shell.prompter.answers.push_back(Answer::Ok);
-    EXPECT_TRUE(shell.window->ActSaveAsExecute());
+    EXPECT_TRUE(shell.window->fileCommands().ActSaveAsExecute());
     EXPECT_EQ(shell.project().ProjectFileName, theirs);
 }
 
@@ -340,13 +340,13 @@ TEST_F(ShellWindowTest, SaveQuestionOutcomesOfNewOpenRecentAndClose)
         if (c.answer == Answer::Yes || c.command == Close)
             shell.prompter.files.push_back(target);
         switch (c.command) {
-        case New: shell.window->ActNewExecute(); break;
+        case New: shell.window->fileCommands().ActNewExecute(); break;
         case Open:
             shell.prompter.files.push_back(other);
-            shell.window->ActOpenExecute();
+            shell.window->fileCommands().ActOpenExecute();
             break;
-        case Recent: shell.window->TBMRUList1Click(other); break;
-        case Close: shell.window->ActCloseExecute(); break;
+        case Recent: shell.window->fileCommands().TBMRUList1Click(other); break;
+        case Close: shell.window->fileCommands().ActCloseExecute(); break;
         }
         if (c.kept) {
             EXPECT_EQ(shell.project().PrintInfo.SerialNo, "EDITED");
@@ -376,8 +376,8 @@ TEST_F(ShellWindowTest, NewGivesTheCaptionWithoutVersion)
     Shell shell;
     shell.window->FormActivate();
     shell.prompter.files.push_back(project("a.QX3470"));
-    shell.window->ActOpenExecute();
-    shell.window->ActNewExecute();
+    shell.window->fileCommands().ActOpenExecute();
+    shell.window->fileCommands().ActNewExecute();
     EXPECT_EQ(shell.window->windowTitle(), "TARVelon PRO [Untitled]");
     EXPECT_EQ(shell.project().ProjectFileName, "Untitled");
 }
@@ -386,13 +386,13 @@ TEST_F(ShellWindowTest, RecentFileCommandChecksTheFile)
 {
     Shell shell;
     shell.window->FormActivate();
-    shell.window->TBMRUList1Click(dir.filePath("deleted.QX3470"));
+    shell.window->fileCommands().TBMRUList1Click(dir.filePath("deleted.QX3470"));
     EXPECT_TRUE(shell.prompter.messages.empty());
     EXPECT_EQ(shell.files.loads, 0);
-    shell.window->TBMRUList1Click(project("x.txt"));
+    shell.window->fileCommands().TBMRUList1Click(project("x.txt"));
     ASSERT_EQ(shell.prompter.messages.size(), 1u);
     const QString ok = project("ok.qx3470", "OK");
-    shell.window->TBMRUList1Click(ok);
+    shell.window->fileCommands().TBMRUList1Click(ok);
     EXPECT_EQ(shell.project().ProjectFileName, ok);
     EXPECT_EQ(shell.window->windowTitle(), "TARVelon PRO [ok.qx3470]  V.4.0.4");
 }
@@ -403,12 +403,12 @@ TEST_F(ShellWindowTest, ExitAndCloseQuery)
         Shell shell;
         shell.window->show();
         shell.prompter.answers.push_back(Answer::No);
-        shell.window->ActExitExecute();
+        shell.window->fileCommands().ActExitExecute();
         EXPECT_TRUE(shell.window->isVisible());
         EXPECT_EQ(shell.prompter.asked[0].text, "Application close?");
         EXPECT_EQ(shell.prompter.asked[0].buttons, ShellPrompter::Buttons::YesNo);
         shell.prompter.answers.push_back(Answer::Yes);
-        shell.window->ActExitExecute();
+        shell.window->fileCommands().ActExitExecute();
         EXPECT_FALSE(shell.window->isVisible());
         EXPECT_EQ(shell.prompter.asked.size(), 2u); // closing does not ask again
     }
@@ -419,7 +419,7 @@ TEST_F(ShellWindowTest, ExitAndCloseQuery)
         // Yes with a save that fails keeps the program running.
         shell.prompter.answers.push_back(Answer::Yes);
         shell.prompter.files.push_back(QDir(unwritableFolder()).filePath("x.QX3470"));
-        shell.window->ActExitExecute();
+        shell.window->fileCommands().ActExitExecute();
         EXPECT_TRUE(shell.window->isVisible());
         // The window's close box: Cancel keeps it open, No closes.
         shell.prompter.answers.push_back(Answer::Cancel);
@@ -437,13 +437,13 @@ TEST_F(ShellWindowTest, ExitingLeavesTheOpenedProjectFirstInTheRecentList)
         Shell shell;
         shell.window->FormActivate();
         shell.prompter.files.push_back(a);
-        shell.window->ActOpenExecute();
+        shell.window->fileCommands().ActOpenExecute();
     }
     {
         Shell shell;
         shell.window->FormActivate();
         EXPECT_EQ(shell.window->recentFiles().items(), QStringList{a});
-        shell.window->TBMRUList1Click(b);
+        shell.window->fileCommands().TBMRUList1Click(b);
     }
     auto s = OpenSettings(MultilingualEdition());
     EXPECT_EQ(s->value("File1").toString(), b);
@@ -526,8 +526,8 @@ TEST_F(ShellWindowTest, EditCommandsActOnTheFocusedEdit)
     QGuiApplication::clipboard()->clear();
     digits->setText("45");
     digits->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.focusedControl() == digits; }));
-    EXPECT_TRUE(w.editTimer().isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.editCommands().focusedControl() == digits; }));
+    EXPECT_TRUE(w.editCommands().editTimer().isActive());
     EXPECT_FALSE(w.action("ActCut")->isEnabled());
     EXPECT_FALSE(w.action("ActPaste")->isEnabled());
     digits->selectAll();
@@ -544,32 +544,32 @@ TEST_F(ShellWindowTest, EditCommandsActOnTheFocusedEdit)
     EXPECT_EQ(digits->text(), "1");
     EXPECT_FALSE(w.project().ModifiedFlag);
     digits->selectAll();
-    w.ActCutExecute();
+    w.editCommands().ActCutExecute();
     EXPECT_EQ(digits->text(), "1");
     EXPECT_TRUE(w.project().ModifiedFlag);
 
     chars->setText("ABC");
     chars->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.focusedControl() == chars; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.editCommands().focusedControl() == chars; }));
     chars->selectAll();
-    w.ActCutExecute();
+    w.editCommands().ActCutExecute();
     EXPECT_EQ(chars->text(), "0");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "ABC");
     w.project().setModified(false);
     chars->setCursorPosition(0);
-    w.ActPasteExecute();
+    w.editCommands().ActPasteExecute();
     EXPECT_EQ(chars->text(), "ABC0");
     EXPECT_EQ(chars->cursorPosition(), 0);
     EXPECT_TRUE(w.project().ModifiedFlag);
 
     // Focus on a control that is no target: idle, commands off, timer off.
     plain->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.focusedControl() == nullptr; }));
-    EXPECT_FALSE(w.editTimer().isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.editCommands().focusedControl() == nullptr; }));
+    EXPECT_FALSE(w.editCommands().editTimer().isActive());
     for (const char* n : {"ActCut", "ActCopy", "ActPaste", "ActDelete"})
         EXPECT_FALSE(w.action(n)->isEnabled()) << n;
     w.project().setModified(false);
-    w.ActPasteExecute();
+    w.editCommands().ActPasteExecute();
     EXPECT_FALSE(w.project().ModifiedFlag);
 }
 
@@ -617,19 +617,19 @@ TEST_F(ShellWindowTest, ContextHelpByNodeKind)
     edit->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
     shell.help.calls.clear();
-    w.ActContentsExecute();
+    w.helpCommands().ActContentsExecute();
     ASSERT_EQ(shell.help.calls.size(), 1u);
     EXPECT_EQ(shell.help.calls[0].kind, "finder");
 
     shell.help.calls.clear();
-    w.ActHelpExecute();
+    w.helpCommands().ActHelpExecute();
     ASSERT_EQ(shell.help.calls.size(), 1u);
     EXPECT_EQ(shell.help.calls[0].kind, "contents");
     EXPECT_EQ(shell.help.calls[0].file, "/opt/help/tarvelon.html");
 
     // A help file that cannot be opened gets a message.
     shell.help.result = false;
-    w.ActHelpExecute();
+    w.helpCommands().ActHelpExecute();
     ASSERT_EQ(shell.prompter.messages.size(), 1u);
     EXPECT_TRUE(shell.prompter.messages[0].text.contains("/opt/help/tarvelon.html"));
 }
@@ -844,13 +844,13 @@ TEST_F(ShellWindowTest, ProjectFilesThroughTheCommands)
     w->project().Info.AudioCycles = 5;
     w->project().setModified(true);
     prompter.files.push_back(dir.filePath("site"));
-    ASSERT_TRUE(w->ActSaveExecute());
+    ASSERT_TRUE(w->fileCommands().ActSaveExecute());
     const QString path = dir.filePath("site.QX3470");
     EXPECT_EQ(QFileInfo(path).size(), 727);
 
     auto other = makeWindow();
     prompter.files.push_back(path);
-    other->ActOpenExecute();
+    other->fileCommands().ActOpenExecute();
     EXPECT_EQ(other->project().ProjectFileName, path);
     EXPECT_EQ(other->project().Info.AudioCycles, 5);
     EXPECT_FALSE(other->project().ModifiedFlag);
@@ -865,7 +865,7 @@ TEST_F(ShellWindowTest, ProjectFilesThroughTheCommands)
     auto third = makeWindow();
     third->project().Info.AudioCycles = 9;
     prompter.files.push_back(path);
-    third->ActOpenExecute();
+    third->fileCommands().ActOpenExecute();
     ASSERT_FALSE(prompter.messages.empty());
     EXPECT_EQ(prompter.messages.back().text, "Error File Structure !");
     EXPECT_EQ(third->project().Info.AudioCycles, 9);
@@ -893,7 +893,7 @@ TEST_F(ShellWindowTest, PrintPreviewNamesTheDeviceOfTheOpenedEntry)
     shell.window->action("ActPrntPrev")->trigger();
     // A project of the device entry: its device name.
     shell.prompter.files.push_back(project("site.q584"));
-    shell.window->ActOpenExecute();
+    shell.window->fileCommands().ActOpenExecute();
     ASSERT_EQ(shell.project().ProjectFileName, dir.filePath("site.q584"));
     shell.window->action("ActPrntPrev")->trigger();
     ASSERT_EQ(captions.size(), 2);
@@ -906,9 +906,9 @@ TEST_F(ShellWindowTest, CloseShowsUntitled)
     Shell shell;
     shell.window->FormActivate();
     shell.prompter.files.push_back(project("a.QX3470"));
-    shell.window->ActOpenExecute();
+    shell.window->fileCommands().ActOpenExecute();
     ASSERT_TRUE(shell.window->windowTitle().contains("a.QX3470"));
-    ASSERT_TRUE(shell.window->ActCloseExecute());
+    ASSERT_TRUE(shell.window->fileCommands().ActCloseExecute());
     EXPECT_EQ(shell.project().ProjectFileName, "Untitled");
     EXPECT_EQ(shell.window->windowTitle(), "TARVelon PRO [Untitled]");
 }
@@ -922,7 +922,7 @@ TEST_F(ShellWindowTest, HelpMessagesNameTheFileAndWhereItWasLookedFor)
     Shell shell;
     const QString settingsFile = OpenSettings(MultilingualEdition())->fileName();
     shell.help.result = false;
-    shell.window->ActHelpExecute();
+    shell.window->helpCommands().ActHelpExecute();
     ASSERT_EQ(shell.prompter.messages.size(), 1u);
     const QString named = shell.prompter.messages[0].text;
     EXPECT_TRUE(named.contains("help/missing.chm")) << named.toStdString();
@@ -933,7 +933,7 @@ TEST_F(ShellWindowTest, HelpMessagesNameTheFileAndWhereItWasLookedFor)
         auto s = OpenSettings(MultilingualEdition());
         s->remove("TARVelonHelp");
     }
-    shell.window->ActHelpExecute();
+    shell.window->helpCommands().ActHelpExecute();
     ASSERT_EQ(shell.prompter.messages.size(), 2u);
     const QString unnamed = shell.prompter.messages[1].text;
     EXPECT_TRUE(unnamed.contains("\"TARVelonHelp\"")) << unnamed.toStdString();

@@ -107,7 +107,7 @@ struct DeliveredProgramWindow {
     {
         project().setModified(false);
         prompter.files.push_back(path);
-        window->ActOpenExecute();
+        window->fileCommands().ActOpenExecute();
         QApplication::processEvents();
     }
 };
