@@ -142,9 +142,11 @@ PerDataSetPageState BuildPerDataSetPage(TProjectInfo& record, const TLanguageTex
     const PhoneCombos filled =
         FillPhoneCombos(record, edition, s.choices, {refs[0], refs[1], 0}, UnlistedPhone::Clear, notPresent);
     s.combos = {filled.combos[0], filled.combos[1]};
+    const bool repaired = refs[0] != filled.refs[0];
     refs[0] = filled.refs[0];
     refs[1] = filled.refs[1];
-    ClearRepeatedPhones(refs); // the third, which the page does not show
+    if (repaired)
+        ClearRepeatedPhones(refs); // also the third, which the page does not show
     if (s.choices.isEmpty()) {
         s.combos[1].items = QStringList{notPresent};
         refs = {0, 0, 0};

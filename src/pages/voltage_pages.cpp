@@ -108,6 +108,7 @@ VoltageSettingsPageState BuildVoltageSettingsPage(const TProjectInfo& record, co
 VoltagePhoneCombos FillVoltagePhoneSlots(TProjectInfo& record, const TLanguageText& texts, const Edition& edition,
                                          std::array<PhoneRef, 3>& refs)
 {
+    const PhoneRef first = refs[0];
     if (refs[0] == 0 && refs[1] != 0) {
         refs[0] = refs[1];
         refs[1] = 0;
@@ -121,7 +122,8 @@ VoltagePhoneCombos FillVoltagePhoneSlots(TProjectInfo& record, const TLanguageTe
         out.combos[1].items = QStringList{texts.t("PRINF_Z_PHONENUM")};
     refs[0] = filled.refs[0];
     refs[1] = filled.refs[1];
-    ClearRepeatedPhones(refs); // the third, which the page does not show
+    if (refs[0] != first) // a repaired first phone
+        ClearRepeatedPhones(refs); // also the third, which the page does not show
     return out;
 }
 

@@ -130,5 +130,7 @@ TEST(TestPages, ShowingEachPageTwiceLeavesTheRecordAsOnce)
     const TProjectInfo once = p;
     showAll(p);
     EXPECT_EQ(p, once);
-    EXPECT_EQ(p.GsmSmsPhones, (std::array<PhoneRef, 3>{3, 3, 0}));
+    // 12 lies beyond the page's entries 1..9: the first phone takes 3, and the
+    // second, which named 3 already, goes.
+    EXPECT_EQ(p.GsmSmsPhones, (std::array<PhoneRef, 3>{3, 0, 0}));
 }
