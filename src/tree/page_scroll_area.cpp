@@ -36,8 +36,10 @@ void PageScrollArea::followShownPage()
 {
     // The width is the widest page's, so that the border between the tree
     // and the pages stays put from page to page; the height is the shown
-    // page's, so that a short page does not scroll for a tall one.
-    QSize minimum(0, 0);
+    // page's, so that a short page does not scroll for a tall one. A page
+    // whose lines got shorter gives no room back: the border stays where the
+    // opening layout or the technician put it unless a page needs more.
+    QSize minimum(m_pageMinimum.width(), 0);
     for (int i = 0; i < m_pages->count(); ++i)
         minimum.setWidth(std::max(minimum.width(), PageMinimum(m_pages->widget(i)).width()));
     if (const QWidget* page = m_pages->currentWidget())

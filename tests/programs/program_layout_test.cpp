@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QSplitter>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -471,6 +473,63 @@ TEST_P(ProgramLayout, SirenTimesUsableInTheSmallestWindow)
             shown << Describe(c);
     }
     EXPECT_EQ(shown.size(), 1) << shown.join(QStringLiteral("; ")).toStdString();
+}
+
+// The border between the tree and the pages stays where it was put, by the
+// opening layout or by the technician's drag: a page whose lines get shorter
+// (the Info sheet of a new project after one with everything on) gives no
+// room back.
+TEST_P(ProgramLayout, TheTreeBorderStaysWhereItWasPut)
+{
+    ProgramWindow w(GetParam());
+    ASSERT_TRUE(w.showActive());
+    PageDispatcher* pages = w.tree().dispatcher();
+    const int total = int(pages->layout().pageNames.size()) + 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages->builtCount() == total; }, 20000));
+    w.settle();
+    QSplitter* splitter = w.window->navigationPane()->splitter();
+    ASSERT_NE(splitter, nullptr);
+    auto walk = [&w, splitter](const QList<int>& sizes, const char* state) {
+        for (int n = 0; n < w.model().nodeCount(); ++n) {
+            if (w.model().isDisabled(n))
+                continue;
+            w.select(n);
+            EXPECT_EQ(splitter->sizes(), sizes) << state << ", node \"" << w.nodeName(n).toStdString() << "\"";
+        }
+    };
+    auto newProject = [&w] {
+        w.project().setModified(true);
+        w.prompter.answers = {ShellPrompter::Answer::No};
+        w.window->ActNewExecute();
+        w.settle();
+    };
+    w.chooseControlPanelMode();
+    w.switchEverythingOn();
+    w.select(0);
+    const QList<int> placed = splitter->sizes();
+    ASSERT_EQ(placed.size(), 2);
+    walk(placed, "everything on");
+    newProject();
+    walk(placed, "a new project after everything on");
+
+    // the technician drags the border 40 pixels to the left
+    QSplitterHandle* handle = splitter->handle(1);
+    ASSERT_NE(handle, nullptr);
+    const QPoint grip(handle->width() / 2, handle->height() / 2);
+    const QPoint to = grip - QPoint(40, 0);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), handle->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, to);
+    w.settle();
+    const QList<int> dragged = splitter->sizes();
+    EXPECT_LT(dragged[0], placed[0]);
+    w.chooseControlPanelMode();
+    w.switchEverythingOn();
+    walk(dragged, "dragged, everything on");
+    newProject();
+    walk(dragged, "dragged, a new project");
 }
 
 INSTANTIATE_TEST_SUITE_P(FivePrograms, ProgramLayout, ::testing::ValuesIn(kPrograms),
