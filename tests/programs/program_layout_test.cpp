@@ -500,7 +500,7 @@ TEST_P(ProgramLayout, TheTreeBorderStaysWhereItWasPut)
     auto newProject = [&w] {
         w.project().setModified(true);
         w.prompter.answers = {ShellPrompter::Answer::No};
-        w.window->ActNewExecute();
+        w.window->fileCommands().ActNewExecute();
         w.settle();
     };
     w.chooseControlPanelMode();
