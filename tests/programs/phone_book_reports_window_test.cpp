@@ -569,8 +569,9 @@ TEST_P(PhoneBookReportsWindowTest, ReportPagesGiveNoReportBackToInputsSwitchedOf
         ASSERT_NE(page, nullptr) << "input " << n;
         for (const char* b : boxes) {
             auto* box = page->findChild<QCheckBox*>(QString::fromLatin1(b));
-            if (box != nullptr) // not every program has the DTMF box
+            if (box != nullptr) { // not every program has the DTMF box
                 EXPECT_FALSE(box->isChecked()) << "input " << n << " " << b;
+            }
         }
     }
     const TProjectInfo read = w.readBack();
