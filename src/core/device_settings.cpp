@@ -1,7 +1,8 @@
 #include "core/device_settings.h"
 
+#include "core/settings_file.h"
+
 #include <QCoreApplication>
-#include <QSettings>
 
 namespace {
 
@@ -23,12 +24,13 @@ void SetDeviceSettingsFile(const QString& organization, const QString& applicati
     deviceSettingsFile() = {organization, application};
 }
 
-std::unique_ptr<QSettings> OpenDeviceSettingsFile()
+std::unique_ptr<SettingsFile> OpenDeviceSettingsFile()
 {
     const SettingsFileName& named = deviceSettingsFile();
     if (named.application.isEmpty())
-        return std::make_unique<QSettings>(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-    return std::make_unique<QSettings>(named.organization, named.application);
+        return std::make_unique<SettingsFile>(QCoreApplication::organizationName(),
+                                              QCoreApplication::applicationName());
+    return std::make_unique<SettingsFile>(named.organization, named.application);
 }
 
 DeviceSettings::DeviceSettings()

@@ -12,13 +12,13 @@
 
 #include <memory>
 
-class QSettings;
+class SettingsFile;
 
 // Names the settings file the values are read from; empty names: the
 // application object's again.
 void SetDeviceSettingsFile(const QString& organization, const QString& application);
 // The settings file the values are read from (the "Device" group not entered).
-std::unique_ptr<QSettings> OpenDeviceSettingsFile();
+std::unique_ptr<SettingsFile> OpenDeviceSettingsFile();
 
 // The group as the settings hold it, read once: an operation that needs
 // several of its values (the four digest words of a project file) takes

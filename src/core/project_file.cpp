@@ -1,14 +1,11 @@
 #include "core/project_file.h"
 
-#include "core/file_error.h"
 #include "core/image_codec.h"
 #include "core/project.h"
+#include "core/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <cerrno>
 
 #include <algorithm>
 #include <array>
@@ -167,28 +164,12 @@ ProjectFileResult SaveProjectFile(Project& project, const QString& path, QString
     EncodeDeviceImage(project);
     const QByteArray bytes =
         BuildProjectFile(project.WriteImage, project.edition(), DigestInitFromSettings(), &project.PrintInfo);
-    QSaveFile file(path);
-    auto fail = [&](const QString& why) {
-        if (errorText)
-            *errorText = why;
-        return ProjectFileResult::WriteError;
-    };
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(FileErrorReason(file, errno));
-    // write() only fills the buffer: the bytes reach the file at flush(), and
-    // a failure there (a full disk, a file-size limit) must cancel the save
-    // before commit() replaces the old file.
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = FileErrorReason(file, errno);
-        file.cancelWriting();
-        return fail(why);
-    }
-    errno = 0;
-    if (!file.commit())
-        return fail(FileErrorReason(file, errno));
-    return ProjectFileResult::Accepted;
+    const QString why = SaveWholeFile(path, bytes);
+    if (why.isEmpty())
+        return ProjectFileResult::Accepted;
+    if (errorText)
+        *errorText = why;
+    return ProjectFileResult::WriteError;
 }
 
 ProjectFileResult LoadProjectFile(Project& project, const QString& path)

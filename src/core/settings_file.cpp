@@ -4,14 +4,18 @@
 #include "core/file_error.h"
 #include "core/program_texts.h"
 #include "core/safe_format.h"
+#include "core/whole_file.h"
 
-#include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThread>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -66,76 +70,106 @@ bool sameStoredValue(const QVariant& stored, const QVariant& wanted)
     return a.typeId() == b.typeId() && a == b;
 }
 
-// At least as many bytes as QSettings writes for a value or a key: a
-// character of a value takes at most four bytes (a control character as
-// "\\xNN", others in UTF-8 or with a backslash), a character of a key six
-// ("%UXXXX"), a byte of a byte array four.
-qint64 textSizeBound(const QString& text, int perCharacter)
+// How long a save waits for other programs' saves of the same file, and how
+// often it looks again (QLockFile's own wait doubles its pauses up to five
+// seconds, so a program waiting beside busy ones could wait for nothing).
+constexpr int kLockWaitMs = 30000;
+constexpr int kLockPollMs = 20;
+
+// A private copy of a settings file's text, for QSettings to read or write.
+// Each copy has a name of its own: QSettings keeps what it read or wrote for
+// a name and gives that back as long as the file's size and time (which move
+// in clock ticks of milliseconds) look the same, so the real file, written
+// again within one tick, could read as it was before.
+class Draft {
+public:
+    // Empty when the copy was made, else the reason.
+    QString make(const QByteArray& text, const QString& folder)
+    {
+        m_file.setFileTemplate(folder + QStringLiteral("/.tarvelon-settings-XXXXXX"));
+        errno = 0;
+        if (!m_file.open())
+            return FileErrorReason(m_file, errno);
+        errno = 0;
+        if (m_file.write(text) != text.size() || !m_file.flush())
+            return FileErrorReason(m_file, errno);
+        m_file.close();
+        return QString();
+    }
+    QString fileName() const { return m_file.fileName(); }
+
+private:
+    QTemporaryFile m_file;
+};
+
+// Whether `text`, as QSettings wrote it for `keys` values, is the whole file.
+// QSettings writes a line "key=value" for every value (a line break in it is
+// escaped, a key never starts with "["), a line "[group]" above the values of
+// a group and an empty line between groups, each line ended. A file cut short
+// lacks a value's line or ends inside a line.
+bool writtenWhole(const QByteArray& text, qsizetype keys)
 {
-    return 16 + qint64(perCharacter) * text.size();
+    if (!text.isEmpty() && !text.endsWith('\n'))
+        return false;
+    qsizetype lines = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype end = text.indexOf('\n', at);
+        if (end > at && text.at(at) != '[')
+            ++lines;
+        at = end + 1;
+    }
+    return lines == keys;
 }
 
-qint64 valueSizeBound(const QVariant& v)
+// Why the system stopped a write to `file`: what a further write to it says.
+QString whyCutShort(const QString& file)
 {
-    switch (v.typeId()) {
-    case QMetaType::QByteArray:
-        return 16 + 4 * qint64(v.toByteArray().size());
-    case QMetaType::QStringList: {
-        qint64 n = 16;
-        for (const QString& item : v.toStringList())
-            n += textSizeBound(item, 4);
-        return n;
-    }
-    case QMetaType::QVariantList: {
-        qint64 n = 16;
-        for (const QVariant& item : v.toList())
-            n += valueSizeBound(item);
-        return n;
-    }
-    case QMetaType::QString:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return textSizeBound(v.toString(), 4);
-    default: {
-        // kept as "@Variant(...)" with the value's stream in it
-        QByteArray stream;
-        QDataStream out(&stream, QIODevice::WriteOnly);
-        out << v;
-        return 32 + 4 * qint64(stream.size());
-    }
-    }
+    QFile f(file);
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return FileErrorReason(f, errno);
+    const QByteArray block(64 * 1024, ' ');
+    errno = 0;
+    if (f.write(block) != block.size() || !f.flush())
+        return FileErrorReason(f, errno);
+    return QStringLiteral("the new file could not be written whole");
 }
 
 } // namespace
 
-SettingsFile::SettingsFile(const QString& organization, const QString& application)
-    : m_fileName(QSettings(QSettings::NativeFormat, QSettings::UserScope, organization, application).fileName())
+QString UserSettingsFilePath(const QString& organization, const QString& application)
 {
-    if (readable())
-        m_values = valuesOf(QSettings(m_fileName, QSettings::IniFormat));
+    // As QSettings names it on this platform (its user scope, native format).
+    const QString org = organization.isEmpty() ? QStringLiteral("Unknown Organization") : organization;
+    const QString name = application.isEmpty() ? org : org + QLatin1Char('/') + application;
+    return QFileInfo(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+                     + name + QStringLiteral(".conf"))
+        .absoluteFilePath();
+}
+
+SettingsFile::SettingsFile(const QString& organization, const QString& application)
+    : m_fileName(UserSettingsFilePath(organization, application))
+{
+    // A file that cannot be read (or is no file: QSettings would wait for
+    // ever on a FIFO) leaves the values empty and is never replaced.
+    QByteArray text;
+    bool exists = false;
+    const QString why = ReadRegularFile(m_fileName, text, exists);
+    if (!why.isEmpty()) {
+        fail(why);
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    // Without a temporary folder the file itself is read, now known to be one.
+    Draft copy;
+    const bool copied = copy.make(text, QDir::tempPath()).isEmpty();
+    m_values = valuesOf(QSettings(copied ? copy.fileName() : m_fileName, QSettings::IniFormat));
 }
 
 SettingsFile::SettingsFile(const Edition& edition)
     : SettingsFile(edition.settingsOrganization, edition.settingsApplication)
 {
-}
-
-bool SettingsFile::readable()
-{
-    // A file that cannot be read must not be replaced by the changes alone.
-    const QFileInfo info(m_fileName);
-    if (!info.exists())
-        return true;
-    if (!info.isFile())
-        return fail(QStringLiteral("it is not a file"));
-    if (!info.isReadable())
-        return fail(QString::fromLocal8Bit(std::strerror(EACCES)));
-    return true;
 }
 
 SettingsFile::Values SettingsFile::valuesOf(const QSettings& settings)
@@ -271,74 +305,85 @@ bool SettingsFile::commit()
         return false;
     if (m_changes.empty())
         return true;
-    if (!readable())
-        return false;
+    const QString folder = QFileInfo(m_fileName).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("the folder %1 cannot be created").arg(folder));
+    // One save at a time, under the lock QSettings takes for this file.
+    QLockFile lock(m_fileName + QStringLiteral(".lock"));
+    QDeadlineTimer deadline(kLockWaitMs);
+    for (;;) {
+        errno = 0;
+        if (lock.tryLock(0))
+            break;
+        const int error = errno;
+        if (lock.error() != QLockFile::LockFailedError)
+            return fail(QString::fromLocal8Bit(std::strerror(error != 0 ? error : EACCES)));
+        if (deadline.hasExpired())
+            return fail(QStringLiteral("another program keeps the file locked (%1)").arg(lock.fileName()));
+        QThread::msleep(kLockPollMs);
+    }
     // The changes go onto what the file holds now: another window or program
     // may have written it since it was read.
-    QSettings file(m_fileName, QSettings::IniFormat);
-    const Values now = valuesOf(file);
-    Values wanted = now;
-    for (const Change& c : m_changes)
-        apply(wanted, c);
-    QStringList removed;
-    for (auto i = now.cbegin(); i != now.cend(); ++i)
-        if (!wanted.contains(i.key()))
-            removed.append(i.key());
-    Values set;
-    for (auto i = wanted.cbegin(); i != wanted.cend(); ++i) {
-        const auto held = now.constFind(i.key());
-        if (held == now.cend() || !sameStoredValue(held.value(), i.value()))
-            set.insert(i.key(), i.value());
-    }
-    if (!removed.isEmpty() || !set.isEmpty()) {
-        // QSettings does not see a write that fails at its last bytes (a full
-        // disk, a file-size limit) and would put a cut file in place of the
-        // settings: the folder has to take a file of the new file's size first.
-        const QFileInfo info(m_fileName);
-        qint64 bytes = info.exists() ? info.size() : 0;
-        for (auto i = set.cbegin(); i != set.cend(); ++i)
-            bytes += 2 * textSizeBound(i.key(), 6) + valueSizeBound(i.value());
-        const QString unwritable = whyNotWritable(bytes);
-        if (!unwritable.isEmpty())
-            return fail(unwritable);
+    QByteArray old;
+    bool exists = false;
+    QString why = ReadRegularFile(m_fileName, old, exists);
+    if (!why.isEmpty())
+        return fail(why);
+    // QSettings writes the new text into a draft in the settings folder, where
+    // a full disk or a file-size limit stops it as it would stop the file.
+    Draft draft;
+    why = draft.make(old, folder);
+    if (!why.isEmpty())
+        return fail(why);
+    Values wanted;
+    QStringList keys;
+    {
+        QSettings file(draft.fileName(), QSettings::IniFormat);
+        const Values now = valuesOf(file);
+        wanted = now;
+        for (const Change& c : m_changes)
+            apply(wanted, c);
+        QStringList removed;
+        for (auto i = now.cbegin(); i != now.cend(); ++i)
+            if (!wanted.contains(i.key()))
+                removed.append(i.key());
+        Values set;
+        for (auto i = wanted.cbegin(); i != wanted.cend(); ++i) {
+            const auto held = now.constFind(i.key());
+            if (held == now.cend() || !sameStoredValue(held.value(), i.value()))
+                set.insert(i.key(), i.value());
+        }
+        if (removed.isEmpty() && set.isEmpty()) {
+            // the file holds every value already: it is not written
+            m_values = wanted;
+            m_changes.clear();
+            return true;
+        }
         for (const QString& key : std::as_const(removed))
             file.remove(key);
         for (auto i = set.cbegin(); i != set.cend(); ++i)
             file.setValue(i.key(), i.value());
-        // QSettings takes the file's lock, reads what was written since, puts
-        // these values onto it and replaces the file with the result.
         file.sync();
-        if (file.status() == QSettings::AccessError) {
-            const QString why = whyNotWritable(bytes);
-            return fail(why.isEmpty() ? QStringLiteral("the settings could not be written") : why);
-        }
+        if (file.status() == QSettings::AccessError)
+            return fail(whyCutShort(draft.fileName()));
+        keys = file.allKeys();
     }
+    // Qt 6.4's QSaveFile::commit() does not look at the flush its close()
+    // makes: when the last bytes of a file do not reach the disk (a full
+    // disk, a file-size limit), QSettings keeps the cut file and reports no
+    // error. The draft replaces the settings file only when it is whole.
+    QByteArray text;
+    why = ReadRegularFile(draft.fileName(), text, exists);
+    if (!why.isEmpty())
+        return fail(why);
+    if (!writtenWhole(text, keys.size()))
+        return fail(whyCutShort(draft.fileName()));
+    why = SaveWholeFile(m_fileName, text);
+    if (!why.isEmpty())
+        return fail(why);
     m_values = wanted;
     m_changes.clear();
     return true;
-}
-
-QString SettingsFile::whyNotWritable(qint64 bytes) const
-{
-    const QFileInfo info(m_fileName);
-    if (info.exists() && !info.isFile())
-        return QStringLiteral("it is not a file");
-    const QString folder = info.absolutePath();
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("the folder %1 cannot be created").arg(folder);
-    // a file of our own next to it, removed again
-    QTemporaryFile probe(m_fileName + QStringLiteral(".XXXXXX"));
-    errno = 0;
-    if (!probe.open())
-        return FileErrorReason(probe, errno);
-    const QByteArray block(64 * 1024, ' ');
-    for (qint64 left = bytes; left > 0; left -= block.size()) {
-        const qint64 n = std::min<qint64>(left, block.size());
-        errno = 0;
-        if (probe.write(block.constData(), n) != n || !probe.flush())
-            return FileErrorReason(probe, errno);
-    }
-    return QString();
 }
 
 QString SettingsNotSavedText(const SettingsFile& file)

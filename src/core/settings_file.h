@@ -1,28 +1,24 @@
 #pragma once
-// Changes to the program's settings file, written by QSettings when a value
-// differs from what the file holds.
+// Changes to the program's settings file, written when a value differs from
+// what the file holds.
 //
 // A SettingsFile reads the file's values through QSettings, keeps the changes
 // in memory and offers the QSettings calls the programs use on them. commit()
-// compares the result with what the file holds at that moment: when no value
-// differs nothing is written; otherwise the differing values are handed to
-// QSettings, whose sync() takes the file's lock (<file>.lock), reads the file
-// again, puts the changes onto what it holds (so values another program wrote
-// meanwhile are kept) and replaces the file through QSaveFile. Changes not
-// committed are dropped.
+// takes the lock QSettings takes for the file (<file>.lock), reads the file
+// as it is at that moment and puts the changes onto it, so values another
+// program wrote meanwhile are kept. When no value differs nothing is written;
+// otherwise QSettings writes the new file as a draft beside the old one, and
+// the draft replaces the settings file (through QSaveFile) only when it reads
+// back whole. Changes not committed are dropped.
 //
-// On a failed write the file stays as it was and errorString() names the
-// system's reason. QSettings says only that it could not write, and not even
-// that when the last bytes do not reach the disk: before it writes, a file of
-// at least the new file's size is made and removed in the same folder, and
-// its failure (no right to create files there, a full disk, a file-size
-// limit) is the reason given.
+// On a failed write the file stays as it was, byte for byte, and
+// errorString() names the system's reason.
+//
+// Only a regular file is read or replaced: a folder, a FIFO or a device in its
+// place leaves the values empty and every commit fails, naming why.
 //
 // Lines QSettings cannot read (a line without "=", a "#" remark) carry no
 // value: they never stop a save, and the next write leaves them out.
-//
-// Code that only reads may keep using QSettings on the real file; code that
-// changes a setting goes through a SettingsFile.
 
 #include <QMap>
 #include <QString>
@@ -33,6 +29,10 @@
 
 struct Edition;
 class QSettings;
+
+// The user's settings file of an organisation and application, named as
+// QSettings(organization, application) names it, without opening it.
+QString UserSettingsFilePath(const QString& organization, const QString& application);
 
 class SettingsFile {
 public:
@@ -76,9 +76,6 @@ private:
     static Values valuesOf(const QSettings& settings);
     static void apply(Values& values, const Change& change);
     QString fullKey(const QString& key) const;
-    // Why the folder cannot take a settings file of `bytes` bytes; empty
-    // when it can.
-    QString whyNotWritable(qint64 bytes) const;
     bool fail(const QString& why);
 
     QString m_fileName;

@@ -1,10 +1,10 @@
 #include "language/language_switch.h"
 
 #include "core/edition.h"
+#include "core/settings_file.h"
 #include "language/language_export.h"
 
 #include <QFileInfo>
-#include <QSettings>
 #include <QVariant>
 
 namespace {
@@ -33,8 +33,7 @@ QString builtinText(const BuiltinTextTable& builtin, int slot)
 
 QString StoredLanguageName(const Edition& edition)
 {
-    QSettings settings(edition.settingsOrganization, edition.settingsApplication);
-    const QVariant v = settings.value(QStringLiteral("1Main_LanguagName"));
+    const QVariant v = SettingsFile(edition).value(QStringLiteral("1Main_LanguagName"));
     // A value that is not a plain string (a list, say) counts as empty.
     if (!v.isValid() || v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList)
         return QString();

@@ -6,10 +6,9 @@
 #include <QFileInfo>
 #include <QMetaType>
 
-std::unique_ptr<QSettings> OpenSettings(const Edition& edition)
+std::unique_ptr<SettingsFile> OpenSettings(const Edition& edition)
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       edition.settingsOrganization, edition.settingsApplication);
+    return std::make_unique<SettingsFile>(edition);
 }
 
 namespace {
@@ -51,19 +50,9 @@ bool stringValue(const QVariant& v, QString& out)
 
 } // namespace
 
-bool SettingsInt(const QSettings& s, const QString& name, int& out)
-{
-    return intValue(s.value(name), out);
-}
-
 bool SettingsInt(const SettingsFile& s, const QString& name, int& out)
 {
     return intValue(s.value(name), out);
-}
-
-bool SettingsString(const QSettings& s, const QString& name, QString& out)
-{
-    return stringValue(s.value(name), out);
 }
 
 bool SettingsString(const SettingsFile& s, const QString& name, QString& out)
@@ -109,7 +98,7 @@ void RecentFileList::clear()
     emit changed();
 }
 
-void LoadRegistrySettings(const QSettings& s, RecentFileList& recent, RegistryState& state)
+void LoadRegistrySettings(const SettingsFile& s, RecentFileList& recent, RegistryState& state)
 {
     QString text;
     if (SettingsString(s, QStringLiteral("BaseHelpFile"), text))

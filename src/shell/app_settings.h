@@ -1,31 +1,28 @@
 #pragma once
-// The program's settings outside the project: the settings store (QSettings,
-// user scope, organisation and application of the edition, value names as the
-// registry key always had them), the recent-file list and the registry
-// settings of the main window.
+// The program's settings outside the project: the settings store (the user's
+// settings file QSettings names for the edition's organisation and
+// application, value names as the registry key always had them), the
+// recent-file list and the registry settings of the main window.
+
+#include "core/settings_file.h"
 
 #include <QObject>
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
 struct Edition;
-class SettingsFile;
 
-// The settings store of an edition, for reading. Changes go through a
-// SettingsFile (core/settings_file.h): QSettings cannot report a write that
-// was cut short.
-std::unique_ptr<QSettings> OpenSettings(const Edition& edition);
+// The settings of an edition as the file holds them. Changes made on it reach
+// the file when it is committed.
+std::unique_ptr<SettingsFile> OpenSettings(const Edition& edition);
 
 // A stored value that is a whole number (a value of another kind counts as
 // missing).
-bool SettingsInt(const QSettings& s, const QString& name, int& out);
 bool SettingsInt(const SettingsFile& s, const QString& name, int& out);
 // A stored value that is a string (lists and numbers stored by other
 // programs count as missing).
-bool SettingsString(const QSettings& s, const QString& name, QString& out);
 bool SettingsString(const SettingsFile& s, const QString& name, QString& out);
 
 // The recent-file list: full paths, the newest first, at most maxItems.
@@ -62,7 +59,7 @@ struct RegistryState {
 
 // Help file, recent files and working folder from the settings. Recent files
 // that no longer exist are dropped silently.
-void LoadRegistrySettings(const QSettings& s, RecentFileList& recent, RegistryState& state);
+void LoadRegistrySettings(const SettingsFile& s, RecentFileList& recent, RegistryState& state);
 // Recent files (with the project file on top unless it is unnamed) and the
 // working folder into the settings. File values above the list length are
 // removed so that no stale entry comes back. The caller commits the

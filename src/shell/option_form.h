@@ -20,7 +20,6 @@ class QSpinBox;
 class QTabWidget;
 class QGroupBox;
 class QSerialPort;
-class QSettings;
 class SettingsFile;
 class RadioGroup;
 class ShellPrompter;

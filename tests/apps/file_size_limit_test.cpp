@@ -3,26 +3,22 @@
 // like one on a full disk, with the file named and the old file kept, and the
 // program goes on. The test itself leaves the signal the kernel sends for
 // such a write (SIGXFSZ) alone: the program has to take care of it.
-#include "core/edition.h"
+#include "program_run.h"
+
 #include "core/project.h"
 #include "core/project_file.h"
-#include "series/editions/fw503/series503_edition.h"
-#include "series/editions/fw61x/series61_edition.h"
-#include "series/editions/fw82x/series82_edition.h"
-#include "series/series_edition.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <cerrno>
 #include <cstring>
-#include <sys/resource.h>
+#include <span>
 
 namespace {
 
@@ -34,44 +30,6 @@ QByteArray readFile(const QString& path)
 
 QString tooLarge() { return QString::fromLocal8Bit(std::strerror(EFBIG)); }
 
-struct Finished {
-    bool ran = false;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    int code = -1;
-    QString errors; // standard error
-};
-
-// Starts `program` with a private settings folder and the commands of
-// `actions`, its files limited to `limit` bytes.
-Finished runProgram(const QString& program, const QStringList& arguments, const QString& configHome,
-                    const QString& actions, rlim_t limit)
-{
-    QProcess p;
-    p.setProgram(program);
-    p.setArguments(arguments);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("TARVELON_TEST_ACTIONS"), actions);
-    env.remove(QStringLiteral("TARVELON_STARTUP_PROBE"));
-    p.setProcessEnvironment(env);
-    p.setChildProcessModifier([limit] {
-        const rlimit r{limit, limit};
-        ::setrlimit(RLIMIT_FSIZE, &r);
-    });
-    p.start();
-    Finished f;
-    if (!p.waitForStarted(30000))
-        return f;
-    f.ran = p.waitForFinished(180000);
-    if (!f.ran)
-        p.kill();
-    f.status = p.exitStatus();
-    f.code = p.exitCode();
-    f.errors = QString::fromLocal8Bit(p.readAllStandardError());
-    return f;
-}
-
 // A program started by this test inherits how it treats the signal; it must
 // be the default (the process ends), as from a shell.
 void expectDefaultSignalAction()
@@ -81,11 +39,6 @@ void expectDefaultSignalAction()
     ASSERT_EQ(current.sa_handler, SIG_DFL) << "a program started here would not die of SIGXFSZ";
 }
 
-struct SeriesProgram {
-    const char* path;
-    const Edition& (*edition)();
-};
-
 } // namespace
 
 // Save of a project larger than the limit: the program tells which file
@@ -94,15 +47,9 @@ struct SeriesProgram {
 TEST(ProgramUnderFileSizeLimit, SeriesSaveKeepsTheOldFileAndNamesTheReason)
 {
     expectDefaultSignalAction();
-    const SeriesProgram programs[] = {
-        {TARVELON_PROGRAM_72X, &Series72Edition},
-        {TARVELON_PROGRAM_61X, &Series61Edition},
-        {TARVELON_PROGRAM_503, &Series503Edition},
-        {TARVELON_PROGRAM_82X, &Series82Edition},
-    };
-    for (const SeriesProgram& program : programs) {
+    for (const DeliveredProgram& program : std::span(kDeliveredPrograms).subspan(1)) {
         const Edition& edition = program.edition();
-        SCOPED_TRACE(QFileInfo(QString::fromUtf8(program.path)).fileName().toStdString());
+        SCOPED_TRACE(program.name().toStdString());
         QTemporaryDir dir;
         const QString project = dir.filePath(QStringLiteral("workshop") + edition.fileExtension);
         {
@@ -112,8 +59,8 @@ TEST(ProgramUnderFileSizeLimit, SeriesSaveKeepsTheOldFileAndNamesTheReason)
         }
         const QByteArray old = readFile(project);
         ASSERT_GT(old.size(), 200);
-        const Finished run = runProgram(QString::fromUtf8(program.path), {project}, dir.filePath("config"),
-                                        QStringLiteral("ActSave"), rlim_t(old.size() / 2));
+        const Finished run = RunProgram(program, {{project}, dir.filePath("config"), QStringLiteral("ActSave"),
+                                                  rlim_t(old.size() / 2)});
         ASSERT_TRUE(run.ran) << run.errors.toStdString();
         EXPECT_EQ(run.status, QProcess::NormalExit) << run.errors.toStdString();
         EXPECT_EQ(run.code, 0);
@@ -136,9 +83,9 @@ TEST(ProgramUnderFileSizeLimit, MultilingualStartAndExitKeepTheSettingsFile)
     expectDefaultSignalAction();
     QTemporaryDir dir;
     const QString config = dir.filePath("config");
-    const QString program = QString::fromUtf8(TARVELON_PROGRAM_3470);
+    const DeliveredProgram& program = kDeliveredPrograms[0];
     // A first start without a limit writes the settings as the program keeps them.
-    const Finished first = runProgram(program, {}, config, QStringLiteral("ActExit"), RLIM_INFINITY);
+    const Finished first = RunProgram(program, {{}, config, QStringLiteral("ActExit")});
     ASSERT_TRUE(first.ran && first.status == QProcess::NormalExit && first.code == 0) << first.errors.toStdString();
     const QString settingsPath = config + QStringLiteral("/KELMARONT/TARVELON640_347.conf");
     {
@@ -150,7 +97,7 @@ TEST(ProgramUnderFileSizeLimit, MultilingualStartAndExitKeepTheSettingsFile)
     const rlim_t limit = 4096;
     ASSERT_GT(old.size(), qsizetype(limit)) << "the text table is in the settings";
 
-    const Finished run = runProgram(program, {}, config, QStringLiteral("ActExit"), limit);
+    const Finished run = RunProgram(program, {{}, config, QStringLiteral("ActExit"), limit});
     ASSERT_TRUE(run.ran) << run.errors.toStdString();
     EXPECT_EQ(run.status, QProcess::NormalExit) << run.errors.toStdString();
     EXPECT_EQ(run.code, 0);

@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <utility>
@@ -176,18 +177,34 @@ TEST_F(SettingsFileTest, AFailedWriteKeepsTheOldFileAndSaysWhy)
 
 TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNotReplaced)
 {
-    // A folder where the file should be: neither read nor replaced.
+    // A folder or a device where the file should be: neither read nor
+    // replaced, and a save says why.
     const QString path = settingsPath();
-    ASSERT_TRUE(QDir().mkpath(path));
-    {
-        SettingsFile file(kOrg, kApp);
-        file.setValue("FileCount", 3);
-        EXPECT_FALSE(file.commit());
-        EXPECT_FALSE(file.errorString().isEmpty());
-        EXPECT_TRUE(SettingsNotSavedText(file).contains(path));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const std::pair<const char*, bool (*)(const QString&)> kinds[] = {
+        {"folder", [](const QString& p) { return QDir().mkdir(p); }},
+        {"device", [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); }},
+    };
+    for (const auto& [name, make] : kinds) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(make(path));
+        const QFileInfo before(path);
+        {
+            SettingsFile file(kOrg, kApp);
+            EXPECT_TRUE(file.allKeys().isEmpty());
+            file.setValue("FileCount", 3);
+            EXPECT_FALSE(file.commit());
+            EXPECT_EQ(file.errorString(), "it is not a file");
+            EXPECT_TRUE(SettingsNotSavedText(file).contains(path));
+        }
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
+        if (after.isDir())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
     }
-    EXPECT_TRUE(QFileInfo(path).isDir());
-    QDir(path).removeRecursively();
 }
 
 } // namespace
@@ -518,13 +535,15 @@ TEST_F(SettingsFileTest, ValuesUnderNamesQSettingsCannotLookUpSurviveASave)
 }
 
 // Programs sharing one settings file (the 7.2x, 6.1x and 8.2x programs do)
-// that save at the same moment, a commit per changed value: every value
-// reaches the file, and so do the ones it held before.
+// that save at the same moment, a commit per new value: every value reaches
+// the file, and so do the ones it held before. QSettings' own reading, which
+// notes the file's size and time after reading it, let one save in a few
+// thousand drop a value another had just written.
 TEST_F(SettingsFileTest, ProgramsSavingAtOnceKeepEveryValue)
 {
     writeOldFile();
-    const int count = 200;
-    const QStringList prefixes{"First", "Language/Second"};
+    const int count = 150;
+    const QStringList prefixes{"First", "Language/Second", "Third", "Device/Fourth"};
     std::vector<std::unique_ptr<QProcess>> writers;
     for (const QString& prefix : prefixes) {
         auto p = std::make_unique<QProcess>();
@@ -559,4 +578,77 @@ TEST_F(SettingsFileTest, ProgramsSavingAtOnceKeepEveryValue)
     EXPECT_EQ(QDir(QFileInfo(settingsPath()).absolutePath()).entryList({name + '*'}, QDir::Files | QDir::Hidden),
               QStringList{name})
         << "no lock or temporary file is left";
+}
+
+// Another program replaces the file with one of the same size within the same
+// clock tick (same size, same time: QSettings takes such a file for the one
+// it read). A save afterwards still puts its value onto what the file holds
+// now: the other program's value is kept.
+TEST_F(SettingsFileTest, ASaveKeepsAValueWrittenMeanwhileUnderTheSameSizeAndTime)
+{
+    const QString path = settingsPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nA=1\n");
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    SettingsFile file(kOrg, kApp);
+    EXPECT_EQ(file.value("A").toString(), "1");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[General]\nB=2\n");
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    file.setValue("C", 3);
+    ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+    EXPECT_EQ(readFile(path), QByteArray("[General]\nB=2\nC=3\n"));
+}
+
+// Settings files whose rewrite is much larger than the file plus the change:
+// bytes that are not UTF-8 come back as U+FFFD (three bytes each), a key in
+// Cyrillic is escaped as "%U041A" (six bytes a letter). Under a file-size
+// limit between the old and the new size the save fails with the system's
+// reason and the file stays byte for byte; without it the save goes through.
+TEST_F(SettingsFileTest, ARewriteLargerThanTheFileIsWrittenWholeOrNotAtAll)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"bytes that are not UTF-8",
+         "[General]\nLatin=" + QByteArray(20000, '\xE9') + "\nForeign1=keep\n[Device]\nDigestA=3A9C51E7\n"},
+        {"keys QSettings escapes",
+         "[General]\n" + QString(QStringLiteral("Ключ")).repeated(1500).toUtf8() + "=x\nForeign1=keep\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
+        {
+            QFile f(settingsPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        }
+        const QString folder = QFileInfo(settingsPath()).absolutePath();
+        const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        for (const rlim_t limit : {rlim_t(text.size() + 1), rlim_t(text.size() + 4000), rlim_t(2 * text.size())}) {
+            EXPECT_EQ(SaveUnderFileSizeLimit(limit,
+                                             [] {
+                                                 SettingsFile file(kOrg, kApp);
+                                                 file.setValue("FileCount", 5);
+                                                 return file.commit() ? QString() : file.errorString();
+                                             }),
+                      QString::fromLocal8Bit(std::strerror(EFBIG)))
+                << "limit " << limit;
+            EXPECT_EQ(readFile(settingsPath()), text) << "limit " << limit;
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before) << "a draft or lock file was left";
+        }
+        SettingsFile file(kOrg, kApp);
+        file.setValue("FileCount", 5);
+        ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+        QSettings s(settingsPath(), QSettings::IniFormat);
+        EXPECT_EQ(s.value("Foreign1").toString(), "keep");
+        EXPECT_EQ(s.value("FileCount").toInt(), 5);
+    }
 }

@@ -13,6 +13,7 @@
 #include "shell/shell_icons.h"
 #include "shell/start_program.h"
 #include "support/exchange_fixture.h" // readable texts in failures
+#include "support/stored_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ void tour(TApplicationForm& w, const Edition& edition, Seen& seen)
     seen.displayName = QGuiApplication::applicationDisplayName();
     seen.caption = w.windowTitle();
     seen.workCode = DefaultWorkCodeFromSettings();
-    seen.settingsFile = OpenSettings(edition)->fileName();
+    seen.settingsFile = StoredSettings(edition)->fileName();
     const auto overflowArrow = [](QWidget* bar, const char* name) {
         auto* button = bar ? bar->findChild<QToolButton*>(QString::fromLatin1(name)) : nullptr;
         return button ? button->icon().pixmap(16, 16).toImage() : QImage();

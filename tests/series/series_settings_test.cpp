@@ -3,6 +3,7 @@
 #include "series/series_settings.h"
 #include "series_test_edition.h"
 #include "shell/app_settings.h"
+#include "support/stored_settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,7 +16,7 @@ namespace {
 
 void clear(const Edition& e)
 {
-    auto s = OpenSettings(e);
+    auto s = StoredSettings(e);
     s->clear();
     s->sync();
 }
@@ -80,23 +81,23 @@ TEST(SeriesSettings, RecentFilesAndFolderLiveUnderTheSeriesKey)
         state.saveFolder = dir.path();
         SaveRegistrySettings(s, recent, state, b);
         ASSERT_TRUE(s.commit()) << s.errorString().toStdString();
-        auto m = OpenSettings(multi);
+        auto m = StoredSettings(multi);
         m->setValue(QStringLiteral("WorkPath"), QStringLiteral("/multi"));
         m->sync();
     }
     QFile::remove(gone);
 
-    auto s = OpenSettings(series);
+    auto s = StoredSettings(series);
     EXPECT_EQ(s->value("FileCount").toInt(), 6);
     EXPECT_EQ(s->value("File1").toString(), b);
     RecentFileList recent;
     RegistryState state;
-    LoadRegistrySettings(*s, recent, state);
+    LoadRegistrySettings(*OpenSettings(series), recent, state);
     EXPECT_EQ(recent.maxItems(), 6);
     EXPECT_EQ(recent.items(), (QStringList{b, a})); // the deleted file is gone
     EXPECT_EQ(state.openFolder, dir.path());
 
-    auto m = OpenSettings(multi);
+    auto m = StoredSettings(multi);
     EXPECT_FALSE(m->contains("File1"));
     EXPECT_EQ(m->value("WorkPath").toString(), "/multi");
     clear(series);

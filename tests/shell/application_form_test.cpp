@@ -14,6 +14,7 @@
 #include "shell/shell_texts.h"
 #include "support/page_snapshot.h"
 #include "tree/navigation_tree.h"
+#include "support/stored_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,7 @@ void SelectMarkedLanguage(const QString& path)
                 + "\n")
                    .toLatin1();
     WriteFile(path, ini);
-    auto s = OpenSettings(MultilingualEdition());
+    auto s = StoredSettings(MultilingualEdition());
     s->setValue("LANGUAGE_NAME_1", "Fixture");
     s->setValue("LANGUAGE_PATH_1", path);
     s->setValue("SettingLanguage", "Fixture");
@@ -445,7 +446,7 @@ TEST_F(ShellWindowTest, ExitingLeavesTheOpenedProjectFirstInTheRecentList)
         EXPECT_EQ(shell.window->recentFiles().items(), QStringList{a});
         shell.window->fileCommands().TBMRUList1Click(b);
     }
-    auto s = OpenSettings(MultilingualEdition());
+    auto s = StoredSettings(MultilingualEdition());
     EXPECT_EQ(s->value("File1").toString(), b);
     EXPECT_EQ(s->value("File2").toString(), a);
     EXPECT_FALSE(s->contains("File3"));
@@ -576,7 +577,7 @@ TEST_F(ShellWindowTest, EditCommandsActOnTheFocusedEdit)
 TEST_F(ShellWindowTest, ContextHelpByNodeKind)
 {
     {
-        auto s = OpenSettings(MultilingualEdition());
+        auto s = StoredSettings(MultilingualEdition());
         s->setValue("BaseHelpFile", "/opt/help/base.html");
         s->setValue("TARVelonHelp", "/opt/help/tarvelon.html");
     }
@@ -788,7 +789,7 @@ TEST_F(ShellWindowTest, EverySwitchAfterTheStartUpOneReadsTheLanguageFileAgain)
     };
     writeLanguage("&Neu");
     {
-        auto s = OpenSettings(MultilingualEdition());
+        auto s = StoredSettings(MultilingualEdition());
         s->setValue("LANGUAGE_NAME_1", "Own");
         s->setValue("LANGUAGE_PATH_1", path);
         s->setValue("SettingLanguage", "Own");
@@ -877,7 +878,7 @@ TEST_F(ShellWindowTest, PrintPreviewNamesTheDeviceOfTheOpenedEntry)
     const QString module = dir.filePath("module.bin");
     WriteFile(module, "x");
     {
-        auto s = OpenSettings(MultilingualEdition());
+        auto s = StoredSettings(MultilingualEdition());
         s->setValue("DEVICE_NAME_1", "Dev");
         s->setValue("DEVICE_PATH_1", module);
         s->setValue("DEVICE_TYPE_1", "TARVelon 584");
@@ -916,11 +917,11 @@ TEST_F(ShellWindowTest, CloseShowsUntitled)
 TEST_F(ShellWindowTest, HelpMessagesNameTheFileAndWhereItWasLookedFor)
 {
     {
-        auto s = OpenSettings(MultilingualEdition());
+        auto s = StoredSettings(MultilingualEdition());
         s->setValue("TARVelonHelp", "help/missing.chm");
     }
     Shell shell;
-    const QString settingsFile = OpenSettings(MultilingualEdition())->fileName();
+    const QString settingsFile = StoredSettings(MultilingualEdition())->fileName();
     shell.help.result = false;
     shell.window->helpCommands().ActHelpExecute();
     ASSERT_EQ(shell.prompter.messages.size(), 1u);
@@ -930,7 +931,7 @@ TEST_F(ShellWindowTest, HelpMessagesNameTheFileAndWhereItWasLookedFor)
 
     // No help file named at all: the message names the setting and its place.
     {
-        auto s = OpenSettings(MultilingualEdition());
+        auto s = StoredSettings(MultilingualEdition());
         s->remove("TARVelonHelp");
     }
     shell.window->helpCommands().ActHelpExecute();

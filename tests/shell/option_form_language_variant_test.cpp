@@ -6,6 +6,7 @@
 #include "core/edition.h"
 #include "shell/app_settings.h"
 #include "shell/option_form.h"
+#include "support/stored_settings.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ protected:
     void TearDown() override { clear(); }
     static void clear()
     {
-        auto s = OpenSettings(variantEdition());
+        auto s = StoredSettings(variantEdition());
         s->clear();
         s->sync();
     }
@@ -53,7 +54,7 @@ TEST_F(LanguageVariantTest, BuiltInEntryIsStoredByNameAndSelectedAgain)
         EXPECT_EQ(form.languageList()[0].Name, QStringLiteral("Русский "));
         EXPECT_TRUE(form.languageList()[0].BuiltIn);
         form.LangComboBoxChange(0);
-        EXPECT_EQ(OpenSettings(variantEdition())->value("SettingLanguage").toString(), QStringLiteral("Русский "));
+        EXPECT_EQ(StoredSettings(variantEdition())->value("SettingLanguage").toString(), QStringLiteral("Русский "));
     }
     TOptionForm again(variantEdition(), prompter);
     again.ShowLanguageList();
@@ -76,7 +77,7 @@ TEST_F(LanguageVariantTest, ChoosingALanguageFileAddsItAtOnce)
 
     prompter.files.push_back(good);
     form.Button4Click();
-    EXPECT_EQ(OpenSettings(variantEdition())->value("LANGUAGE_NAME_1").toString(), "Extra");
+    EXPECT_EQ(StoredSettings(variantEdition())->value("LANGUAGE_NAME_1").toString(), "Extra");
     ASSERT_EQ(form.languageList().size(), 2);
     EXPECT_EQ(form.languageList()[1].FilePath, good);
     EXPECT_FALSE(add->isEnabled());

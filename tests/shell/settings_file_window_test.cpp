@@ -5,6 +5,7 @@
 #include "core/edition.h"
 #include "shell/app_settings.h"
 #include "shell/option_form.h"
+#include "support/stored_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-QString settingsPath() { return OpenSettings(MultilingualEdition())->fileName(); }
+QString settingsPath() { return StoredSettings(MultilingualEdition())->fileName(); }
 
 QByteArray readFile(const QString& path)
 {
@@ -118,7 +119,7 @@ TEST_F(SettingsFileWindowTest, HandEditedLinesNeverStopASave)
         {
             Window w;
             EXPECT_EQ(w.acceptListLength(7), QString());
-            auto s = OpenSettings(MultilingualEdition());
+            auto s = StoredSettings(MultilingualEdition());
             EXPECT_EQ(s->value("FileCount").toInt(), 7);
             EXPECT_EQ(s->value("CPUPort").toString(), "ttyFAKE0");
             EXPECT_EQ(s->value("Device/DigestA").toString(), "3A9C51E7");
@@ -126,7 +127,7 @@ TEST_F(SettingsFileWindowTest, HandEditedLinesNeverStopASave)
             w.window->project().ProjectFileName = project;
         }
         // the exit stores the recent file
-        auto s = OpenSettings(MultilingualEdition());
+        auto s = StoredSettings(MultilingualEdition());
         EXPECT_EQ(s->value("File1").toString(), project);
         EXPECT_EQ(s->value("FileCount").toInt(), 7);
         EXPECT_EQ(s->status(), QSettings::NoError);
@@ -138,7 +139,7 @@ TEST_F(SettingsFileWindowTest, HandEditedLinesNeverStopASave)
 // is made (with no temporary folder to be had, nothing fails).
 TEST_F(SettingsFileWindowTest, StartsThatChangeNothingLeaveTheFileAlone)
 {
-    OpenSettings(MultilingualEdition())->setValue("CPUPort", "ttyFAKE0");
+    StoredSettings(MultilingualEdition())->setValue("CPUPort", "ttyFAKE0");
     {
         Window first;
     }

@@ -8,6 +8,7 @@
 #include "shell/option_form.h"
 
 #include "support/file_size_limit.h"
+#include "support/stored_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@
 
 namespace {
 
-QString settingsPath() { return OpenSettings(MultilingualEdition())->fileName(); }
+QString settingsPath() { return StoredSettings(MultilingualEdition())->fileName(); }
 
 QByteArray readFile(const QString& path)
 {
@@ -110,7 +111,7 @@ TEST_F(SettingsSaveFaultTest, SettingsCommandKeepsTheOldFileAndNamesTheReason)
         Window w;
         EXPECT_EQ(changeListLengthAndAccept(w), QString());
     }
-    EXPECT_EQ(OpenSettings(MultilingualEdition())->value("FileCount").toInt(), 7);
+    EXPECT_EQ(StoredSettings(MultilingualEdition())->value("FileCount").toInt(), 7);
 }
 
 TEST_F(SettingsSaveFaultTest, LanguageCommandNamesTheExportThatCouldNotBeSaved)
@@ -128,7 +129,7 @@ TEST_F(SettingsSaveFaultTest, LanguageCommandNamesTheExportThatCouldNotBeSaved)
     EXPECT_TRUE(report.contains(settingsPath())) << report.toStdString();
     EXPECT_TRUE(report.contains(tooLarge())) << report.toStdString();
     // What the dialog saved is whole; the export is not in the file.
-    auto s = OpenSettings(MultilingualEdition());
+    auto s = StoredSettings(MultilingualEdition());
     EXPECT_EQ(s->value("CPUPort").toString(), "ttyFAKE0");
     EXPECT_FALSE(s->contains("Language/1Main_LanguagName"));
     EXPECT_LE(QFileInfo(settingsPath()).size(), qint64(limit));
@@ -152,5 +153,5 @@ TEST_F(SettingsSaveFaultTest, ExitKeepsTheOldFile)
         w.window.reset();
     }
     EXPECT_NE(readFile(settingsPath()), old);
-    EXPECT_FALSE(OpenSettings(MultilingualEdition())->contains("File1"));
+    EXPECT_FALSE(StoredSettings(MultilingualEdition())->contains("File1"));
 }

@@ -7,6 +7,7 @@
 #include "shell/option_form.h"
 #include "shell/port_settings.h"
 #include "shell/radio_group.h"
+#include "support/stored_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@
 
 namespace {
 
-std::unique_ptr<QSettings> settings() { return OpenSettings(MultilingualEdition()); }
+std::unique_ptr<QSettings> settings() { return StoredSettings(MultilingualEdition()); }
 
 class ShellSettingsTest : public ::testing::Test {
 protected:
@@ -65,7 +66,7 @@ TEST_F(ShellSettingsTest, LoadReadsOnlyTheListLengthAndDropsMissingFiles)
     }
     RecentFileList list;
     RegistryState state;
-    LoadRegistrySettings(*settings(), list, state);
+    LoadRegistrySettings(*OpenSettings(MultilingualEdition()), list, state);
     EXPECT_EQ(list.maxItems(), 2);
     EXPECT_EQ(list.items(), (QStringList{f1, f2}));
     EXPECT_EQ(state.openFolder, dir.path());
@@ -74,7 +75,7 @@ TEST_F(ShellSettingsTest, LoadReadsOnlyTheListLengthAndDropsMissingFiles)
 
     // File1 deleted: only the second remains, on top.
     QFile::remove(f1);
-    LoadRegistrySettings(*settings(), list, state);
+    LoadRegistrySettings(*OpenSettings(MultilingualEdition()), list, state);
     EXPECT_EQ(list.items(), (QStringList{f2}));
 }
 
@@ -88,7 +89,7 @@ TEST_F(ShellSettingsTest, ValuesOfTheWrongKindCountAsMissing)
     RecentFileList list;
     RegistryState state;
     state.openFolder = "/keep";
-    LoadRegistrySettings(*settings(), list, state);
+    LoadRegistrySettings(*OpenSettings(MultilingualEdition()), list, state);
     EXPECT_EQ(list.maxItems(), 4);
     EXPECT_EQ(state.openFolder, "/keep");
 }
@@ -128,7 +129,7 @@ TEST_F(ShellSettingsTest, SaveRoundTripPutsTheProjectOnTopOnceAndRemovesStaleVal
     }
     RecentFileList again;
     RegistryState st;
-    LoadRegistrySettings(*settings(), again, st);
+    LoadRegistrySettings(*OpenSettings(MultilingualEdition()), again, st);
     EXPECT_EQ(again.items(), (QStringList{b, a, c}));
 }
 

@@ -13,6 +13,7 @@
 #include "shell/file_commands.h"
 #include "shell/help_commands.h"
 #include "shell/help_service.h"
+#include "support/stored_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -437,7 +438,7 @@ TEST_F(HelpCommandsTest, NodeHelpWithoutATreeFollowsTheProjectsNodeKind)
 TEST_F(HelpCommandsTest, ContentsTakesTheStoredHelpFileAndShowsItOnlyForItsWindow)
 {
     {
-        auto s = OpenSettings(MultilingualEdition());
+        auto s = StoredSettings(MultilingualEdition());
         s->setValue("BaseHelpFile", "stored.hlp");
     }
     // The focus is in no window of the commands: the setting is taken, nothing shown.

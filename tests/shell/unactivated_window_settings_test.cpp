@@ -5,6 +5,7 @@
 
 #include "core/edition.h"
 #include "shell/app_settings.h"
+#include "support/stored_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ TEST(UnactivatedWindow, ClosedBeforeItsFirstActivationItKeepsTheStoredSettings)
     const QString recent = dir.filePath("site.QX3470");
     WriteFile(recent, "PROJECT x\n");
     {
-        auto s = OpenSettings(MultilingualEdition());
+        auto s = StoredSettings(MultilingualEdition());
         s->setValue("CPUPort", "ttyUSB0");
         s->setValue("FileCount", 7);
         s->setValue("WorkPath", work);
@@ -46,7 +47,7 @@ TEST(UnactivatedWindow, ClosedBeforeItsFirstActivationItKeepsTheStoredSettings)
         window.reset();
         EXPECT_TRUE(prompter.messages.empty());
     }
-    auto s = OpenSettings(MultilingualEdition());
+    auto s = StoredSettings(MultilingualEdition());
     EXPECT_EQ(s->value("CPUPort").toString(), "ttyUSB0");
     EXPECT_EQ(s->value("FileCount").toInt(), 7);
     EXPECT_EQ(s->value("WorkPath").toString(), work);

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv)
@@ -12,15 +10,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Settings go to a private folder, never to the user's configuration.
+    // Tests run in parallel: each process gets a folder of its own.
     QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    // Test mode puts settings in one folder shared by every test process
-    // (~/.qttest); tests run in parallel, so each process gets its own.
-    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
-        for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
-            QSettings::setPath(format, scope, configHome.path());
     QApplication::setOrganizationName(QStringLiteral("KELMARONT"));
     QApplication::setApplicationName(QStringLiteral("TARVELON640_347"));
     ::testing::InitGoogleTest(&argc, argv);

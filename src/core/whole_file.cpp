@@ -1,0 +1,88 @@
+#include "core/whole_file.h"
+
+#include "core/file_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+} // namespace
+
+QString ReadRegularFile(const QString& path, QByteArray& bytes, bool& exists)
+{
+    bytes.clear();
+    exists = false;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return QString();
+        exists = true;
+        return systemReason(error);
+    }
+    exists = true;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return QStringLiteral("it is not a file");
+    }
+    char block[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            bytes.clear();
+            return systemReason(error);
+        }
+        bytes.append(block, n);
+    }
+    ::close(fd);
+    return QString();
+}
+
+QString SaveWholeFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    // QSaveFile refuses a read-only file in its own words; the system's are
+    // clearer.
+    if (info.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return systemReason(errno);
+    QSaveFile file(path);
+    errno = 0;
+    QString why;
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = FileErrorReason(file, errno);
+    } else {
+        // write() only fills the buffer: the bytes reach the file at flush(),
+        // and a failure there (a full disk, a file-size limit) must cancel the
+        // save before commit() replaces the old file.
+        errno = 0;
+        if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+            why = FileErrorReason(file, errno);
+            file.cancelWriting();
+        } else {
+            errno = 0;
+            if (!file.commit())
+                why = FileErrorReason(file, errno);
+        }
+    }
+    if (!why.isEmpty() && info.isSymLink())
+        return QStringLiteral("%1 (it links to %2)").arg(why, info.symLinkTarget());
+    return why;
+}
