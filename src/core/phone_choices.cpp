@@ -46,6 +46,24 @@ QString PhoneNumberText(const TProjectInfo& record, const Edition& edition, Phon
     return p ? DecodeCodePage(p->Number, edition.codePage) : QString();
 }
 
+int RepairFirstPhone(const PhoneChoiceList& list, std::array<PhoneRef, 3>& refs, EmptyFirstPhone empty)
+{
+    const PhoneRef found = refs[0];
+    if (empty == EmptyFirstPhone::TakesSecond && refs[0] == 0 && refs[1] != 0) {
+        refs[0] = refs[1];
+        refs[1] = 0;
+    }
+    int p = list.positionOf(refs[0]);
+    if (p == 0) {
+        refs[0] = list.at(1); // 0 with an empty list
+        p = list.isEmpty() ? 0 : 1;
+    }
+    // the repair put the first phone on an entry a later slot may name already
+    if (refs[0] != found && refs[0] != 0)
+        ClearRepeatedPhones(refs);
+    return p;
+}
+
 PhoneCombos FillPhoneCombos(const TProjectInfo& record, const Edition& edition, const PhoneChoiceList& list,
                             const std::array<PhoneRef, 3>& refs, UnlistedPhone unlisted,
                             const QString& notPresent)
@@ -64,15 +82,7 @@ PhoneCombos FillPhoneCombos(const TProjectInfo& record, const Edition& edition, 
     out.combos[1].items = QStringList{notPresent} + numbers;
     out.combos[2].items = out.combos[1].items;
 
-    const int p1 = list.positionOf(out.refs[0]);
-    if (p1 > 0) {
-        out.combos[0].selected = p1 - 1;
-    } else {
-        out.refs[0] = list.at(1);
-        out.combos[0].selected = 0;
-        // the first phone repaired onto an entry a later one names: that one goes
-        ClearRepeatedPhones(out.refs);
-    }
+    out.combos[0].selected = RepairFirstPhone(list, out.refs) - 1;
     for (std::size_t s = 1; s < 3; ++s) {
         PhoneRef& ref = out.refs[s];
         if (ref != 0 && record.isPhoneEmpty(ref, edition.phoneBookSize))

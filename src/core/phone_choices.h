@@ -75,12 +75,28 @@ struct PhoneCombos {
     bool operator==(const PhoneCombos&) const = default;
 };
 
+// How a page repairs a first phone of 0.
+enum class EmptyFirstPhone {
+    TakesFirstListed, // like any unlisted first phone: the entry at list position 1
+    TakesSecond,      // a second phone moves into it and leaves 0, then the list is asked
+                      // (power-supply pages); the move counts as a repair
+};
+
+// The first-phone repair of every page filler with phone combos. A first
+// phone the list holds stays; any other (0 included) becomes the entry at list
+// position 1, or 0 with an empty list. When that changed the first phone to an
+// entry, a later slot naming an entry an earlier slot names is cleared
+// (ClearRepeatedPhones, all three slots, shown or not): the repair must not
+// make the list report twice to one receiver. A list whose first phone stays
+// keeps the equal phones the technician picked. Returns the first phone's list
+// position, 0 with an empty list.
+int RepairFirstPhone(const PhoneChoiceList& list, std::array<PhoneRef, 3>& refs,
+                     EmptyFirstPhone empty = EmptyFirstPhone::TakesFirstListed);
+
 // Fills three phone combos from a list and repairs the references:
 // - empty list: the first combo holds `notPresent` alone, all select item 0
 //   and all three references become 0;
-// - first reference: selected when listed, else it becomes the entry at
-//   position 1 and item 0 is selected, and a later reference naming that
-//   entry becomes 0;
+// - first reference: repaired by RepairFirstPhone and selected;
 // - second and third: a reference to an empty entry becomes 0; a listed one
 //   is selected (behind "Not Present"); an unlisted one selects item 0 and is
 //   cleared or kept as `unlisted` says.

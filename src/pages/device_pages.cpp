@@ -2,7 +2,6 @@
 
 #include "core/code_page.h"
 #include "core/edition.h"
-#include "core/phone_book.h"
 #include "core/safe_format.h"
 #include "core/text_table.h"
 #include "editors/device_editors.h"
@@ -100,14 +99,7 @@ CrowPageState BuildCrowPage(TProjectInfo& record, const TLanguageText& texts, co
         record.CrowPhone3On = false;
     } else {
         s.combos[0].items = numbers;
-        const int p1 = s.choices.positionOf(record.CrowPhones[0]);
-        if (p1 > 0) {
-            s.combos[0].selected = p1 - 1;
-        } else {
-            record.CrowPhones[0] = s.choices.at(1);
-            s.combos[0].selected = 0;
-            ClearRepeatedPhones(record.CrowPhones);
-        }
+        s.combos[0].selected = RepairFirstPhone(s.choices, record.CrowPhones) - 1;
         auto later = [&](std::size_t slot, bool& on) {
             if (!on) {
                 s.combos[slot].selected = 0;

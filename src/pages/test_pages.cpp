@@ -2,7 +2,6 @@
 
 #include "core/code_page.h"
 #include "core/edition.h"
-#include "core/phone_book.h"
 #include "core/safe_format.h"
 #include "core/text_table.h"
 
@@ -95,14 +94,7 @@ PerSmsTextPageState BuildPerSmsTextPage(TProjectInfo& record, const TLanguageTex
     } else {
         for (PhoneRef e : s.choices.entries())
             s.combo.items << PhoneNumberText(record, edition, e);
-        const int p = s.choices.positionOf(record.PerSmsPhones[0]);
-        if (p > 0) {
-            s.combo.selected = p - 1;
-        } else {
-            record.PerSmsPhones[0] = s.choices.at(1);
-            s.combo.selected = 0;
-            ClearRepeatedPhones(record.PerSmsPhones);
-        }
+        s.combo.selected = RepairFirstPhone(s.choices, record.PerSmsPhones) - 1;
     }
     s.text = DecodeCodePage(record.PerSmsText, edition.codePage);
     return s;
@@ -138,15 +130,14 @@ PerDataSetPageState BuildPerDataSetPage(TProjectInfo& record, const TLanguageTex
     if (refs[1] != 0 && record.isPhoneEmpty(refs[1], edition.phoneBookSize))
         refs[1] = 0;
     s.choices = DataPhoneChoices(record, edition);
+    // the repair runs on all three slots: also the third, which the page does not show
+    RepairFirstPhone(s.choices, refs);
     const QString notPresent = texts.t("PRINF_Z_PHONENUM");
     const PhoneCombos filled =
         FillPhoneCombos(record, edition, s.choices, {refs[0], refs[1], 0}, UnlistedPhone::Clear, notPresent);
     s.combos = {filled.combos[0], filled.combos[1]};
-    const bool repaired = refs[0] != filled.refs[0];
     refs[0] = filled.refs[0];
     refs[1] = filled.refs[1];
-    if (repaired)
-        ClearRepeatedPhones(refs); // also the third, which the page does not show
     if (s.choices.isEmpty()) {
         s.combos[1].items = QStringList{notPresent};
         refs = {0, 0, 0};
@@ -233,14 +224,7 @@ GsmSmsTextPageState BuildGsmSmsTextPage(TProjectInfo& record, const TLanguageTex
             s.combos[0].items << number;
             s.combos[1].items << number;
         }
-        const int p1 = s.choices.positionOf(refs[0]);
-        if (p1 > 0) {
-            s.combos[0].selected = p1 - 1;
-        } else {
-            refs[0] = s.choices.at(1);
-            s.combos[0].selected = 0;
-            ClearRepeatedPhones(refs);
-        }
+        s.combos[0].selected = RepairFirstPhone(s.choices, refs) - 1;
         const int p2 = s.choices.positionOf(refs[1]);
         if (p2 > 0) {
             s.combos[1].selected = p2;

@@ -108,13 +108,10 @@ VoltageSettingsPageState BuildVoltageSettingsPage(const TProjectInfo& record, co
 VoltagePhoneCombos FillVoltagePhoneSlots(TProjectInfo& record, const TLanguageText& texts, const Edition& edition,
                                          std::array<PhoneRef, 3>& refs)
 {
-    const PhoneRef first = refs[0];
-    if (refs[0] == 0 && refs[1] != 0) {
-        refs[0] = refs[1];
-        refs[1] = 0;
-    }
     VoltagePhoneCombos out;
     out.choices = DataPhoneChoices(record, edition);
+    // the repair runs on all three slots: also the third, which the page does not show
+    RepairFirstPhone(out.choices, refs, EmptyFirstPhone::TakesSecond);
     const PhoneCombos filled = FillPhoneCombos(record, edition, out.choices, {refs[0], refs[1], 0},
                                                UnlistedPhone::Clear, texts.t("PRINF_Z_PHONENUM"));
     out.combos = {filled.combos[0], filled.combos[1]};
@@ -122,8 +119,6 @@ VoltagePhoneCombos FillVoltagePhoneSlots(TProjectInfo& record, const TLanguageTe
         out.combos[1].items = QStringList{texts.t("PRINF_Z_PHONENUM")};
     refs[0] = filled.refs[0];
     refs[1] = filled.refs[1];
-    if (refs[0] != first) // a repaired first phone
-        ClearRepeatedPhones(refs); // also the third, which the page does not show
     return out;
 }
 

@@ -80,6 +80,7 @@ TEST(VoltagePages, PhoneSlotPromotionAndCompletion)
     };
     const Case cases[] = {
         {{7}, {0, 7, 0}, {7, 0, 0}, 0, 0},       // second moves into the empty first
+        {{7}, {0, 7, 7}, {7, 0, 0}, 0, 0},       // ... a repair: the third naming it goes
         {{3, 9}, {12, 0, 0}, {3, 0, 0}, 0, 0},   // first names an empty entry
         {{3, 9}, {9, 3, 5}, {9, 3, 5}, 1, 1},    // both listed; slot 3 is not this page's
         {{3, 9}, {3, 12, 0}, {3, 0, 0}, 0, 0},   // second names an empty entry
