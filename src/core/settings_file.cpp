@@ -159,12 +159,9 @@ SettingsFile::SettingsFile(const QString& organization, const QString& applicati
         fail(why);
         return;
     }
-    if (text.isEmpty())
-        return;
     // Without a temporary folder the file itself is read, now known to be one.
-    Draft copy;
-    const bool copied = copy.make(text, QDir::tempPath()).isEmpty();
-    m_values = valuesOf(QSettings(copied ? copy.fileName() : m_fileName, QSettings::IniFormat));
+    if (!valuesOfText(text, m_values))
+        m_values = valuesOf(QSettings(m_fileName, QSettings::IniFormat));
 }
 
 SettingsFile::SettingsFile(const Edition& edition)
@@ -179,6 +176,18 @@ SettingsFile::Values SettingsFile::valuesOf(const QSettings& settings)
     for (const QString& key : keys)
         out.insert(key, settings.value(key));
     return out;
+}
+
+bool SettingsFile::valuesOfText(const QByteArray& text, Values& out)
+{
+    out.clear();
+    if (text.isEmpty())
+        return true;
+    Draft copy;
+    if (!copy.make(text, QDir::tempPath()).isEmpty())
+        return false;
+    out = valuesOf(QSettings(copy.fileName(), QSettings::IniFormat));
+    return true;
 }
 
 QString SettingsFile::fullKey(const QString& key) const
@@ -299,12 +308,50 @@ bool SettingsFile::fail(const QString& why)
     return false;
 }
 
+SettingsFile::Plan SettingsFile::planFor(const Values& now) const
+{
+    Plan plan;
+    plan.wanted = now;
+    for (const Change& c : m_changes)
+        apply(plan.wanted, c);
+    for (auto i = now.cbegin(); i != now.cend(); ++i)
+        if (!plan.wanted.contains(i.key()))
+            plan.removed.append(i.key());
+    for (auto i = plan.wanted.cbegin(); i != plan.wanted.cend(); ++i) {
+        const auto held = now.constFind(i.key());
+        if (held == now.cend() || !sameStoredValue(held.value(), i.value()))
+            plan.set.insert(i.key(), i.value());
+    }
+    return plan;
+}
+
+void SettingsFile::committed(const Values& wanted)
+{
+    m_values = wanted;
+    m_changes.clear();
+}
+
 bool SettingsFile::commit()
 {
     if (!m_error.isEmpty())
         return false;
     if (m_changes.empty())
         return true;
+    QByteArray old;
+    bool exists = false;
+    QString why = ReadRegularFile(m_fileName, old, exists);
+    if (!why.isEmpty())
+        return fail(why);
+    // Most commits change nothing: when the file holds every value already,
+    // it is neither locked nor written.
+    Values now;
+    if (valuesOfText(old, now)) {
+        const Plan plan = planFor(now);
+        if (!plan.writes()) {
+            committed(plan.wanted);
+            return true;
+        }
+    }
     const QString folder = QFileInfo(m_fileName).absolutePath();
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("the folder %1 cannot be created").arg(folder));
@@ -324,9 +371,7 @@ bool SettingsFile::commit()
     }
     // The changes go onto what the file holds now: another window or program
     // may have written it since it was read.
-    QByteArray old;
-    bool exists = false;
-    QString why = ReadRegularFile(m_fileName, old, exists);
+    why = ReadRegularFile(m_fileName, old, exists);
     if (!why.isEmpty())
         return fail(why);
     // QSettings writes the new text into a draft in the settings folder, where
@@ -335,38 +380,23 @@ bool SettingsFile::commit()
     why = draft.make(old, folder);
     if (!why.isEmpty())
         return fail(why);
-    Values wanted;
-    QStringList keys;
+    Plan plan;
+    qsizetype keys = 0;
     {
         QSettings file(draft.fileName(), QSettings::IniFormat);
-        const Values now = valuesOf(file);
-        wanted = now;
-        for (const Change& c : m_changes)
-            apply(wanted, c);
-        QStringList removed;
-        for (auto i = now.cbegin(); i != now.cend(); ++i)
-            if (!wanted.contains(i.key()))
-                removed.append(i.key());
-        Values set;
-        for (auto i = wanted.cbegin(); i != wanted.cend(); ++i) {
-            const auto held = now.constFind(i.key());
-            if (held == now.cend() || !sameStoredValue(held.value(), i.value()))
-                set.insert(i.key(), i.value());
-        }
-        if (removed.isEmpty() && set.isEmpty()) {
-            // the file holds every value already: it is not written
-            m_values = wanted;
-            m_changes.clear();
+        plan = planFor(valuesOf(file));
+        if (!plan.writes()) {
+            committed(plan.wanted);
             return true;
         }
-        for (const QString& key : std::as_const(removed))
+        for (const QString& key : std::as_const(plan.removed))
             file.remove(key);
-        for (auto i = set.cbegin(); i != set.cend(); ++i)
+        for (auto i = plan.set.cbegin(); i != plan.set.cend(); ++i)
             file.setValue(i.key(), i.value());
         file.sync();
         if (file.status() == QSettings::AccessError)
             return fail(whyCutShort(draft.fileName()));
-        keys = file.allKeys();
+        keys = file.allKeys().size();
     }
     // Qt 6.4's QSaveFile::commit() does not look at the flush its close()
     // makes: when the last bytes of a file do not reach the disk (a full
@@ -376,13 +406,12 @@ bool SettingsFile::commit()
     why = ReadRegularFile(draft.fileName(), text, exists);
     if (!why.isEmpty())
         return fail(why);
-    if (!writtenWhole(text, keys.size()))
+    if (!writtenWhole(text, keys))
         return fail(whyCutShort(draft.fileName()));
     why = SaveWholeFile(m_fileName, text);
     if (!why.isEmpty())
         return fail(why);
-    m_values = wanted;
-    m_changes.clear();
+    committed(plan.wanted);
     return true;
 }
 

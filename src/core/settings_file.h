@@ -73,8 +73,21 @@ private:
     using Values = QMap<QString, QVariant>;
 
     bool readable();
+    // What a commit does to the values `now` of the file.
+    struct Plan {
+        Values wanted;       // the values with the changes
+        QStringList removed; // keys to remove
+        Values set;          // values to write
+        bool writes() const { return !removed.isEmpty() || !set.isEmpty(); }
+    };
+
     static Values valuesOf(const QSettings& settings);
+    // The values of a file's text, read by QSettings from a private copy;
+    // false when no copy can be made.
+    static bool valuesOfText(const QByteArray& text, Values& out);
     static void apply(Values& values, const Change& change);
+    Plan planFor(const Values& now) const;
+    void committed(const Values& wanted);
     QString fullKey(const QString& key) const;
     bool fail(const QString& why);
 
