@@ -39,6 +39,15 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The settings file with `text` in it, as an editor or another program leaves it.
+void writeSettingsText(const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
+    QFile f(settingsPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(text), text.size());
+}
+
 class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override { QFile::remove(settingsPath()); }
@@ -268,12 +277,7 @@ std::vector<std::pair<QString, QVariant>> valuesOfEveryKind()
 TEST_F(SettingsFileTest, ValuesOfEveryKindSetAgainWriteNothing)
 {
     const auto values = valuesOfEveryKind();
-    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-    {
-        QFile f(settingsPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(qtWrittenText(values));
-    }
+    writeSettingsText(qtWrittenText(values));
     for (const char* round : {"written by QSettings", "committed here"}) {
         SCOPED_TRACE(round);
         const QByteArray old = readFile(settingsPath());
@@ -373,12 +377,7 @@ TEST_F(SettingsFileTest, LinesQSettingsCannotReadAreLeftOutOfTheNextWrite)
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
-        QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-        {
-            QFile f(settingsPath());
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(text);
-        }
+        writeSettingsText(text);
         {
             SettingsFile file(kOrg, kApp);
             EXPECT_EQ(file.value("File1").toString(), "/a");
@@ -506,12 +505,7 @@ TEST_F(SettingsFileTest, ValuesUnderNamesQSettingsCannotLookUpSurviveASave)
 {
     const QByteArray text = "[General]\nFileCount=4\n\n[]\nCPUPort=ttyUSB0\n\n[Device]\nDigest%2FA=3A9C51E7\n\n"
                             "[Work%2FShop]\nWorkPath=/home/tech/projects\n";
-    QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-    {
-        QFile f(settingsPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
+    writeSettingsText(text);
     {
         SettingsFile file(kOrg, kApp);
         file.setValue("FileCount", 6);
@@ -587,21 +581,12 @@ TEST_F(SettingsFileTest, ProgramsSavingAtOnceKeepEveryValue)
 TEST_F(SettingsFileTest, ASaveKeepsAValueWrittenMeanwhileUnderTheSameSizeAndTime)
 {
     const QString path = settingsPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[General]\nA=1\n");
-    }
+    writeSettingsText("[General]\nA=1\n");
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
     SettingsFile file(kOrg, kApp);
     EXPECT_EQ(file.value("A").toString(), "1");
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[General]\nB=2\n");
-    }
+    writeSettingsText("[General]\nB=2\n");
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
     file.setValue("C", 3);
@@ -624,12 +609,7 @@ TEST_F(SettingsFileTest, ARewriteLargerThanTheFileIsWrittenWholeOrNotAtAll)
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
-        QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-        {
-            QFile f(settingsPath());
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(text);
-        }
+        writeSettingsText(text);
         const QString folder = QFileInfo(settingsPath()).absolutePath();
         const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         for (const rlim_t limit : {rlim_t(text.size() + 1), rlim_t(text.size() + 4000), rlim_t(2 * text.size())}) {
