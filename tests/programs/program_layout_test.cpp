@@ -86,7 +86,9 @@ struct ProgramWindow : ModalWatchdog, DeliveredProgramWindow {
     }
     // Shows the window as the desktop brings it up: its activation puts the
     // texts of the language in force (menus, report-way and condition
-    // captions), which the pages are then measured with.
+    // captions), which the pages are then measured with. The pages the
+    // program builds in idle time while its splash is up are built before
+    // the technician's first step, as at a real start.
     bool showActive()
     {
         window->show();
@@ -94,6 +96,9 @@ struct ProgramWindow : ModalWatchdog, DeliveredProgramWindow {
             return false;
         if (window->activationCount() == 0)
             window->FormActivate();
+        PageDispatcher* pages = tree().dispatcher();
+        if (!QTest::qWaitFor([pages] { return pages->builtCount() == pages->stack()->count(); }, 20000))
+            return false;
         settle();
         return window->activationCount() > 0;
     }
@@ -259,7 +264,16 @@ QStringList CutListLines(const TCustomExtensionList* list)
     return cut;
 }
 
-QStringList PageFaults(QWidget* page)
+// The page area around the shown page.
+QAbstractScrollArea* PageArea(const QWidget* page)
+{
+    for (const QWidget* p = page->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+            return area;
+    return nullptr;
+}
+
+QStringList PageFaults(QWidget* page, const NavigationTree& tree)
 {
     QStringList faults;
     for (QWidget* w : page->findChildren<QWidget*>()) {
@@ -297,11 +311,14 @@ QStringList PageFaults(QWidget* page)
         if (list->isVisibleTo(page))
             faults << CutListLines(list);
     // A page is read across without scrolling sideways (a tall one may
-    // scroll down).
-    for (const QWidget* p = page->parentWidget(); p; p = p->parentWidget())
-        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
-            if (area->horizontalScrollBar()->maximum() > 0)
-                faults << QStringLiteral("the page scrolls sideways by %1").arg(area->horizontalScrollBar()->maximum());
+    // scroll down), unless it needs more than the window leaves beside the
+    // tree's names: the tree then stands no wider than they need.
+    if (const QAbstractScrollArea* area = PageArea(page); area && area->horizontalScrollBar()->maximum() > 0
+                                                          && tree.width() > tree.namesWidth())
+        faults << QStringLiteral("the page scrolls sideways by %1 beside a tree of %2 whose names need %3")
+                      .arg(area->horizontalScrollBar()->maximum())
+                      .arg(tree.width())
+                      .arg(tree.namesWidth());
     return faults;
 }
 
@@ -334,7 +351,7 @@ void WalkEveryNode(ProgramWindow& w, const QSize& size, const char* state)
         ASSERT_NE(page, nullptr);
         ++visited;
         SaveShot(w, size, state, n, visited);
-        const QStringList faults = PageFaults(page);
+        const QStringList faults = PageFaults(page, w.tree());
         EXPECT_TRUE(faults.isEmpty()) << state << " at " << size.width() << "x" << size.height() << ", node \""
                                       << w.nodeName(n).toStdString() << "\" (page "
                                       << page->objectName().toStdString() << "):\n  "
@@ -483,10 +500,6 @@ TEST_P(ProgramLayout, TheTreeBorderStaysWhereItWasPut)
 {
     ProgramWindow w(GetParam());
     ASSERT_TRUE(w.showActive());
-    PageDispatcher* pages = w.tree().dispatcher();
-    const int total = int(pages->layout().pageNames.size()) + 1;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pages->builtCount() == total; }, 20000));
-    w.settle();
     QSplitter* splitter = w.window->navigationPane()->splitter();
     ASSERT_NE(splitter, nullptr);
     auto walk = [&w, splitter](const QList<int>& sizes, const char* state) {
