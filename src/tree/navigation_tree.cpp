@@ -633,12 +633,20 @@ NavigationPane::NavigationPane(const TreeLayout& layout, const PageRegistry& reg
     m_splitter->setSizes({kOpeningTreeWidth, 900});
     box->addWidget(m_splitter);
     m_splitter->installEventFilter(this);
-    connect(m_pageArea, &PageScrollArea::shownPageMinimumChanged, this, &NavigationPane::placeBorder);
-    connect(m_tree, &NavigationTree::namesChanged, this, &NavigationPane::placeBorder);
+    // The border follows the page shown, the names the tree shows and, until
+    // the opening layout is settled, the pages as they are built. It is
+    // placed once the tree is done with the step that changed them
+    // (measuring the names lays the tree out, which must not happen in the
+    // middle of opening a branch or of a selection), and once for all the
+    // changes of one turn; after the window has put its texts on a new page.
+    m_placeSoon = new QTimer(this);
+    m_placeSoon->setSingleShot(true);
+    m_placeSoon->setInterval(0);
+    connect(m_placeSoon, &QTimer::timeout, this, &NavigationPane::placeBorder);
+    connect(m_pageArea, &PageScrollArea::shownPageMinimumChanged, m_placeSoon, qOverload<>(&QTimer::start));
+    connect(m_tree, &NavigationTree::namesChanged, m_placeSoon, qOverload<>(&QTimer::start));
+    connect(m_dispatcher, &PageDispatcher::pageBuilt, m_placeSoon, qOverload<>(&QTimer::start));
     connect(m_splitter, &QSplitter::splitterMoved, this, &NavigationPane::borderDragged);
-    // the opening layout follows the pages as they are built (after the
-    // window has put its texts on them)
-    connect(m_dispatcher, &PageDispatcher::pageBuilt, this, &NavigationPane::placeBorder, Qt::QueuedConnection);
     // A phone-book command that switched a report off greys its nodes, as
     // unticking the report's box does (the repaint shows an input or test it
     // switched off with it).
@@ -673,21 +681,20 @@ void NavigationPane::placeBorder()
     const int room = m_splitter->contentsRect().width() - m_splitter->handleWidth();
     if (room <= 0)
         return;
-    const int names = m_tree->namesWidth();
     // The opening layout leaves the pages behind the shown one (as first
     // built) their room, unless the tree's names need it; the shown page, as
     // any page, pushes the border for itself only. Once every page is built
     // and on screen, the border stays there.
     int put = m_treeWidth;
     if (put < 0) {
-        put = std::min(kOpeningTreeWidth, std::max(room - m_pageArea->widthNeededBehind(), names));
+        put = std::min(kOpeningTreeWidth, std::max(room - m_pageArea->widthNeededBehind(), m_tree->namesWidth()));
         if (m_splitter->isVisible() && m_dispatcher->builtCount() == m_dispatcher->stack()->count())
             m_treeWidth = put;
     }
     int tree = put;
     const int needed = m_pageArea->widthNeeded();
     if (room - tree < needed)
-        tree = std::max(room - needed, std::min(put, names));
+        tree = std::max(room - needed, std::min(put, m_tree->namesWidth()));
     // within what the splitter allows either side
     tree = std::min(tree, room - m_pageArea->minimumSizeHint().width());
     tree = std::max(tree, m_tree->minimumSizeHint().width());

@@ -23,6 +23,7 @@ class QAction;
 class QMenu;
 class PageScrollArea;
 class QSplitter;
+class QTimer;
 
 class NavigationTreeModel : public QAbstractItemModel {
     Q_OBJECT
@@ -214,6 +215,7 @@ private:
     NavigationTree* m_tree = nullptr;
     PageDispatcher* m_dispatcher = nullptr;
     PageScrollArea* m_pageArea = nullptr;
+    QTimer* m_placeSoon = nullptr;
     // The tree's width as put; -1 until the opening layout is settled.
     int m_treeWidth = -1;
     bool m_placing = false;
