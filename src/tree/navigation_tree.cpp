@@ -9,14 +9,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 // ---------------------------------------------------------------- model
 
@@ -209,10 +213,7 @@ NavigationTree::NavigationTree(const TreeLayout& layout, Project& project, const
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The pane's splitter sets the width; a caption wider than the tree
-    // scrolls instead of being cut. Narrow enough to leave the widest page
-    // (the settings sheet in control-panel mode) its room in the smallest
-    // window.
-    setMinimumWidth(120);
+    // scrolls instead of being cut.
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -238,6 +239,8 @@ NavigationTree::NavigationTree(const TreeLayout& layout, Project& project, const
     connect(m_trDisable, &QAction::triggered, this, &NavigationTree::TrDisable1Click);
 
     connect(this, &QTreeView::expanded, this, &NavigationTree::onExpanded);
+    connect(this, &QTreeView::expanded, this, &NavigationTree::namesChanged);
+    connect(this, &QTreeView::collapsed, this, &NavigationTree::namesChanged);
     // captions and icons follow the record when it changes as a whole
     connect(&m_project, &Project::changed, this, &NavigationTree::RepaintTree);
 }
@@ -496,6 +499,22 @@ void NavigationTree::RepaintTree()
 {
     m_model->refreshAll();
     viewport()->update();
+    // the captions may have followed new texts or a new record
+    emit namesChanged();
+}
+
+int NavigationTree::namesWidth() const
+{
+    // The widest shown node with its indentation and the frame, and the
+    // vertical scroll bar's room when the shown nodes are more than the tree
+    // holds (the names would lose that room to it).
+    int rows = 0;
+    const QModelIndex first = m_model->index(0, 0);
+    for (QModelIndex i = first; i.isValid(); i = indexBelow(i))
+        ++rows;
+    const int frame = 2 * frameWidth();
+    const bool scrollsDown = rows > 0 && rows * rowHeight(first) > height() - frame;
+    return sizeHintForColumn(0) + frame + (scrollsDown ? verticalScrollBar()->sizeHint().width() : 0);
 }
 
 bool NavigationTree::ShowSelectedNodePage()
@@ -586,6 +605,13 @@ void NavigationTree::contextMenuEvent(QContextMenuEvent* event)
 
 // ---------------------------------------------------------------- pane
 
+namespace {
+
+// The tree's width in a window that leaves the pages room for it.
+constexpr int kOpeningTreeWidth = 300;
+
+} // namespace
+
 NavigationPane::NavigationPane(const TreeLayout& layout, const PageRegistry& registry, PageEnvironment env,
                                QWidget* parent)
     : QWidget(parent)
@@ -600,11 +626,27 @@ NavigationPane::NavigationPane(const TreeLayout& layout, const PageRegistry& reg
     m_splitter->setObjectName(QStringLiteral("Splitter1"));
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(m_tree);
-    m_splitter->addWidget(new PageScrollArea(m_dispatcher->stack(), m_splitter));
+    m_pageArea = new PageScrollArea(m_dispatcher->stack(), m_splitter);
+    m_splitter->addWidget(m_pageArea);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({300, 900});
+    m_splitter->setSizes({kOpeningTreeWidth, 900});
     box->addWidget(m_splitter);
+    m_splitter->installEventFilter(this);
+    // The border follows the page shown, the names the tree shows and, until
+    // the opening layout is settled, the pages as they are built. It is
+    // placed once the tree is done with the step that changed them
+    // (measuring the names lays the tree out, which must not happen in the
+    // middle of opening a branch or of a selection), and once for all the
+    // changes of one turn; after the window has put its texts on a new page.
+    m_placeSoon = new QTimer(this);
+    m_placeSoon->setSingleShot(true);
+    m_placeSoon->setInterval(0);
+    connect(m_placeSoon, &QTimer::timeout, this, &NavigationPane::placeBorder);
+    connect(m_pageArea, &PageScrollArea::shownPageMinimumChanged, m_placeSoon, qOverload<>(&QTimer::start));
+    connect(m_tree, &NavigationTree::namesChanged, m_placeSoon, qOverload<>(&QTimer::start));
+    connect(m_dispatcher, &PageDispatcher::pageBuilt, m_placeSoon, qOverload<>(&QTimer::start));
+    connect(m_splitter, &QSplitter::splitterMoved, this, &NavigationPane::borderDragged);
     // A phone-book command that switched a report off greys its nodes, as
     // unticking the report's box does (the repaint shows an input or test it
     // switched off with it).
@@ -622,4 +664,52 @@ NavigationPane::NavigationPane(const TreeLayout& layout, const PageRegistry& reg
                         m_tree->UpdateVoltageReportNodes();
                     m_tree->RepaintTree();
                 });
+}
+
+bool NavigationPane::eventFilter(QObject* watched, QEvent* event)
+{
+    // the window was shown or resized: the room beside the tree changed
+    if (watched == m_splitter && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        placeBorder();
+    return QWidget::eventFilter(watched, event);
+}
+
+void NavigationPane::placeBorder()
+{
+    if (m_placing)
+        return;
+    const int room = m_splitter->contentsRect().width() - m_splitter->handleWidth();
+    if (room <= 0)
+        return;
+    // The opening layout leaves the pages behind the shown one (as first
+    // built) their room, unless the tree's names need it; the shown page, as
+    // any page, pushes the border for itself only. Once every page is built
+    // and on screen, the border stays there.
+    int put = m_treeWidth;
+    if (put < 0) {
+        put = std::min(kOpeningTreeWidth, std::max(room - m_pageArea->widthNeededBehind(), m_tree->namesWidth()));
+        if (m_splitter->isVisible() && m_dispatcher->builtCount() == m_dispatcher->stack()->count())
+            m_treeWidth = put;
+    }
+    int tree = put;
+    const int needed = m_pageArea->widthNeeded();
+    if (room - tree < needed)
+        tree = std::max(room - needed, std::min(put, m_tree->namesWidth()));
+    // within what the splitter allows either side
+    tree = std::min(tree, room - m_pageArea->minimumSizeHint().width());
+    tree = std::max(tree, m_tree->minimumSizeHint().width());
+    if (m_splitter->sizes().value(0) != tree) {
+        m_placing = true;
+        m_splitter->setSizes({tree, room - tree});
+        m_placing = false;
+    }
+}
+
+void NavigationPane::borderDragged()
+{
+    // the technician put the border; the page shown may push it back left,
+    // and where it then stands is where it was put
+    m_treeWidth = m_splitter->sizes().value(0);
+    placeBorder();
+    m_treeWidth = m_splitter->sizes().value(0);
 }

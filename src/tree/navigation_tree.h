@@ -21,7 +21,9 @@
 class Project;
 class QAction;
 class QMenu;
+class PageScrollArea;
 class QSplitter;
+class QTimer;
 
 class NavigationTreeModel : public QAbstractItemModel {
     Q_OBJECT
@@ -107,6 +109,10 @@ public:
     // (PageDispatcher::ShowPageForNodeWhenNeeded).
     void selectFirstNodeAndShow(bool whenNeeded = false);
     int selectedNode() const; // -1 for none
+    // The width that shows the names of the shown nodes whole, without a
+    // sideways scroll bar of the tree's own: a page that needs more room
+    // pushes the border between tree and pages no further left.
+    int namesWidth() const;
 
     // TreeUpdates
     void UpdateInputNodes(int input, quint8 mask) override;
@@ -139,6 +145,9 @@ public:
 signals:
     // An input was switched on or off from the tree (Space or the popup).
     void inputEnabledChanged(int input, bool enabled);
+    // The names shown may need another width: a branch was opened or
+    // closed, or the captions were repainted.
+    void namesChanged();
 
 protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -172,9 +181,15 @@ private:
     bool m_suppressShow = false;
 };
 
-// Tree (240 pixels wide, left) and page stack (right) in one widget; builds
-// the dispatcher with the given registry. The environment's `tree` is set to
-// the tree.
+// Tree (left) and page stack (right) in one widget; builds the dispatcher
+// with the given registry. The environment's `tree` is set to the tree.
+//
+// The border between them stays where the opening layout or the technician
+// put it. A page that needs more room than that leaves it pushes the border
+// left while it is shown, never further than the width the tree's shown
+// names need (nor at all when the tree is already narrower); past that the
+// page scrolls sideways. The next page that fits has the border back where
+// it was.
 class NavigationPane : public QWidget {
     Q_OBJECT
 public:
@@ -187,8 +202,21 @@ public:
     // Tree and pages side by side; the technician drags the border.
     QSplitter* splitter() const { return m_splitter; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The tree's width for the page shown, from the width put and the room
+    // the page needs.
+    void placeBorder();
+    void borderDragged();
+
     QSplitter* m_splitter = nullptr;
     NavigationTree* m_tree = nullptr;
     PageDispatcher* m_dispatcher = nullptr;
+    PageScrollArea* m_pageArea = nullptr;
+    QTimer* m_placeSoon = nullptr;
+    // The tree's width as put; -1 until the opening layout is settled.
+    int m_treeWidth = -1;
+    bool m_placing = false;
 };

@@ -179,9 +179,9 @@ public:
     int builtCount() const;
     // Builds the pages not built yet one by one whenever the event loop has
     // nothing else to do (the main window starts it while its splash is up):
-    // by the time all are built the notebook takes the size it needs for
-    // every page, as the window is laid out once rather than again whenever
-    // a larger page is first shown.
+    // by the time all are built the opening layout of the navigation pane
+    // has left every page its room, so that the tree's border is placed once
+    // rather than again whenever a larger page is first shown.
     void buildInIdleTime();
     // True while ShowPageForNode fills and shows a page.
     bool isShowing() const { return m_showDepth > 0; }

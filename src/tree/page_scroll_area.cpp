@@ -34,22 +34,39 @@ QSize PageMinimum(const QWidget* page)
 
 void PageScrollArea::followShownPage()
 {
-    // The width is the widest page's, so that the border between the tree
-    // and the pages stays put from page to page; the height is the shown
-    // page's, so that a short page does not scroll for a tall one. A page
-    // whose lines got shorter gives no room back: the border stays where the
-    // opening layout or the technician put it unless a page needs more.
-    QSize minimum(m_pageMinimum.width(), 0);
-    for (int i = 0; i < m_pages->count(); ++i)
-        minimum.setWidth(std::max(minimum.width(), PageMinimum(m_pages->widget(i)).width()));
+    // Only the shown page counts: a wide page seen earlier leaves no width
+    // behind it, and a short page does not scroll for a tall one.
+    QSize minimum(0, 0);
     if (const QWidget* page = m_pages->currentWidget())
-        minimum.setHeight(PageMinimum(page).height());
+        minimum = PageMinimum(page);
     // an explicit minimum overrides the stack's own, which is the largest page's
     m_pages->setMinimumSize(minimum.expandedTo(QSize(1, 1)));
     if (minimum != m_pageMinimum) {
         m_pageMinimum = minimum;
         updateGeometry();
+        emit shownPageMinimumChanged();
     }
+}
+
+int PageScrollArea::widthNeeded(const QSize& pageMinimum) const
+{
+    const int frame = 2 * frameWidth();
+    const bool scrollsDown = pageMinimum.height() > height() - frame;
+    return pageMinimum.width() + frame + (scrollsDown ? verticalScrollBar()->sizeHint().width() : 0);
+}
+
+int PageScrollArea::widthNeeded() const
+{
+    return widthNeeded(m_pageMinimum);
+}
+
+int PageScrollArea::widthNeededBehind() const
+{
+    int widest = 0;
+    for (int i = 0; i < m_pages->count(); ++i)
+        if (i != m_pages->currentIndex())
+            widest = std::max(widest, widthNeeded(PageMinimum(m_pages->widget(i))));
+    return widest;
 }
 
 bool PageScrollArea::eventFilter(QObject* watched, QEvent* event)
@@ -61,11 +78,12 @@ bool PageScrollArea::eventFilter(QObject* watched, QEvent* event)
 
 QSize PageScrollArea::minimumSizeHint() const
 {
-    // As wide as the pages, so that the tree beside them gives way before a
-    // page scrolls sideways; any height: a short window scrolls.
+    // Room for the scroll bars only: the pane gives the pages their width,
+    // and a short window scrolls.
     const int frame = 2 * frameWidth();
+    const int width = verticalScrollBar()->sizeHint().width() * 3 + frame;
     const int height = verticalScrollBar()->sizeHint().height() * 3 + frame;
-    return QSize(m_pageMinimum.width() + frame, height);
+    return QSize(width, height);
 }
 
 QSize PageScrollArea::sizeHint() const

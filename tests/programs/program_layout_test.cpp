@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,6 +27,7 @@
 #include <QSet>
 #include <QSplitter>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -80,13 +82,15 @@ struct ModalWatchdog {
 struct ProgramWindow : ModalWatchdog, DeliveredProgramWindow {
     QString name;
 
-    explicit ProgramWindow(const Program& program)
-        : DeliveredProgramWindow(program), name(QString::fromLatin1(program.name))
+    explicit ProgramWindow(const Program& program, const QStringList& args = {})
+        : DeliveredProgramWindow(program, args), name(QString::fromLatin1(program.name))
     {
     }
     // Shows the window as the desktop brings it up: its activation puts the
     // texts of the language in force (menus, report-way and condition
-    // captions), which the pages are then measured with.
+    // captions), which the pages are then measured with. The pages the
+    // program builds in idle time while its splash is up are built before
+    // the technician's first step, as at a real start.
     bool showActive()
     {
         window->show();
@@ -94,6 +98,9 @@ struct ProgramWindow : ModalWatchdog, DeliveredProgramWindow {
             return false;
         if (window->activationCount() == 0)
             window->FormActivate();
+        PageDispatcher* pages = tree().dispatcher();
+        if (!QTest::qWaitFor([pages] { return pages->builtCount() == pages->stack()->count(); }, 20000))
+            return false;
         settle();
         return window->activationCount() > 0;
     }
@@ -259,7 +266,16 @@ QStringList CutListLines(const TCustomExtensionList* list)
     return cut;
 }
 
-QStringList PageFaults(QWidget* page)
+// The page area around the shown page.
+QAbstractScrollArea* PageArea(const QWidget* page)
+{
+    for (const QWidget* p = page->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
+            return area;
+    return nullptr;
+}
+
+QStringList PageFaults(QWidget* page, const NavigationTree& tree)
 {
     QStringList faults;
     for (QWidget* w : page->findChildren<QWidget*>()) {
@@ -297,11 +313,14 @@ QStringList PageFaults(QWidget* page)
         if (list->isVisibleTo(page))
             faults << CutListLines(list);
     // A page is read across without scrolling sideways (a tall one may
-    // scroll down).
-    for (const QWidget* p = page->parentWidget(); p; p = p->parentWidget())
-        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); area && area->viewport() == p)
-            if (area->horizontalScrollBar()->maximum() > 0)
-                faults << QStringLiteral("the page scrolls sideways by %1").arg(area->horizontalScrollBar()->maximum());
+    // scroll down), unless it needs more than the window leaves beside the
+    // tree's names: the tree then stands no wider than they need.
+    if (const QAbstractScrollArea* area = PageArea(page); area && area->horizontalScrollBar()->maximum() > 0
+                                                          && tree.width() > tree.namesWidth())
+        faults << QStringLiteral("the page scrolls sideways by %1 beside a tree of %2 whose names need %3")
+                      .arg(area->horizontalScrollBar()->maximum())
+                      .arg(tree.width())
+                      .arg(tree.namesWidth());
     return faults;
 }
 
@@ -334,7 +353,7 @@ void WalkEveryNode(ProgramWindow& w, const QSize& size, const char* state)
         ASSERT_NE(page, nullptr);
         ++visited;
         SaveShot(w, size, state, n, visited);
-        const QStringList faults = PageFaults(page);
+        const QStringList faults = PageFaults(page, w.tree());
         EXPECT_TRUE(faults.isEmpty()) << state << " at " << size.width() << "x" << size.height() << ", node \""
                                       << w.nodeName(n).toStdString() << "\" (page "
                                       << page->objectName().toStdString() << "):\n  "
@@ -483,10 +502,6 @@ TEST_P(ProgramLayout, TheTreeBorderStaysWhereItWasPut)
 {
     ProgramWindow w(GetParam());
     ASSERT_TRUE(w.showActive());
-    PageDispatcher* pages = w.tree().dispatcher();
-    const int total = int(pages->layout().pageNames.size()) + 1;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pages->builtCount() == total; }, 20000));
-    w.settle();
     QSplitter* splitter = w.window->navigationPane()->splitter();
     ASSERT_NE(splitter, nullptr);
     auto walk = [&w, splitter](const QList<int>& sizes, const char* state) {
@@ -530,6 +545,116 @@ TEST_P(ProgramLayout, TheTreeBorderStaysWhereItWasPut)
     walk(dragged, "dragged, everything on");
     newProject();
     walk(dragged, "dragged, a new project");
+}
+
+// A page that needs more room than the border leaves it takes that room for
+// itself alone: the border moves left while it is shown, never past the
+// width the tree's names need (past that the page scrolls sideways), and the
+// next page that fits ("SIM card phone number") has the border back where it
+// was and no sideways scroll bar. The Info sheet in control-panel mode with
+// everything on is such a page in the smallest window of every program, and
+// at the opening size in the series.
+TEST_P(ProgramLayout, AWidePageTakesRoomForItselfAlone)
+{
+    ProgramWindow w(GetParam());
+    ASSERT_TRUE(w.showActive());
+    NavigationTree& tree = w.tree();
+    QSplitter* splitter = w.window->navigationPane()->splitter();
+    ASSERT_NE(splitter, nullptr);
+    const int opened = splitter->sizes().value(0);
+    w.chooseControlPanelMode();
+    w.switchEverythingOn();
+    const int sim = w.find(NodeKind::PrintSimPhone);
+    ASSERT_GE(sim, 0);
+    auto sideways = [](QWidget* page) { return PageArea(page)->horizontalScrollBar()->maximum(); };
+    const QSize opening = w.window->size();
+    const QSize smallest = w.window->minimumSize();
+    for (const QSize& size : {opening, smallest}) {
+        for (const bool expanded : {false, true}) {
+            const std::string state = QStringLiteral("%1x%2, names %3")
+                                          .arg(size.width())
+                                          .arg(size.height())
+                                          .arg(expanded ? "of every node" : "of the top nodes")
+                                          .toStdString();
+            w.resize(size);
+            QWidget* narrow = w.select(sim);
+            ASSERT_NE(narrow, nullptr);
+            const QList<int> placed = splitter->sizes();
+            ASSERT_EQ(placed.size(), 2);
+            // where the opening layout put it, whatever was shown before
+            EXPECT_EQ(placed[0], opened) << state;
+            EXPECT_EQ(sideways(narrow), 0) << state;
+
+            if (expanded)
+                tree.expandAll();
+            else
+                tree.collapseAll();
+            QWidget* wide = w.select(NodeKind::Info);
+            ASSERT_NE(wide, nullptr);
+            const int treeWidth = splitter->sizes().value(0);
+            const int scroll = sideways(wide);
+            EXPECT_LE(treeWidth, placed[0]) << state;
+            if (treeWidth < placed[0]) {
+                // pushed, but the tree still shows its names whole
+                EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0) << state;
+                EXPECT_GE(treeWidth, tree.namesWidth()) << state;
+            }
+            if (scroll > 0) {
+                // no more room: the tree stands at its names' width (or where
+                // it was put, when that is narrower), its names filling it
+                // but for the vertical scroll bar's room
+                EXPECT_EQ(treeWidth, std::min(placed[0], tree.namesWidth())) << state;
+                EXPECT_GE(tree.header()->length(), tree.viewport()->width() - tree.verticalScrollBar()->sizeHint().width())
+                    << state;
+            } else if (treeWidth < placed[0]) {
+                // pushed no further than the page needs
+                EXPECT_EQ(PageArea(wide)->viewport()->width(), wide->minimumSizeHint().width()) << state;
+            }
+            if (size == smallest) {
+                if (expanded) {
+                    // the names need more than the tree has: it stays, the page scrolls
+                    ASSERT_GT(tree.namesWidth(), placed[0]) << state;
+                    EXPECT_EQ(treeWidth, placed[0]) << state;
+                    EXPECT_GT(scroll, 0) << state;
+                } else {
+                    EXPECT_LT(treeWidth, placed[0]) << state;
+                }
+            }
+
+            narrow = w.select(sim);
+            EXPECT_EQ(splitter->sizes(), placed) << state;
+            EXPECT_EQ(sideways(narrow), 0) << state;
+        }
+    }
+}
+
+// A wide page on screen while the window opens (the Info sheet of a project
+// with everything on, named on the command line) pushes the border for
+// itself only: the next page has it where a new project's window has it.
+TEST_P(ProgramLayout, AProjectNamedAtTheStartLeavesTheOpeningBorderAlone)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("full") + GetParam().edition().fileExtension);
+    int opened = 0;
+    {
+        ProgramWindow w(GetParam());
+        ASSERT_TRUE(w.showActive());
+        opened = w.window->navigationPane()->splitter()->sizes().value(0);
+        w.chooseControlPanelMode();
+        w.switchEverythingOn();
+        w.prompter.files.push_back(path);
+        ASSERT_TRUE(w.window->fileCommands().ActSaveAsExecute());
+    }
+    ProgramWindow w(GetParam(), {path});
+    ASSERT_TRUE(w.showActive());
+    QSplitter* splitter = w.window->navigationPane()->splitter();
+    ASSERT_EQ(w.currentPage()->objectName(), QStringLiteral("Info"));
+    EXPECT_LE(splitter->sizes().value(0), opened);
+    QWidget* narrow = w.select(NodeKind::PrintSimPhone);
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_EQ(splitter->sizes().value(0), opened);
+    EXPECT_EQ(PageArea(narrow)->horizontalScrollBar()->maximum(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FivePrograms, ProgramLayout, ::testing::ValuesIn(kPrograms),
