@@ -153,8 +153,7 @@ SettingsFile::SettingsFile(const QString& organization, const QString& applicati
     // A file that cannot be read (or is no file: QSettings would wait for
     // ever on a FIFO) leaves the values empty and is never replaced.
     QByteArray text;
-    bool exists = false;
-    const QString why = ReadRegularFile(m_fileName, text, exists);
+    const QString why = ReadRegularFile(m_fileName, text);
     if (!why.isEmpty()) {
         fail(why);
         return;
@@ -338,8 +337,7 @@ bool SettingsFile::commit()
     if (m_changes.empty())
         return true;
     QByteArray old;
-    bool exists = false;
-    QString why = ReadRegularFile(m_fileName, old, exists);
+    QString why = ReadRegularFile(m_fileName, old);
     if (!why.isEmpty())
         return fail(why);
     // Most commits change nothing: when the file holds every value already,
@@ -371,7 +369,7 @@ bool SettingsFile::commit()
     }
     // The changes go onto what the file holds now: another window or program
     // may have written it since it was read.
-    why = ReadRegularFile(m_fileName, old, exists);
+    why = ReadRegularFile(m_fileName, old);
     if (!why.isEmpty())
         return fail(why);
     // QSettings writes the new text into a draft in the settings folder, where
@@ -403,7 +401,7 @@ bool SettingsFile::commit()
     // disk, a file-size limit), QSettings keeps the cut file and reports no
     // error. The draft replaces the settings file only when it is whole.
     QByteArray text;
-    why = ReadRegularFile(draft.fileName(), text, exists);
+    why = ReadRegularFile(draft.fileName(), text);
     if (!why.isEmpty())
         return fail(why);
     if (!writtenWhole(text, keys))

@@ -4,12 +4,13 @@
 //
 // A SettingsFile reads the file's values through QSettings, keeps the changes
 // in memory and offers the QSettings calls the programs use on them. commit()
-// takes the lock QSettings takes for the file (<file>.lock), reads the file
-// as it is at that moment and puts the changes onto it, so values another
-// program wrote meanwhile are kept. When no value differs nothing is written;
-// otherwise QSettings writes the new file as a draft beside the old one, and
-// the draft replaces the settings file (through QSaveFile) only when it reads
-// back whole. Changes not committed are dropped.
+// compares them with what the file holds: when no value differs nothing is
+// locked or written. Otherwise it takes the lock QSettings takes for the file
+// (<file>.lock), reads the file as it is at that moment and puts the changes
+// onto it, so values another program wrote meanwhile are kept: QSettings
+// writes the new file as a draft beside the old one, and the draft replaces
+// the settings file (through QSaveFile) only when it reads back whole.
+// Changes not committed are dropped.
 //
 // On a failed write the file stays as it was, byte for byte, and
 // errorString() names the system's reason.
@@ -72,7 +73,6 @@ private:
     };
     using Values = QMap<QString, QVariant>;
 
-    bool readable();
     // What a commit does to the values `now` of the file.
     struct Plan {
         Values wanted;       // the values with the changes

@@ -18,20 +18,15 @@ QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(er
 
 } // namespace
 
-QString ReadRegularFile(const QString& path, QByteArray& bytes, bool& exists)
+QString ReadRegularFile(const QString& path, QByteArray& bytes)
 {
     bytes.clear();
-    exists = false;
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        if (error == ENOENT)
-            return QString();
-        exists = true;
-        return systemReason(error);
+        return error == ENOENT ? QString() : systemReason(error);
     }
-    exists = true;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);

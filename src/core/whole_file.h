@@ -7,9 +7,9 @@
 
 // Reads a regular file. Opening never waits: a FIFO, a folder or a device in
 // its place is refused ("it is not a file"). A path that names nothing (a
-// link to nothing included) reads as no file: `exists` false, no reason.
+// link to nothing included) reads as an empty file.
 // Returns the reason when it could not be read, else an empty text.
-QString ReadRegularFile(const QString& path, QByteArray& bytes, bool& exists);
+QString ReadRegularFile(const QString& path, QByteArray& bytes);
 
 // Puts `bytes` in place of the file through QSaveFile: the old file is
 // replaced only when every byte reached the new one, and keeps it otherwise.
