@@ -32,6 +32,7 @@ inline constexpr const char* HelpNotOpened = "HELP_NOT_OPENED";   // "%s" the fi
 inline constexpr const char* HelpNotNamed = "HELP_NOT_NAMED";     // "%s" the setting, "%s" the settings file
 inline constexpr const char* HelpNotFound = "HELP_NOT_FOUND";     // file, where looked for, setting, settings file
 inline constexpr const char* SettingsNotSaved = "SETTINGS_NOT_SAVED"; // "%s" the settings file, "%s" the reason
+inline constexpr const char* SettingsLockHeld = "SETTINGS_LOCK_HELD"; // the reason: "%s" the lock file
 inline constexpr const char* CodeCommand = "CODE_COMMAND"; // the access-code command's menu item
 inline constexpr const char* OpenProjectCaption = "OPEN_PROJECT_CAPTION"; // the Open command's file dialog
 } // namespace ProgramTextKey

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMutex>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -18,6 +20,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,9 +77,65 @@ bool sameStoredValue(const QVariant& stored, const QVariant& wanted)
 
 // How long a save waits for other programs' saves of the same file, and how
 // often it looks again (QLockFile's own wait doubles its pauses up to five
-// seconds, so a program waiting beside busy ones could wait for nothing).
+// seconds, so a program waiting beside busy ones could wait for nothing). A
+// save takes milliseconds: the program's own saves, made while its window
+// comes up, wait half a second at most.
 constexpr int kLockWaitMs = 30000;
+constexpr int kBriefLockWaitMs = 500;
 constexpr int kLockPollMs = 20;
+
+// The locks of this run that another program kept past a commit's wait, and
+// those the technician has been told of.
+struct HeldLocks {
+    struct Untold {
+        QString fileName;
+        QString lockFileName;
+    };
+    QMutex mutex;
+    QSet<QString> held;
+    QSet<QString> told;
+    std::optional<Untold> untold;
+};
+
+HeldLocks& heldLocks()
+{
+    static HeldLocks locks;
+    return locks;
+}
+
+// The name of the drafts of a settings file, in its folder: the drafts of one
+// file are made only under its lock.
+QString draftPrefix(const QString& file)
+{
+    return QLatin1Char('.') + QFileInfo(file).fileName() + QStringLiteral(".tarvelon-");
+}
+
+// Removes what saves of `file` that were killed left beside it: their drafts
+// and the lock and temporary files Qt made beside a draft. Called under the
+// file's lock, when no save of the file is running.
+void removeLeftDrafts(const QString& file)
+{
+    const QString prefix = draftPrefix(file);
+    const QDir folder(QFileInfo(file).absolutePath());
+    const QStringList names =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!name.startsWith(prefix))
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+            ::unlink(path.constData());
+    }
+}
+
+// The temporary folder, when there is one: QDir::tempPath() is empty when
+// TMPDIR (or /tmp) names no folder.
+QString temporaryFolder()
+{
+    const QString folder = QDir::tempPath();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
 
 // A private copy of a settings file's text, for QSettings to read or write.
 // Each copy has a name of its own: QSettings keeps what it read or wrote for
@@ -83,10 +144,11 @@ constexpr int kLockPollMs = 20;
 // again within one tick, could read as it was before.
 class Draft {
 public:
-    // Empty when the copy was made, else the reason.
-    QString make(const QByteArray& text, const QString& folder)
+    // Empty when the copy was made, else the reason. `name` begins the copy's
+    // name in `folder`.
+    QString make(const QByteArray& text, const QString& folder, const QString& name)
     {
-        m_file.setFileTemplate(folder + QStringLiteral("/.tarvelon-settings-XXXXXX"));
+        m_file.setFileTemplate(folder + QLatin1Char('/') + name + QStringLiteral("XXXXXX"));
         errno = 0;
         if (!m_file.open())
             return FileErrorReason(m_file, errno);
@@ -158,9 +220,7 @@ SettingsFile::SettingsFile(const QString& organization, const QString& applicati
         fail(why);
         return;
     }
-    // Without a temporary folder the file itself is read, now known to be one.
-    if (!valuesOfText(text, m_values))
-        m_values = valuesOf(QSettings(m_fileName, QSettings::IniFormat));
+    m_values = valuesOfFile(m_fileName, text);
 }
 
 SettingsFile::SettingsFile(const Edition& edition)
@@ -177,16 +237,16 @@ SettingsFile::Values SettingsFile::valuesOf(const QSettings& settings)
     return out;
 }
 
-bool SettingsFile::valuesOfText(const QByteArray& text, Values& out)
+SettingsFile::Values SettingsFile::valuesOfFile(const QString& path, const QByteArray& text)
 {
-    out.clear();
     if (text.isEmpty())
-        return true;
+        return Values();
+    const QString folder = temporaryFolder();
     Draft copy;
-    if (!copy.make(text, QDir::tempPath()).isEmpty())
-        return false;
-    out = valuesOf(QSettings(copy.fileName(), QSettings::IniFormat));
-    return true;
+    if (!folder.isEmpty() && copy.make(text, folder, QStringLiteral(".tarvelon-settings-")).isEmpty())
+        return valuesOf(QSettings(copy.fileName(), QSettings::IniFormat));
+    // No copy: the file itself, known to be a regular file.
+    return valuesOf(QSettings(path, QSettings::IniFormat));
 }
 
 QString SettingsFile::fullKey(const QString& key) const
@@ -330,32 +390,49 @@ void SettingsFile::committed(const Values& wanted)
     m_changes.clear();
 }
 
-bool SettingsFile::commit()
+bool SettingsFile::commit(LockWait wait)
 {
+    m_lockHeld = false;
     if (!m_error.isEmpty())
         return false;
     if (m_changes.empty())
         return true;
     QByteArray old;
-    QString why = ReadRegularFile(m_fileName, old);
+    const QString why = ReadRegularFile(m_fileName, old);
     if (!why.isEmpty())
         return fail(why);
     // Most commits change nothing: when the file holds every value already,
     // it is neither locked nor written.
-    Values now;
-    if (valuesOfText(old, now)) {
-        const Plan plan = planFor(now);
-        if (!plan.writes()) {
-            committed(plan.wanted);
-            return true;
-        }
+    const Plan plan = planFor(valuesOfFile(m_fileName, old));
+    if (!plan.writes()) {
+        committed(plan.wanted);
+        return true;
     }
     const QString folder = QFileInfo(m_fileName).absolutePath();
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("the folder %1 cannot be created").arg(folder));
-    // One save at a time, under the lock QSettings takes for this file.
-    QLockFile lock(m_fileName + QStringLiteral(".lock"));
-    QDeadlineTimer deadline(kLockWaitMs);
+    // The file that is replaced is the one the name leads to.
+    const QString target = FileBehindName(m_fileName);
+    if (save(wait, target))
+        return true;
+    if (target != QFileInfo(m_fileName).absoluteFilePath() && QFileInfo(m_fileName).isSymLink())
+        m_error = QStringLiteral("%1 (it links to %2)").arg(m_error, target);
+    return false;
+}
+
+bool SettingsFile::save(LockWait wait, const QString& target)
+{
+    // One save at a time, under the lock QSettings takes for the file.
+    m_lockFileName = target + QStringLiteral(".lock");
+    QLockFile lock(m_lockFileName);
+    HeldLocks& locks = heldLocks();
+    int waitMs = wait == LockWait::Full ? kLockWaitMs : kBriefLockWaitMs;
+    {
+        const QMutexLocker guard(&locks.mutex);
+        if (locks.held.contains(m_lockFileName))
+            waitMs = 0;
+    }
+    QDeadlineTimer deadline(waitMs);
     for (;;) {
         errno = 0;
         if (lock.tryLock(0))
@@ -363,19 +440,31 @@ bool SettingsFile::commit()
         const int error = errno;
         if (lock.error() != QLockFile::LockFailedError)
             return fail(QString::fromLocal8Bit(std::strerror(error != 0 ? error : EACCES)));
-        if (deadline.hasExpired())
-            return fail(QStringLiteral("another program keeps the file locked (%1)").arg(lock.fileName()));
+        if (deadline.hasExpired()) {
+            const QMutexLocker guard(&locks.mutex);
+            locks.held.insert(m_lockFileName);
+            if (!locks.told.contains(m_lockFileName) && !locks.untold)
+                locks.untold = HeldLocks::Untold{m_fileName, m_lockFileName};
+            m_lockHeld = true;
+            return fail(QStringLiteral("another program keeps the file locked (%1)").arg(m_lockFileName));
+        }
         QThread::msleep(kLockPollMs);
     }
+    {
+        const QMutexLocker guard(&locks.mutex);
+        locks.held.remove(m_lockFileName);
+    }
+    removeLeftDrafts(target);
     // The changes go onto what the file holds now: another window or program
     // may have written it since it was read.
-    why = ReadRegularFile(m_fileName, old);
+    QByteArray old;
+    QString why = ReadRegularFile(target, old);
     if (!why.isEmpty())
         return fail(why);
-    // QSettings writes the new text into a draft in the settings folder, where
-    // a full disk or a file-size limit stops it as it would stop the file.
+    // QSettings writes the new text into a draft beside the file, where a
+    // full disk or a file-size limit stops it as it would stop the file.
     Draft draft;
-    why = draft.make(old, folder);
+    why = draft.make(old, QFileInfo(target).absolutePath(), draftPrefix(target));
     if (!why.isEmpty())
         return fail(why);
     Plan plan;
@@ -406,7 +495,7 @@ bool SettingsFile::commit()
         return fail(why);
     if (!writtenWhole(text, keys))
         return fail(whyCutShort(draft.fileName()));
-    why = SaveWholeFile(m_fileName, text);
+    why = SaveWholeFile(target, text);
     if (!why.isEmpty())
         return fail(why);
     committed(plan.wanted);
@@ -415,10 +504,46 @@ bool SettingsFile::commit()
 
 QString SettingsNotSavedText(const SettingsFile& file)
 {
-    return SafeFormat(ProgramText(ProgramTextKey::SettingsNotSaved), {file.fileName(), file.errorString()});
+    const QString why = file.lockHeld()
+                            ? SafeFormat(ProgramText(ProgramTextKey::SettingsLockHeld), {file.lockFileName()})
+                            : file.errorString();
+    return SafeFormat(ProgramText(ProgramTextKey::SettingsNotSaved), {file.fileName(), why});
 }
 
 QString SettingsNotSavedText(const SettingsFile& file, const Edition& edition)
 {
-    return SafeFormat(ProgramText(edition, ProgramTextKey::SettingsNotSaved), {file.fileName(), file.errorString()});
+    const QString why = file.lockHeld()
+                            ? SafeFormat(ProgramText(edition, ProgramTextKey::SettingsLockHeld), {file.lockFileName()})
+                            : file.errorString();
+    return SafeFormat(ProgramText(edition, ProgramTextKey::SettingsNotSaved), {file.fileName(), why});
+}
+
+bool SettingsFailureToTell(const SettingsFile& file)
+{
+    if (!file.lockHeld())
+        return true;
+    HeldLocks& locks = heldLocks();
+    const QMutexLocker guard(&locks.mutex);
+    if (locks.told.contains(file.lockFileName()))
+        return false;
+    locks.told.insert(file.lockFileName());
+    if (locks.untold && locks.untold->lockFileName == file.lockFileName())
+        locks.untold.reset();
+    return true;
+}
+
+QString TakeUntoldSettingsLockText(const Edition& edition)
+{
+    HeldLocks& locks = heldLocks();
+    std::optional<HeldLocks::Untold> untold;
+    {
+        const QMutexLocker guard(&locks.mutex);
+        untold.swap(locks.untold);
+        if (!untold || locks.told.contains(untold->lockFileName))
+            return QString();
+        locks.told.insert(untold->lockFileName);
+    }
+    return SafeFormat(ProgramText(edition, ProgramTextKey::SettingsNotSaved),
+                      {untold->fileName, SafeFormat(ProgramText(edition, ProgramTextKey::SettingsLockHeld),
+                                                    {untold->lockFileName})});
 }

@@ -5,12 +5,19 @@
 // A SettingsFile reads the file's values through QSettings, keeps the changes
 // in memory and offers the QSettings calls the programs use on them. commit()
 // compares them with what the file holds: when no value differs nothing is
-// locked or written. Otherwise it takes the lock QSettings takes for the file
-// (<file>.lock), reads the file as it is at that moment and puts the changes
-// onto it, so values another program wrote meanwhile are kept: QSettings
-// writes the new file as a draft beside the old one, and the draft replaces
-// the settings file (through QSaveFile) only when it reads back whole.
-// Changes not committed are dropped.
+// locked or written. Otherwise it takes the lock of the file the name leads
+// to (<file>.lock beside it, the lock QSettings takes for that name, so that
+// every name linked to one file takes the same lock), reads the file as it is
+// at that moment and puts the changes onto it, so values another program
+// wrote meanwhile are kept: QSettings writes the new file as a draft beside
+// the old one, and the draft replaces the settings file (through QSaveFile)
+// only when it reads back whole. Drafts of saves that were killed are removed
+// by the next save, under the lock. Changes not committed are dropped.
+//
+// A lock that another program keeps for longer than a commit waits fails the
+// commit; later commits of the run try it once, until one gets it again, and
+// the technician is told of it once in a run (SettingsFailureToTell,
+// TakeUntoldSettingsLockText).
 //
 // On a failed write the file stays as it was, byte for byte, and
 // errorString() names the system's reason.
@@ -57,13 +64,23 @@ public:
     void endGroup();
     QString group() const;
 
+    // How long a commit waits for a lock another program holds: a save the
+    // technician asked for waits up to 30 s, one the program makes on its own
+    // (at start, on activation) half a second. A lock that a commit of this
+    // run found held is tried once.
+    enum class LockWait { Full, Brief };
+
     // Writes the settings file when a value differs from what it holds.
     // False: nothing was written, the old file is intact, errorString() says
     // why.
-    bool commit();
+    bool commit(LockWait wait = LockWait::Full);
     QString errorString() const { return m_error; }
-    // The real settings file.
+    // The settings file, by the name the program uses.
     QString fileName() const { return m_fileName; }
+    // Whether the last commit failed on a lock another program holds, and
+    // that lock.
+    bool lockHeld() const { return m_lockHeld; }
+    QString lockFileName() const { return m_lockFileName; }
 
 private:
     struct Change {
@@ -82,17 +99,21 @@ private:
     };
 
     static Values valuesOf(const QSettings& settings);
-    // The values of a file's text, read by QSettings from a private copy;
-    // false when no copy can be made.
-    static bool valuesOfText(const QByteArray& text, Values& out);
+    // The values of the file `path` holding `text`, read by QSettings from a
+    // private copy in the temporary folder, or from the file itself when
+    // there is no temporary folder to copy into.
+    static Values valuesOfFile(const QString& path, const QByteArray& text);
     static void apply(Values& values, const Change& change);
     Plan planFor(const Values& now) const;
     void committed(const Values& wanted);
     QString fullKey(const QString& key) const;
     bool fail(const QString& why);
+    bool save(LockWait wait, const QString& target);
 
     QString m_fileName;
     QString m_error; // set when the file could not be read or written
+    bool m_lockHeld = false;
+    QString m_lockFileName;
     Values m_values; // the file's values with the changes
     std::vector<Change> m_changes;
     QStringList m_groups;
@@ -102,3 +123,13 @@ private:
 // language; without one, in English).
 QString SettingsNotSavedText(const SettingsFile& file);
 QString SettingsNotSavedText(const SettingsFile& file, const Edition& edition);
+
+// Whether the failure of the last commit of `file` is to be told now: a lock
+// another program holds is told once in a run (from then on it counts as
+// told), any other failure every time.
+bool SettingsFailureToTell(const SettingsFile& file);
+
+// A lock another program holds that a commit met and nobody has told yet (the
+// commit was one the program made on its own): the message for it, once;
+// empty when there is none.
+QString TakeUntoldSettingsLockText(const Edition& edition);

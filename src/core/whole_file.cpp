@@ -2,6 +2,7 @@
 
 #include "core/file_error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,6 +16,24 @@
 namespace {
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// `path` with its folder named as the system finds it: the part of the folder
+// that exists without links, the rest as it is written.
+QString inRealFolder(const QString& path)
+{
+    QString existing = QFileInfo(path).absolutePath();
+    QString rest = QFileInfo(path).fileName();
+    for (;;) {
+        const QString real = QFileInfo(existing).canonicalFilePath();
+        if (!real.isEmpty())
+            return QDir::cleanPath(real + QLatin1Char('/') + rest);
+        const QFileInfo up(existing);
+        if (up.isRoot() || existing.isEmpty())
+            return QDir::cleanPath(path);
+        rest = up.fileName() + QLatin1Char('/') + rest;
+        existing = up.absolutePath();
+    }
+}
 
 } // namespace
 
@@ -49,6 +68,22 @@ QString ReadRegularFile(const QString& path, QByteArray& bytes)
     }
     ::close(fd);
     return QString();
+}
+
+QString FileBehindName(const QString& path)
+{
+    QString name = inRealFolder(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    // as many links as the system follows before it gives up (ELOOP)
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(name);
+        if (!info.isSymLink())
+            break;
+        const QString target = info.symLinkTarget();
+        if (target.isEmpty())
+            break;
+        name = inRealFolder(target);
+    }
+    return name;
 }
 
 QString SaveWholeFile(const QString& path, const QByteArray& bytes)

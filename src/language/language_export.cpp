@@ -70,9 +70,11 @@ bool ExportLanguageToRegistry(const TLanguageInfo& current, const TLanguageText&
     for (const LanguageExportValue& v : ModemDialogExportValues(texts))
         settings.setValue(v.name, texts[v.slot]);
     settings.endGroup();
-    if (settings.commit())
+    // The export is the program's own: it never keeps the window waiting on
+    // another program's lock, which the window tells of once in a run.
+    if (settings.commit(SettingsFile::LockWait::Brief))
         return true;
-    if (errorText)
+    if (errorText && !settings.lockHeld())
         *errorText = SettingsNotSavedText(settings);
     return false;
 }

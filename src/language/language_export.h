@@ -28,6 +28,7 @@ QList<LanguageExportValue> LanguageTableExportValues(const TLanguageText& texts)
 QList<LanguageExportValue> ModemDialogExportValues(const TLanguageText& texts);
 
 // True when the settings file holds the export; false: the old file is kept
-// and `errorText` (when given) says why.
+// and `errorText` (when given) says why, unless another program holds the
+// file's lock (told by the window, once in a run: TakeUntoldSettingsLockText).
 bool ExportLanguageToRegistry(const TLanguageInfo& current, const TLanguageText& texts, const Edition& edition,
                               QString* errorText = nullptr);

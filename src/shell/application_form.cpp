@@ -766,6 +766,8 @@ void TApplicationForm::FormActivate()
             tree->SetNodeDisabledByIndex(output, m_project.Info.Outputs[std::size_t(output - 1)].OutputType);
     }
     emit activated();
+    // told once the activation is through, not from within it
+    QTimer::singleShot(0, this, &TApplicationForm::TellUntoldSettingsLock);
 }
 
 void TApplicationForm::SetConnectionMode(int mode)
@@ -944,8 +946,22 @@ void TApplicationForm::OptionFormToPorts()
         m_recent.setMaxItems(m_optionForm->fileListLength());
 }
 
+void TApplicationForm::TellUntoldSettingsLock()
+{
+    if (m_destroyed)
+        return;
+    const QString why = TakeUntoldSettingsLockText(m_edition);
+    if (!why.isEmpty())
+        m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"), why);
+}
+
 void TApplicationForm::ReportLanguageSettingsError()
 {
+    const QString locked = TakeUntoldSettingsLockText(m_edition);
+    if (!locked.isEmpty()) {
+        m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"), locked);
+        return;
+    }
     // One message per command: the dialog has named its own failed save.
     const QString why = m_language->settingsError();
     if (why.isEmpty() || (m_optionForm && !m_optionForm->settingsError().isEmpty()))

@@ -112,9 +112,14 @@ public:
     void RefreshPortStatus() { ShowPortSettingsInStatusBar(); }
     void SetFileDialogFilters() { m_fileCommands->SetFileDialogFilters(); }
     void LoadLanguage();
-    // After a settings or language command: a language export that could
-    // not be saved, named to the user.
+    // After a settings or language command: a lock another program holds on
+    // the settings file, not told yet in this run, or else a language export
+    // that could not be saved, named to the user.
     void ReportLanguageSettingsError();
+    // After the window's activation: a lock another program holds on the
+    // settings file that the saves made while the window came up met, named
+    // to the user once in a run.
+    void TellUntoldSettingsLock();
     void PortSettingsToOptionForm();
     void OptionFormToPorts();
 

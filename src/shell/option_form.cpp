@@ -363,9 +363,11 @@ bool TOptionForm::SavePortSettings(bool tell)
 
 bool TOptionForm::commitSettings(SettingsFile& file, bool tell)
 {
-    if (file.commit())
+    // The dialog's own saves (when it loads, when the window comes up) never
+    // keep the window waiting on another program's lock.
+    if (file.commit(tell ? SettingsFile::LockWait::Full : SettingsFile::LockWait::Brief))
         return true;
-    if (tell) {
+    if (tell && SettingsFailureToTell(file)) {
         m_settingsError = SettingsNotSavedText(file, m_edition);
         m_prompter.message(this, ShellPrompter::Icon::Error, windowTitle(), m_settingsError);
     }

@@ -60,7 +60,9 @@ public:
     // Writes the settings file (core/settings_file.h): the device type, and
     // the port, list length and working folder once LoadPortSettings has put
     // them into the controls. On failure the old file is kept and, with
-    // `tell`, the reason is shown and kept in settingsError().
+    // `tell` (a save the technician asked for, which waits for other
+    // programs' saves), the reason is shown and kept in settingsError(); a
+    // lock another program holds is shown once in a run.
     bool SavePortSettings(bool tell = false);
     // Why the last save a user command made in the dialog failed (cleared
     // when the dialog shows); empty when every save went through.

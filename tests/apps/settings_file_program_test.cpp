@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -36,6 +38,16 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 QString reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// The message boxes the program showed.
+QStringList messagesShown(const Finished& f)
+{
+    QStringList out;
+    for (const QString& line : f.errors.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("TARVELON_MESSAGE: ")))
+            out.append(line);
+    return out;
+}
+
 // A folder for one start of a program: its settings folder and a project of
 // its edition to open from the command line (the program then has a recent
 // file to save at exit).
@@ -57,6 +69,8 @@ struct Workplace {
         return QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
     ProgramRun startAndExit() const { return {{project}, config(), QStringLiteral("ActExit")}; }
+    // Qt's lock of the settings file, as a save of another program holds it.
+    QString lock() const { return settings + QStringLiteral(".lock"); }
 
     QTemporaryDir dir;
     QString project;
@@ -173,5 +187,70 @@ TEST(ProgramSettingsFile, AFileThatCannotBeWrittenIsNamedWithTheSystemsReason)
             EXPECT_TRUE(f.told(place.settings, reason(ENOENT))) << f.errors.toStdString();
             EXPECT_TRUE(f.told(place.settings, target)) << f.errors.toStdString();
         }
+    }
+}
+
+// Another program holds the settings file's lock (Qt's lock, with the
+// process alive) all the while: the program comes up and closes about as fast
+// as without it, where each of its saves used to wait 30 s for the lock (the
+// window of the multilingual program a minute and a half). The technician is
+// told once, with the lock named; the file keeps every value it held.
+TEST(ProgramSettingsFile, ALockAnotherProgramHoldsNeverHoldsBackTheWindow)
+{
+    const QByteArray text = "[General]\nForeign1=keep\n";
+    for (const DeliveredProgram& program : kDeliveredPrograms) {
+        SCOPED_TRACE(program.name().toStdString());
+        QElapsedTimer clock;
+        qint64 unlocked = 0;
+        {
+            const Workplace free(program.edition());
+            writeFile(free.settings, text);
+            clock.start();
+            const Finished f = RunProgram(program, free.startAndExit());
+            unlocked = clock.elapsed();
+            ASSERT_TRUE(f.normally()) << f.errors.toStdString();
+            ASSERT_NE(readFile(free.settings), text) << "the start-up and exit saves have values to write";
+        }
+        const Workplace place(program.edition());
+        writeFile(place.settings, text);
+        QLockFile held(place.lock());
+        ASSERT_TRUE(held.tryLock(0));
+        clock.start();
+        const Finished f = RunProgram(program, place.startAndExit());
+        const qint64 locked = clock.elapsed();
+        EXPECT_TRUE(f.normally()) << f.errors.toStdString();
+        EXPECT_LT(locked, unlocked + 10000) << "without the lock " << unlocked << " ms";
+        EXPECT_EQ(readFile(place.settings), text);
+        QStringList aboutTheLock;
+        for (const QString& line : messagesShown(f))
+            if (line.contains(place.lock()))
+                aboutTheLock.append(line);
+        EXPECT_EQ(aboutTheLock.size(), 1) << f.errors.toStdString();
+        EXPECT_TRUE(aboutTheLock.value(0).contains(place.settings)) << f.errors.toStdString();
+    }
+}
+
+// A start whose settings file already holds every value the program would
+// write locks nothing: with another program holding the lock, the program
+// starts and closes without a word about it and the file stays as it was.
+// (The first start stores no port, the second the first port listed, if the
+// machine lists one; from then on a start changes nothing.)
+TEST(ProgramSettingsFile, AStartThatChangesNothingTakesNoLock)
+{
+    for (const DeliveredProgram& program : kDeliveredPrograms) {
+        SCOPED_TRACE(program.name().toStdString());
+        const Workplace place(program.edition());
+        ASSERT_TRUE(RunProgram(program, place.startAndExit()).normally());
+        ASSERT_TRUE(RunProgram(program, place.startAndExit()).normally());
+        const QByteArray text = readFile(place.settings);
+        ASSERT_TRUE(text.contains(QFile::encodeName(place.project)));
+        QLockFile held(place.lock());
+        ASSERT_TRUE(held.tryLock(0));
+        const Finished f = RunProgram(program, place.startAndExit());
+        EXPECT_TRUE(f.normally()) << f.errors.toStdString();
+        EXPECT_FALSE(f.told(place.lock())) << f.errors.toStdString();
+        EXPECT_EQ(readFile(place.settings), text);
+        EXPECT_EQ(place.filesInFolder(),
+                  QStringList({QFileInfo(place.settings).fileName(), QFileInfo(place.lock()).fileName()}));
     }
 }

@@ -2,16 +2,20 @@
 // failed write leaves behind.
 #include "core/settings_file.h"
 
+#include "core/edition.h"
 #include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QDate>
+#include <QLockFile>
 #include <QPoint>
+#include <QRandomGenerator>
 #include <QRect>
 #include <QSettings>
 #include <QSize>
@@ -19,10 +23,13 @@
 #include <QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -528,6 +535,78 @@ TEST_F(SettingsFileTest, ValuesUnderNamesQSettingsCannotLookUpSurviveASave)
     EXPECT_EQ(s.value("FileCount").toInt(), 6);
 }
 
+// Writers (tests/helpers/settings_writer) of one application's settings each:
+// started, then set off at once.
+struct Writer {
+    QString application;
+    QString prefix;
+};
+
+// `temporary`: the writers' temporary folder, when not the usual one.
+std::vector<std::unique_ptr<QProcess>> startWriters(const std::vector<Writer>& writers, int count,
+                                                    const QString& temporary = QString())
+{
+    std::vector<std::unique_ptr<QProcess>> out;
+    for (const Writer& w : writers) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        if (!temporary.isEmpty()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TMPDIR"), temporary);
+            p->setProcessEnvironment(env);
+        }
+        p->start(QStringLiteral(TARVELON_SETTINGS_WRITER), {kOrg, w.application, w.prefix, QString::number(count)});
+        EXPECT_TRUE(p->waitForStarted(30000));
+        while (!p->canReadLine())
+            if (!p->waitForReadyRead(30000)) {
+                ADD_FAILURE() << p->readAllStandardError().toStdString();
+                return {};
+            }
+        EXPECT_EQ(QString::fromLocal8Bit(p->readLine()).trimmed(),
+                  QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrg, w.application).fileName());
+        out.push_back(std::move(p));
+    }
+    for (const auto& p : out) {
+        p->write("go\n");
+        EXPECT_TRUE(p->waitForBytesWritten(30000));
+    }
+    return out;
+}
+
+void expectAllFinished(const std::vector<std::unique_ptr<QProcess>>& writers)
+{
+    for (const auto& p : writers) {
+        ASSERT_TRUE(p->waitForFinished(300000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+}
+
+// Every value the writers of `prefixes` wrote, 0 .. count - 1, in the file.
+void expectEveryValue(const QString& file, const QStringList& prefixes, int count)
+{
+    QSettings s(file, QSettings::IniFormat);
+    for (const QString& prefix : prefixes) {
+        QStringList lost;
+        for (int i = 0; i < count; ++i)
+            if (s.value(prefix + QString::number(i)).toString() != QString::number(i))
+                lost << QString::number(i);
+        EXPECT_TRUE(lost.isEmpty()) << prefix.toStdString() << ": " << lost.size() << " of " << count << " lost";
+    }
+    EXPECT_EQ(s.value("FileCount").toInt(), 4);
+    EXPECT_EQ(s.value("WorkPath").toString(), " /home/tech/projects ");
+}
+
+// Whatever the settings folder holds besides `names`.
+QStringList besides(const QStringList& names)
+{
+    QStringList out = QDir(QFileInfo(settingsPath()).absolutePath())
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        out.removeAll(name);
+    return out;
+}
+
 // Programs sharing one settings file (the 7.2x, 6.1x and 8.2x programs do)
 // that save at the same moment, a commit per new value: every value reaches
 // the file, and so do the ones it held before. QSettings' own reading, which
@@ -538,40 +617,210 @@ TEST_F(SettingsFileTest, ProgramsSavingAtOnceKeepEveryValue)
     writeOldFile();
     const int count = 150;
     const QStringList prefixes{"First", "Language/Second", "Third", "Device/Fourth"};
-    std::vector<std::unique_ptr<QProcess>> writers;
-    for (const QString& prefix : prefixes) {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::SeparateChannels);
-        p->start(QStringLiteral(TARVELON_SETTINGS_WRITER), {kOrg, kApp, prefix, QString::number(count)});
-        ASSERT_TRUE(p->waitForStarted(30000));
-        while (!p->canReadLine())
-            ASSERT_TRUE(p->waitForReadyRead(30000)) << p->readAllStandardError().toStdString();
-        ASSERT_EQ(QString::fromLocal8Bit(p->readLine()).trimmed(), settingsPath()) << "the same file";
-        writers.push_back(std::move(p));
-    }
-    for (const auto& p : writers) {
-        p->write("go\n");
-        ASSERT_TRUE(p->waitForBytesWritten(30000));
-    }
-    for (const auto& p : writers) {
-        ASSERT_TRUE(p->waitForFinished(300000));
-        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-    }
-    QSettings s(kOrg, kApp);
-    for (const QString& prefix : prefixes) {
-        QStringList lost;
-        for (int i = 0; i < count; ++i)
-            if (s.value(prefix + QString::number(i)).toString() != QString::number(i))
-                lost << QString::number(i);
-        EXPECT_TRUE(lost.isEmpty()) << prefix.toStdString() << ": " << lost.size() << " of " << count << " lost";
-    }
-    EXPECT_EQ(s.value("FileCount").toInt(), 4);
-    EXPECT_EQ(s.value("WorkPath").toString(), " /home/tech/projects ");
-    const QString name = QFileInfo(settingsPath()).fileName();
-    EXPECT_EQ(QDir(QFileInfo(settingsPath()).absolutePath()).entryList({name + '*'}, QDir::Files | QDir::Hidden),
-              QStringList{name})
+    std::vector<Writer> writers;
+    for (const QString& prefix : prefixes)
+        writers.push_back({kApp, prefix});
+    expectAllFinished(startWriters(writers, count));
+    expectEveryValue(settingsPath(), prefixes, count);
+    EXPECT_EQ(besides({QFileInfo(settingsPath()).fileName()}), QStringList()) << "no lock or temporary file is left";
+}
+
+// An administrator links one program's settings file to another's, so that
+// both share one file. Saves through the two names wait for each other: the
+// lock is the one of the file the names lead to, and every value is kept.
+// (With a lock per name, half the values of such a run were lost, and every
+// save said it had succeeded.)
+TEST_F(SettingsFileTest, SavesThroughTwoLinkedNamesKeepEveryValue)
+{
+    const QString linkedApp = kApp + QStringLiteral("_linked");
+    const QString linked = QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrg, linkedApp).fileName();
+    QFile::remove(linked);
+    writeOldFile();
+    ASSERT_TRUE(QFile::link(QFileInfo(settingsPath()).fileName(), linked)); // a link as ln -s makes it
+    const int count = 150;
+    const QStringList prefixes{"First", "Language/Second", "Third", "Device/Fourth"};
+    expectAllFinished(startWriters({{kApp, prefixes[0]}, {linkedApp, prefixes[1]}, {kApp, prefixes[2]},
+                                    {linkedApp, prefixes[3]}},
+                                   count));
+    expectEveryValue(settingsPath(), prefixes, count);
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
+    EXPECT_EQ(QFileInfo(linked).symLinkTarget(), settingsPath());
+    EXPECT_EQ(besides({QFileInfo(settingsPath()).fileName(), QFileInfo(linked).fileName()}), QStringList())
         << "no lock or temporary file is left";
+    QFile::remove(linked);
+}
+
+// Saves killed mid-way (SIGKILL, whenever a save is under way) leave their
+// drafts and locks behind; the next save, under the lock, removes them. What
+// the file holds is whole: of each writer's values, those it saved before it
+// was killed, without a gap.
+TEST_F(SettingsFileTest, SavesKilledMidWayLeaveNothingAfterTheNextSave)
+{
+    writeOldFile();
+    const QString name = QFileInfo(settingsPath()).fileName();
+    QStringList prefixes;
+    const QTemporaryDir temporary; // the copies the killed writers were reading
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Writer> writers;
+        for (int i = 0; i < 5; ++i) {
+            prefixes << QStringLiteral("Killed%1_%2_").arg(round).arg(i);
+            writers.push_back({kApp, prefixes.last()});
+        }
+        const QStringList before = besides({name});
+        auto running = startWriters(writers, 100000, temporary.path());
+        ASSERT_EQ(running.size(), writers.size());
+        // a moment at random, then the first one at which a save is under
+        // way: a draft the folder did not hold before lies beside the file
+        QThread::msleep(QRandomGenerator::global()->bounded(50, 300));
+        const auto saving = [&before, &name] {
+            for (const QString& entry : besides({name}))
+                if (!before.contains(entry) && !entry.endsWith(QLatin1String(".lock")))
+                    return true;
+            return false;
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (!saving() && waited.elapsed() < 30000)
+            QThread::usleep(200);
+        for (const auto& p : running)
+            ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
+        for (const auto& p : running)
+            ASSERT_TRUE(p->waitForFinished(30000));
+    }
+    SettingsFile file(kOrg, kApp);
+    file.setValue("AfterTheKills", 1);
+    ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+    EXPECT_EQ(besides({name}), QStringList()) << "left by the killed saves";
+    QSettings s(settingsPath(), QSettings::IniFormat);
+    EXPECT_EQ(s.value("AfterTheKills").toInt(), 1);
+    EXPECT_EQ(s.value("FileCount").toInt(), 4);
+    int saved = 0;
+    for (const QString& prefix : prefixes) {
+        int n = 0;
+        while (s.contains(prefix + QString::number(n)))
+            ++n;
+        saved += n;
+        for (int i = n; i < n + 50; ++i)
+            EXPECT_FALSE(s.contains(prefix + QString::number(i))) << prefix.toStdString() << i << " after a gap";
+    }
+    EXPECT_GT(saved, 0) << "the writers saved nothing before they were killed";
+}
+
+// With TMPDIR naming a folder that is not there, QDir::tempPath() is empty:
+// the private copy of the settings must not go to the root folder. The file
+// is then read directly, and a save that changes nothing still finds so
+// without taking the lock (here held by another save).
+TEST_F(SettingsFileTest, WithoutATemporaryFolderTheFileItselfIsRead)
+{
+    writeOldFile();
+    const QByteArray text = readFile(settingsPath());
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/nonexistent-tarvelon-temporary-folder");
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, "/", IN_CREATE), 0);
+    {
+        QLockFile held(settingsPath() + QStringLiteral(".lock"));
+        ASSERT_TRUE(held.tryLock(0));
+        SettingsFile file(kOrg, kApp);
+        EXPECT_EQ(file.value("FileCount").toInt(), 4);
+        EXPECT_EQ(file.value("Language/2Lang_TREEINFO").toString(), QStringLiteral("Настройки \"все\"\tx=1\nzweite"));
+        file.setValue("FileCount", 4);
+        file.setValue("WorkPath", " /home/tech/projects ");
+        EXPECT_TRUE(file.commit(SettingsFile::LockWait::Brief)) << file.errorString().toStdString();
+        EXPECT_EQ(readFile(settingsPath()), text);
+    }
+    SettingsFile file(kOrg, kApp);
+    file.setValue("FileCount", 6);
+    EXPECT_TRUE(file.commit()) << file.errorString().toStdString();
+    EXPECT_EQ(SettingsFile(kOrg, kApp).value("FileCount").toInt(), 6);
+    char events[4096];
+    QStringList made;
+    for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+            if (e->len > 0 && QByteArray(e->name).contains("tarvelon"))
+                made << QString::fromLocal8Bit(e->name);
+            at += ssize_t(sizeof(inotify_event)) + e->len;
+        }
+    ::close(watch);
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    EXPECT_EQ(made, QStringList()) << "made in the root folder";
+}
+
+// Another program keeps the settings file's lock (here a lock of this
+// process, as Qt takes it). The first commit that meets it waits for it and
+// fails naming it; later commits of the run try it once, whatever their wait,
+// through any name of the file; the file keeps what it held; the technician
+// is told once. A commit that gets the lock again goes through.
+TEST_F(SettingsFileTest, ALockAnotherProgramHoldsIsWaitedForOnceInARun)
+{
+    const QString app = kApp + QStringLiteral("_held");
+    const QString path = QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrg, app).fileName();
+    const QString linkedApp = app + QStringLiteral("_linked");
+    const QString linked = QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrg, linkedApp).fileName();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(linked);
+    ASSERT_TRUE(QFile::link(path, linked));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[General]\nForeign1=keep\n");
+    }
+    const QByteArray text = readFile(path);
+    auto held = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    ASSERT_TRUE(held->tryLock(0));
+
+    QElapsedTimer clock;
+    clock.start();
+    SettingsFile first(kOrg, app);
+    first.setValue("FileCount", 5);
+    EXPECT_FALSE(first.commit(SettingsFile::LockWait::Brief));
+    EXPECT_GE(clock.elapsed(), 400) << "a brief wait for the lock";
+    EXPECT_TRUE(first.lockHeld());
+    EXPECT_EQ(first.lockFileName(), path + QStringLiteral(".lock"));
+    EXPECT_TRUE(SettingsNotSavedText(first).contains(first.lockFileName())) << SettingsNotSavedText(first).toStdString();
+    EXPECT_TRUE(SettingsFailureToTell(first));
+    EXPECT_FALSE(SettingsFailureToTell(first)) << "told once in a run";
+    EXPECT_EQ(TakeUntoldSettingsLockText(MultilingualEdition()), QString()) << "told already";
+
+    for (const QString& application : {app, linkedApp}) {
+        SCOPED_TRACE(application.toStdString());
+        clock.restart();
+        SettingsFile later(kOrg, application);
+        later.setValue("FileCount", 6);
+        EXPECT_FALSE(later.commit(SettingsFile::LockWait::Full));
+        EXPECT_LT(clock.elapsed(), 5000) << "a later commit waited for the lock again";
+        EXPECT_TRUE(later.lockHeld());
+        EXPECT_EQ(later.lockFileName(), path + QStringLiteral(".lock"));
+    }
+    EXPECT_EQ(readFile(path), text);
+
+    held.reset();
+    SettingsFile again(kOrg, linkedApp);
+    again.setValue("FileCount", 7);
+    EXPECT_TRUE(again.commit(SettingsFile::LockWait::Brief)) << again.errorString().toStdString();
+    EXPECT_FALSE(again.lockHeld());
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("FileCount").toInt(), 7);
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Foreign1").toString(), "keep");
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
+
+    // held again by another program: waited for again, and not told again
+    held = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    ASSERT_TRUE(held->tryLock(0));
+    clock.restart();
+    SettingsFile last(kOrg, app);
+    last.setValue("FileCount", 8);
+    EXPECT_FALSE(last.commit(SettingsFile::LockWait::Brief));
+    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_FALSE(SettingsFailureToTell(last));
+    EXPECT_EQ(TakeUntoldSettingsLockText(MultilingualEdition()), QString());
+    held.reset();
+    QFile::remove(linked);
+    QFile::remove(path);
 }
 
 // Another program replaces the file with one of the same size within the same
