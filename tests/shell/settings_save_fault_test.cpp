@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLockFile>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -154,4 +157,28 @@ TEST_F(SettingsSaveFaultTest, ExitKeepsTheOldFile)
     }
     EXPECT_NE(readFile(settingsPath()), old);
     EXPECT_FALSE(StoredSettings(MultilingualEdition())->contains("File1"));
+}
+
+// Another program keeps the settings file's lock all the while. The window
+// comes up without waiting for it and, once activated, names the lock; the
+// settings command that follows fails at once and says nothing more; the file
+// keeps what it held.
+TEST_F(SettingsSaveFaultTest, ALockAnotherProgramHoldsIsToldOnceAndNotWaitedForAgain)
+{
+    QLockFile held(settingsPath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    QElapsedTimer clock;
+    clock.start();
+    {
+        Window w;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.prompter.messages.size(), 1u) << w.messages().toStdString();
+        EXPECT_TRUE(w.messages().contains(held.fileName())) << w.messages().toStdString();
+        EXPECT_TRUE(w.messages().contains(settingsPath())) << w.messages().toStdString();
+        changeListLengthAndAccept(w);
+        EXPECT_EQ(w.prompter.messages.size(), 1u) << w.messages().toStdString();
+        w.window.reset();
+    }
+    EXPECT_LT(clock.elapsed(), 15000) << "a save waited the full time for the lock";
+    EXPECT_EQ(readFile(settingsPath()), old);
 }
