@@ -34,17 +34,31 @@ void answerMessageBox()
         box->reject();
 }
 
+QStringList actionNames()
+{
+    return qEnvironmentVariable(kTestActionsVariable).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
 } // namespace
+
+std::unique_ptr<QObject> StartAnsweringMessageBoxes()
+{
+    if (actionNames().isEmpty())
+        return nullptr;
+    // A box's own event loop runs the timer too: a box shown while the
+    // window is being made is answered as well.
+    auto boxes = std::make_unique<QTimer>();
+    boxes->setInterval(20);
+    QObject::connect(boxes.get(), &QTimer::timeout, &answerMessageBox);
+    boxes->start();
+    return boxes;
+}
 
 void StartScriptedActions(QWidget& window)
 {
-    const QStringList names = qEnvironmentVariable(kTestActionsVariable).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList names = actionNames();
     if (names.isEmpty())
         return;
-    auto* boxes = new QTimer(&window);
-    boxes->setInterval(20);
-    QObject::connect(boxes, &QTimer::timeout, &window, &answerMessageBox);
-    boxes->start();
     // The actions wait for the window to be shown.
     auto* start = new QTimer(&window);
     start->setInterval(20);

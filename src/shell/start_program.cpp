@@ -84,6 +84,7 @@ int StartProgram(const Edition& edition, const WindowHooks& hooks)
     ShellServices services;
     services.hooks = hooks;
     KeepRunningPastFileSizeLimit(); // before the window writes its settings
+    const std::unique_ptr<QObject> boxes = StartAnsweringMessageBoxes(); // also those of the window's making
     auto window = std::make_unique<TApplicationForm>(edition, arguments, services);
     window->CreateDialogs();
     StartScriptedActions(*window);
