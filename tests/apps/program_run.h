@@ -50,6 +50,15 @@ struct Finished {
     QString errors; // standard error
 
     bool normally() const { return ran && status == QProcess::NormalExit && code == 0; }
+    // The message boxes the program showed, each as its line on standard error.
+    QStringList messages() const
+    {
+        QStringList shown;
+        for (const QString& line : errors.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("TARVELON_MESSAGE: ")))
+                shown << line;
+        return shown;
+    }
     // The lines the program showed as messages (and its warnings).
     bool told(const QString& a, const QString& b = QString()) const
     {

@@ -11,19 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-
-QStringList shownMessages(const Finished& f)
-{
-    QStringList shown;
-    for (const QString& line : f.errors.split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("TARVELON_MESSAGE: ")))
-            shown << line;
-    return shown;
-}
-
-} // namespace
-
 TEST(ScriptedRun, ABoxShownWhileTheWindowIsMadeIsWrittenAndAnswered)
 {
     struct Case {
@@ -56,7 +43,7 @@ TEST(ScriptedRun, ABoxShownWhileTheWindowIsMadeIsWrittenAndAnswered)
             const QString box = c.message.contains(QLatin1String("%1"))
                                     ? c.message.arg(QDir::toNativeSeparators(path))
                                     : c.message;
-            EXPECT_EQ(shownMessages(f), (QStringList{QStringLiteral("TARVELON_MESSAGE: ") + box,
+            EXPECT_EQ(f.messages(), (QStringList{QStringLiteral("TARVELON_MESSAGE: ") + box,
                                                      QStringLiteral("TARVELON_MESSAGE: Application close?")}))
                 << f.errors.toStdString();
         }

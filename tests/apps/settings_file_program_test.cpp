@@ -38,16 +38,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 QString reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// The message boxes the program showed.
-QStringList messagesShown(const Finished& f)
-{
-    QStringList out;
-    for (const QString& line : f.errors.split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("TARVELON_MESSAGE: ")))
-            out.append(line);
-    return out;
-}
-
 // A folder for one start of a program: its settings folder and a project of
 // its edition to open from the command line (the program then has a recent
 // file to save at exit).
@@ -222,7 +212,7 @@ TEST(ProgramSettingsFile, ALockAnotherProgramHoldsNeverHoldsBackTheWindow)
         EXPECT_LT(locked, unlocked + 10000) << "without the lock " << unlocked << " ms";
         EXPECT_EQ(readFile(place.settings), text);
         QStringList aboutTheLock;
-        for (const QString& line : messagesShown(f))
+        for (const QString& line : f.messages())
             if (line.contains(place.lock()))
                 aboutTheLock.append(line);
         EXPECT_EQ(aboutTheLock.size(), 1) << f.errors.toStdString();
