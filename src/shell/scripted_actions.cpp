@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -59,14 +61,8 @@ void StartScriptedActions(QWidget& window)
     const QStringList names = actionNames();
     if (names.isEmpty())
         return;
-    // The actions wait for the window to be shown.
-    auto* start = new QTimer(&window);
-    start->setInterval(20);
     QPointer<QWidget> target(&window);
-    QObject::connect(start, &QTimer::timeout, &window, [start, target, names] {
-        if (!target || !target->isVisible())
-            return;
-        start->stop();
+    const auto run = [target, names] {
         for (const QString& name : names) {
             QAction* action = target ? target->findChild<QAction*>(name.trimmed()) : nullptr;
             if (action == nullptr) {
@@ -76,6 +72,23 @@ void StartScriptedActions(QWidget& window)
             action->trigger();
         }
         QCoreApplication::quit();
+    };
+    // The actions wait for the window to be shown and active, as a user's
+    // would, and then for what its activation left to do (a message it
+    // posted). A platform that never activates the window gets them after
+    // five seconds.
+    auto* start = new QTimer(&window);
+    start->setInterval(20);
+    auto shown = std::make_shared<QElapsedTimer>();
+    QObject::connect(start, &QTimer::timeout, &window, [start, target, shown, run] {
+        if (!target || !target->isVisible())
+            return;
+        if (!shown->isValid())
+            shown->start();
+        if (!target->isActiveWindow() && !shown->hasExpired(5000))
+            return;
+        start->stop();
+        QTimer::singleShot(0, target, run);
     });
     start->start();
 }
