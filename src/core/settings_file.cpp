@@ -21,8 +21,6 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -117,16 +115,10 @@ void removeLeftDrafts(const QString& file)
 {
     const QString prefix = draftPrefix(file);
     const QDir folder(QFileInfo(file).absolutePath());
-    const QStringList names =
-        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-        if (!name.startsWith(prefix))
-            continue;
-        const QByteArray path = QFile::encodeName(folder.filePath(name));
-        struct stat st {};
-        if (::lstat(path.constData(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
-            ::unlink(path.constData());
-    }
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        if (name.startsWith(prefix))
+            QFile::remove(folder.filePath(name));
 }
 
 // The temporary folder, when there is one: QDir::tempPath() is empty when
@@ -415,7 +407,7 @@ bool SettingsFile::commit(LockWait wait)
     const QString target = FileBehindName(m_fileName);
     if (save(wait, target))
         return true;
-    if (target != QFileInfo(m_fileName).absoluteFilePath() && QFileInfo(m_fileName).isSymLink())
+    if (QFileInfo(m_fileName).isSymLink())
         m_error = QStringLiteral("%1 (it links to %2)").arg(m_error, target);
     return false;
 }
@@ -502,20 +494,29 @@ bool SettingsFile::save(LockWait wait, const QString& target)
     return true;
 }
 
+namespace {
+
+// The message for a settings file that could not be saved: in the edition's
+// texts, without one in English; a held lock is named in the same texts.
+QString notSavedText(const Edition* edition, const QString& fileName, const QString& reason,
+                     const QString& heldLock = QString())
+{
+    const auto text = [edition](const char* key) { return edition ? ProgramText(*edition, key) : ProgramText(key); };
+    const QString why = heldLock.isEmpty() ? reason : SafeFormat(text(ProgramTextKey::SettingsLockHeld), {heldLock});
+    return SafeFormat(text(ProgramTextKey::SettingsNotSaved), {fileName, why});
+}
+
+} // namespace
+
 QString SettingsNotSavedText(const SettingsFile& file)
 {
-    const QString why = file.lockHeld()
-                            ? SafeFormat(ProgramText(ProgramTextKey::SettingsLockHeld), {file.lockFileName()})
-                            : file.errorString();
-    return SafeFormat(ProgramText(ProgramTextKey::SettingsNotSaved), {file.fileName(), why});
+    return notSavedText(nullptr, file.fileName(), file.errorString(), file.lockHeld() ? file.lockFileName() : QString());
 }
 
 QString SettingsNotSavedText(const SettingsFile& file, const Edition& edition)
 {
-    const QString why = file.lockHeld()
-                            ? SafeFormat(ProgramText(edition, ProgramTextKey::SettingsLockHeld), {file.lockFileName()})
-                            : file.errorString();
-    return SafeFormat(ProgramText(edition, ProgramTextKey::SettingsNotSaved), {file.fileName(), why});
+    return notSavedText(&edition, file.fileName(), file.errorString(),
+                        file.lockHeld() ? file.lockFileName() : QString());
 }
 
 bool SettingsFailureToTell(const SettingsFile& file)
@@ -543,7 +544,5 @@ QString TakeUntoldSettingsLockText(const Edition& edition)
             return QString();
         locks.told.insert(untold->lockFileName);
     }
-    return SafeFormat(ProgramText(edition, ProgramTextKey::SettingsNotSaved),
-                      {untold->fileName, SafeFormat(ProgramText(edition, ProgramTextKey::SettingsLockHeld),
-                                                    {untold->lockFileName})});
+    return notSavedText(&edition, untold->fileName, QString(), untold->lockFileName);
 }

@@ -767,7 +767,7 @@ void TApplicationForm::FormActivate()
     }
     emit activated();
     // told once the activation is through, not from within it
-    QTimer::singleShot(0, this, &TApplicationForm::TellUntoldSettingsLock);
+    QTimer::singleShot(0, this, [this] { TellUntoldSettingsLock(); });
 }
 
 void TApplicationForm::SetConnectionMode(int mode)
@@ -946,22 +946,21 @@ void TApplicationForm::OptionFormToPorts()
         m_recent.setMaxItems(m_optionForm->fileListLength());
 }
 
-void TApplicationForm::TellUntoldSettingsLock()
+bool TApplicationForm::TellUntoldSettingsLock()
 {
     if (m_destroyed)
-        return;
+        return false;
     const QString why = TakeUntoldSettingsLockText(m_edition);
-    if (!why.isEmpty())
-        m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"), why);
+    if (why.isEmpty())
+        return false;
+    m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"), why);
+    return true;
 }
 
 void TApplicationForm::ReportLanguageSettingsError()
 {
-    const QString locked = TakeUntoldSettingsLockText(m_edition);
-    if (!locked.isEmpty()) {
-        m_prompter->message(this, ShellPrompter::Icon::Error, text("MESSAGE_MEGA_CAPTION_ERR"), locked);
+    if (TellUntoldSettingsLock())
         return;
-    }
     // One message per command: the dialog has named its own failed save.
     const QString why = m_language->settingsError();
     if (why.isEmpty() || (m_optionForm && !m_optionForm->settingsError().isEmpty()))

@@ -118,8 +118,8 @@ public:
     void ReportLanguageSettingsError();
     // After the window's activation: a lock another program holds on the
     // settings file that the saves made while the window came up met, named
-    // to the user once in a run.
-    void TellUntoldSettingsLock();
+    // to the user once in a run. True when it was told now.
+    bool TellUntoldSettingsLock();
     void PortSettingsToOptionForm();
     void OptionFormToPorts();
 
