@@ -20,7 +20,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,17 +113,83 @@ QString draftPrefix(const QString& file)
     return QLatin1Char('.') + QFileInfo(file).fileName() + QStringLiteral(".tarvelon-");
 }
 
-// Removes what saves of `file` that were killed left beside it: their drafts
-// and the lock and temporary files Qt made beside a draft. Called under the
-// file's lock, when no save of the file is running.
+// Whether `name` is one of the files Qt makes while it removes a lock left by
+// a process that is gone: "<file>.lock.rmlock", and ".rmlock" once more for
+// each such lock it found left in turn.
+bool isRemovalLock(const QString& name, const QString& lockName)
+{
+    const QLatin1String rmlock(".rmlock");
+    if (!name.startsWith(lockName) || name.size() == lockName.size())
+        return false;
+    for (qsizetype at = lockName.size(); at < name.size(); at += rmlock.size())
+        if (QStringView(name).mid(at, rmlock.size()) != rmlock)
+            return false;
+    return true;
+}
+
+// Removes what saves of `file` that were killed left beside it: their drafts,
+// the lock and temporary files Qt made beside a draft, and Qt's locks for
+// removing a lock left behind. Called under the file's lock: no save of the
+// file is running then, and while a live process holds the lock those
+// removal locks guard nothing. Nothing else beside the file is touched.
 void removeLeftDrafts(const QString& file)
 {
     const QString prefix = draftPrefix(file);
+    const QString lockName = QFileInfo(file).fileName() + QStringLiteral(".lock");
     const QDir folder(QFileInfo(file).absolutePath());
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names)
-        if (name.startsWith(prefix))
+        if (name.startsWith(prefix) || isRemovalLock(name, lockName))
             QFile::remove(folder.filePath(name));
+}
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// How old an empty lock file must be to count as left by a killed save.
+constexpr qint64 kEmptyLockAgeMs = 2000;
+
+// Qt makes a lock file, locks it (flock) at once and then writes its process
+// into it; a lock file without a process counts for Qt as held until it is
+// 30 s old. A save killed right after making it leaves it empty and
+// unlocked: such a file, a moment old, is removed. True when it was.
+bool removeEmptyLeftLock(const QString& lockFile)
+{
+    const QByteArray name = QFile::encodeName(lockFile);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != 0)
+        return false;
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 ageMs = (qint64(now.tv_sec) - info.st_mtim.tv_sec) * 1000 + (now.tv_nsec - info.st_mtim.tv_nsec) / 1000000;
+    if (ageMs < kEmptyLockAgeMs)
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    struct stat held {}, named {};
+    // nobody holds it, and it is still the same empty file
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && held.st_size == 0
+        && ::lstat(name.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+        removed = ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+// The permissions the system gives a new file that asks for 0666.
+mode_t newFileMode()
+{
+    QByteArray status;
+    mode_t mask = 022;
+    if (ReadRegularFile(QStringLiteral("/proc/self/status"), status).isEmpty())
+        for (const QByteArray& line : status.split('\n'))
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    mask = mode_t(value);
+            }
+    return 0666 & ~mask;
 }
 
 // The temporary folder, when there is one: QDir::tempPath() is empty when
@@ -151,6 +222,42 @@ public:
         return QString();
     }
     QString fileName() const { return m_file.fileName(); }
+
+    // Puts the draft in place of `target`, in the same folder, by one rename:
+    // its bytes reach the disk first, and it takes the permissions of the
+    // file it replaces (a new file those the system gives a new file). A
+    // file the user may not write is refused, as writing it would be. Empty
+    // when the draft replaced it, else the reason; the old file is kept then.
+    QString replace(const QString& target)
+    {
+        const QByteArray from = QFile::encodeName(m_file.fileName());
+        const QByteArray to = QFile::encodeName(target);
+        mode_t mode = 0;
+        struct stat old {};
+        if (::stat(to.constData(), &old) == 0) {
+            if (::access(to.constData(), W_OK) != 0)
+                return systemReason(errno);
+            mode = old.st_mode & 07777;
+        } else if (errno == ENOENT) {
+            mode = newFileMode();
+        } else {
+            return systemReason(errno);
+        }
+        const int fd = ::open(from.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return systemReason(errno);
+        if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return systemReason(error);
+        }
+        if (::close(fd) != 0)
+            return systemReason(errno);
+        if (::rename(from.constData(), to.constData()) != 0)
+            return systemReason(errno);
+        m_file.setAutoRemove(false);
+        return QString();
+    }
 
 private:
     QTemporaryFile m_file;
@@ -431,7 +538,9 @@ bool SettingsFile::save(LockWait wait, const QString& target)
             break;
         const int error = errno;
         if (lock.error() != QLockFile::LockFailedError)
-            return fail(QString::fromLocal8Bit(std::strerror(error != 0 ? error : EACCES)));
+            return fail(systemReason(error != 0 ? error : EACCES));
+        if (removeEmptyLeftLock(m_lockFileName))
+            continue;
         if (deadline.hasExpired()) {
             const QMutexLocker guard(&locks.mutex);
             locks.held.insert(m_lockFileName);
@@ -480,14 +589,16 @@ bool SettingsFile::save(LockWait wait, const QString& target)
     // Qt 6.4's QSaveFile::commit() does not look at the flush its close()
     // makes: when the last bytes of a file do not reach the disk (a full
     // disk, a file-size limit), QSettings keeps the cut file and reports no
-    // error. The draft replaces the settings file only when it is whole.
+    // error. The draft replaces the settings file only when it is whole, and
+    // itself: every name a save gives a file is a draft's, which the next
+    // save removes when this one is killed.
     QByteArray text;
     why = ReadRegularFile(draft.fileName(), text);
     if (!why.isEmpty())
         return fail(why);
     if (!writtenWhole(text, keys))
         return fail(whyCutShort(draft.fileName()));
-    why = SaveWholeFile(target, text);
+    why = draft.replace(target);
     if (!why.isEmpty())
         return fail(why);
     committed(plan.wanted);

@@ -10,9 +10,11 @@
 // every name linked to one file takes the same lock), reads the file as it is
 // at that moment and puts the changes onto it, so values another program
 // wrote meanwhile are kept: QSettings writes the new file as a draft beside
-// the old one, and the draft replaces the settings file (through QSaveFile)
-// only when it reads back whole. Drafts of saves that were killed are removed
-// by the next save, under the lock. Changes not committed are dropped.
+// the old one, and only when it reads back whole does the draft itself
+// replace the settings file, by one rename, its bytes on the disk and with
+// the file's permissions. What saves that were killed left (their drafts, an
+// empty lock, Qt's locks for removing a lock) is removed by the next save;
+// nothing else beside the file is touched. Changes not committed are dropped.
 //
 // A lock that another program keeps for longer than a commit waits fails the
 // commit; later commits of the run try it once, until one gets it again, and

@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QRandomGenerator>
 #include <QRect>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSize>
 #include <QTemporaryDir>
@@ -669,8 +670,15 @@ TEST_F(SettingsFileTest, SavesKilledMidWayLeaveNothingAfterTheNextSave)
         const QStringList before = besides({name});
         auto running = startWriters(writers, 100000, temporary.path());
         ASSERT_EQ(running.size(), writers.size());
-        // a moment at random, then the first one at which a save is under
-        // way: a draft the folder did not hold before lies beside the file
+        // once a value of the round is saved, however busy the machine: a
+        // moment at random, then the first one at which a save is under way
+        // (a draft the folder did not hold before lies beside the file)
+        const QByteArray ofTheRound = "Killed" + QByteArray::number(round) + '_';
+        QElapsedTimer started;
+        started.start();
+        while (!readFile(settingsPath()).contains(ofTheRound) && started.elapsed() < 120000)
+            QThread::msleep(1);
+        ASSERT_TRUE(readFile(settingsPath()).contains(ofTheRound)) << "no writer saved a value in 120 s";
         QThread::msleep(QRandomGenerator::global()->bounded(50, 300));
         const auto saving = [&before, &name] {
             for (const QString& entry : besides({name}))
@@ -690,7 +698,7 @@ TEST_F(SettingsFileTest, SavesKilledMidWayLeaveNothingAfterTheNextSave)
     SettingsFile file(kOrg, kApp);
     file.setValue("AfterTheKills", 1);
     ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
-    EXPECT_EQ(besides({name}), QStringList()) << "left by the killed saves";
+    EXPECT_EQ(besides({name}).join(QStringLiteral("  ")).toStdString(), "") << "left by the killed saves";
     QSettings s(settingsPath(), QSettings::IniFormat);
     EXPECT_EQ(s.value("AfterTheKills").toInt(), 1);
     EXPECT_EQ(s.value("FileCount").toInt(), 4);
@@ -704,6 +712,183 @@ TEST_F(SettingsFileTest, SavesKilledMidWayLeaveNothingAfterTheNextSave)
             EXPECT_FALSE(s.contains(prefix + QString::number(i))) << prefix.toStdString() << i << " after a gap";
     }
     EXPECT_GT(saved, 0) << "the writers saved nothing before they were killed";
+}
+
+// A settings_writer run with tests/helpers/kill_at_step loaded into it: the
+// steps it made (each call that names, renames or removes a file) and
+// whether the step it was to stop at killed it.
+struct StoppedWriter {
+    QStringList steps;
+    bool killed = false;
+    QString errors;
+};
+
+// One commit of the value <prefix>0 by a writer killed right after its
+// `step`-th such call (0: never).
+StoppedWriter runWriterStoppedAt(const QString& application, const QString& prefix, int step,
+                                 const QString& temporary)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TARVELON_KILL_AT_STEP));
+    env.insert(QStringLiteral("TARVELON_KILL_AT_STEP"), QString::number(step));
+    // the shim is loaded before the sanitizers' runtime the writer brings
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("verify_asan_link_order=0"));
+    env.insert(QStringLiteral("TMPDIR"), temporary);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(QStringLiteral(TARVELON_SETTINGS_WRITER), {kOrg, application, prefix, QStringLiteral("1")});
+    StoppedWriter out;
+    if (!p.waitForStarted(30000)) {
+        out.errors = p.errorString();
+        return out;
+    }
+    p.write("go\n");
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished(30000);
+        out.errors = QStringLiteral("still running after 120 s");
+        return out;
+    }
+    out.errors = QString::fromLocal8Bit(p.readAllStandardError());
+    for (const QString& line : out.errors.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("step ")))
+            out.steps << line;
+    out.killed = p.exitStatus() == QProcess::CrashExit;
+    return out;
+}
+
+// What `folder` holds, by name.
+std::string entriesOf(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names.join(QStringLiteral("  ")).toStdString();
+}
+
+// A save stopped for good right after each step that names, renames or
+// removes a file, one run per step, each followed by one normal save: the
+// folder holds only the settings file and what the technician keeps beside
+// it (his backups byte for byte), and no value is lost. A save made its new
+// file under a name of QSaveFile's ("<file>.XXXXXX", the shape of a
+// technician's own copy) and left it for good when killed before the last
+// rename. Through a name linked to a file in another folder, the file and
+// its folder are those the name leads to.
+TEST_F(SettingsFileTest, ASaveKilledAtAnyStepLeavesOnlyTheFileAfterTheNextSave)
+{
+    struct Case {
+        const char* name;
+        bool linked;
+    };
+    for (const Case& c : {Case{"a file", false}, Case{"a name linked to a file in another folder", true}}) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir temporary; // the writers' copies for reading
+        const QTemporaryDir elsewhere;
+        QFile::remove(settingsPath());
+        writeOldFile();
+        QString file = settingsPath();
+        if (c.linked) {
+            file = elsewhere.filePath(QStringLiteral("shared.conf"));
+            ASSERT_TRUE(QFile::rename(settingsPath(), file));
+            ASSERT_TRUE(QFile::link(file, settingsPath()));
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+        const QString folder = QFileInfo(file).absolutePath();
+        const QString name = QFileInfo(file).fileName();
+        // a technician's copies, and a draft of an earlier build
+        const std::pair<QString, QByteArray> own[] = {
+            {name + QStringLiteral(".backup"), "[General]\nFileCount=1\n"},
+            {name + QStringLiteral(".old123"), "a copy of an older file"},
+            {QLatin1Char('.') + name + QStringLiteral(".swp"), QByteArray("\x00\x01swap", 6)},
+            {QStringLiteral(".tarvelon-settings-Ab12Cd"), "[General]\nOld=1\n"},
+        };
+        for (const auto& [ownName, bytes] : own) {
+            QFile f(QDir(folder).filePath(ownName));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(bytes), bytes.size());
+        }
+        const std::string expected = entriesOf(folder);
+        const std::string linkFolder = entriesOf(QFileInfo(settingsPath()).absolutePath());
+
+        // every step of one save, and the one that puts the new file in place
+        const StoppedWriter counted = runWriterStoppedAt(kApp, QStringLiteral("Counted"), 0, temporary.path());
+        ASSERT_FALSE(counted.killed) << counted.errors.toStdString();
+        qsizetype inPlace = -1;
+        for (qsizetype i = 0; i < counted.steps.size(); ++i)
+            if (counted.steps[i].contains(QLatin1String("rename")) && counted.steps[i].endsWith(QLatin1Char(' ') + file))
+                inPlace = i + 1;
+        ASSERT_GT(inPlace, 0) << "no step renames onto " << file.toStdString() << ":\n"
+                              << counted.steps.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("Counted0").toInt(), 0);
+        ASSERT_EQ(entriesOf(folder), expected);
+
+        for (qsizetype step = 1; step <= counted.steps.size(); ++step) {
+            const QString prefix = QStringLiteral("Step%1_").arg(step);
+            const StoppedWriter run = runWriterStoppedAt(kApp, prefix, int(step), temporary.path());
+            SCOPED_TRACE(run.steps.value(run.steps.size() - 1).toStdString());
+            ASSERT_TRUE(run.killed) << run.errors.toStdString();
+            ASSERT_EQ(run.steps.size(), step) << run.errors.toStdString();
+
+            SettingsFile next(kOrg, kApp);
+            next.setValue(QStringLiteral("After%1").arg(step), int(step));
+            ASSERT_TRUE(next.commit()) << next.errorString().toStdString();
+            EXPECT_EQ(entriesOf(folder), expected) << "left by a save killed at step " << step;
+            if (c.linked) {
+                EXPECT_EQ(entriesOf(QFileInfo(settingsPath()).absolutePath()), linkFolder);
+                EXPECT_TRUE(QFileInfo(settingsPath()).isSymLink());
+            }
+            QSettings s(file, QSettings::IniFormat);
+            EXPECT_EQ(s.value(QStringLiteral("After%1").arg(step)).toInt(), int(step));
+            EXPECT_EQ(s.contains(prefix + QLatin1Char('0')), step >= inPlace)
+                << "the killed save's value, stopped " << (step >= inPlace ? "after" : "before")
+                << " its file was put in place";
+            EXPECT_EQ(s.value("FileCount").toInt(), 4);
+            EXPECT_EQ(s.value("Language/2Lang_TREEINFO").toString(), QStringLiteral("Настройки \"все\"\tx=1\nzweite"));
+            for (qsizetype earlier = 1; earlier < step; ++earlier)
+                EXPECT_EQ(s.value(QStringLiteral("After%1").arg(earlier)).toInt(), int(earlier));
+        }
+        for (const auto& [ownName, bytes] : own) {
+            EXPECT_EQ(readFile(QDir(folder).filePath(ownName)), bytes) << ownName.toStdString();
+            QFile::remove(QDir(folder).filePath(ownName));
+        }
+        EXPECT_EQ(QFileInfo(file).permissions(),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
+                      | QFileDevice::ReadGroup);
+        QFile::remove(settingsPath());
+    }
+}
+
+// The new file takes the place of the old one with its permissions; a file
+// made anew gets those a plain save (QSaveFile) gives a new file.
+TEST_F(SettingsFileTest, ASaveKeepsTheFilesPermissions)
+{
+    writeOldFile();
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0664)}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(settingsPath()).constData(), mode), 0);
+        SettingsFile file(kOrg, kApp);
+        file.setValue("FileCount", int(mode));
+        ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(settingsPath()).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(QSettings(kOrg, kApp).value("FileCount").toInt(), int(mode));
+    }
+    const QString plain = QFileInfo(settingsPath()).absolutePath() + QStringLiteral("/plain.conf");
+    {
+        QSaveFile f(plain);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\n");
+        ASSERT_TRUE(f.commit());
+    }
+    QFile::remove(settingsPath());
+    SettingsFile file(kOrg, kApp);
+    file.setValue("FileCount", 1);
+    ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+    EXPECT_EQ(QFileInfo(settingsPath()).permissions(), QFileInfo(plain).permissions());
+    QFile::remove(plain);
 }
 
 // With TMPDIR naming a folder that is not there, QDir::tempPath() is empty:
