@@ -107,7 +107,7 @@ QString FinalExchangeMessage(quint8 mode, quint8 status, const ExchangeTexts& te
 
 ExchangeEngine::ExchangeEngine(const Edition& edition, ByteTransport* transport, ExchangeClock& clock,
                                QObject* parent)
-    : QObject(parent), m_edition(edition), m_transport(transport), m_clock(clock), m_texts(InitTransferTexts()),
+    : QObject(parent), m_edition(edition), m_transport(transport), m_clock(&clock), m_texts(InitTransferTexts()),
       m_credential(DeviceCredentialFromSettings())
 {
 }
@@ -128,7 +128,7 @@ void ExchangeEngine::wait(int ms, const std::function<void(qint64, qint64)>& pro
 
 void ExchangeEngine::runEvents()
 {
-    m_clock.runEvents(0);
+    m_clock->runEvents(0);
     checkLink();
 }
 
@@ -147,13 +147,13 @@ void ExchangeEngine::flushOrLose()
 
 void ExchangeEngine::waitExactly(qint64 total, const std::function<void(qint64, qint64)>& progress)
 {
-    const qint64 start = m_clock.elapsedMs();
+    const qint64 start = m_clock->elapsedMs();
     qint64 elapsed = 0;
     do {
         const qint64 remaining = total - elapsed;
-        m_clock.runEvents(int(qBound<qint64>(qint64(0), remaining, qint64(20))));
+        m_clock->runEvents(int(qBound<qint64>(qint64(0), remaining, qint64(20))));
         checkLink();
-        elapsed = m_clock.elapsedMs() - start;
+        elapsed = m_clock->elapsedMs() - start;
         if (progress)
             progress(qMin(elapsed, total), total);
     } while (elapsed < total);
@@ -180,7 +180,7 @@ void ExchangeEngine::sendEchoRequest(int windowMs, int barFrom, int barTo)
 {
     // One byte of the request each time events have been processed, within the window.
     const qint64 total = scaled(windowMs);
-    const qint64 start = m_clock.elapsedMs();
+    const qint64 start = m_clock->elapsedMs();
     int sent = 0;
     qint64 elapsed = 0;
     do {
@@ -189,10 +189,10 @@ void ExchangeEngine::sendEchoRequest(int windowMs, int barFrom, int barTo)
             m_transport->sendByte(kEchoRequest.at(sent++));
             flushOrLose();
         } else {
-            m_clock.runEvents(int(qBound<qint64>(qint64(0), total - elapsed, qint64(20))));
+            m_clock->runEvents(int(qBound<qint64>(qint64(0), total - elapsed, qint64(20))));
             checkLink();
         }
-        elapsed = m_clock.elapsedMs() - start;
+        elapsed = m_clock->elapsedMs() - start;
         const qint64 e = qMin(elapsed, total);
         setBar1(barFrom + int((barTo - barFrom) * e / qMax<qint64>(1, total)));
         setBar2(m_rangeEnd - int((m_rangeEnd - m_rangeStart) * kShare20 / kBarMax * (total - e) / qMax<qint64>(1, total)));
@@ -489,10 +489,10 @@ bool ExchangeEngine::WriteSequence()
         return true;
     }
     const qint64 span = qint64(p.okPollCount) * scaled(p.okPollInterval);
-    const qint64 start = m_clock.elapsedMs();
+    const qint64 start = m_clock->elapsedMs();
     for (int i = 0; i < p.okPollCount; ++i) {
         wait(p.okPollInterval, [&](qint64, qint64) {
-            setBar1(int((m_clock.elapsedMs() - start) * kBarMax / qMax<qint64>(1, span)));
+            setBar1(int((m_clock->elapsedMs() - start) * kBarMax / qMax<qint64>(1, span)));
         });
         if (LinkAnswerResult(received()) == LinkOk) {
             setBar1(kBarMax);
@@ -575,7 +575,7 @@ int ExchangeEngine::run()
     m_bar1 = m_bar2 = -1;
     setBar1(0);
     setBar2(0);
-    m_clock.runEvents(0);
+    m_clock->runEvents(0);
     if (m_transport == nullptr || !m_transport->isOpen()) {
         emit messageRequested(ExchangeIcon::Error, m_texts.noPort);
     } else {

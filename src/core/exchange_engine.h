@@ -65,6 +65,8 @@ public:
                    QObject* parent = nullptr);
 
     void setTransport(ByteTransport* transport) { m_transport = transport; }
+    // The clock the waits run on, from the next wait on.
+    void setClock(ExchangeClock& clock) { m_clock = &clock; }
     void setTexts(const ExchangeTexts& texts) { m_texts = texts; }
     const ExchangeTexts& texts() const { return m_texts; }
     void setCredential(const DeviceCredential& credential) { m_credential = credential; }
@@ -139,7 +141,7 @@ private:
 
     const Edition& m_edition;
     ByteTransport* m_transport;
-    ExchangeClock& m_clock;
+    ExchangeClock* m_clock;
     ExchangeTexts m_texts;
     DeviceCredential m_credential;
     int m_waitPercent = 100;

@@ -59,134 +59,45 @@ static mode_t modeOf(int flags, va_list args)
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? (mode_t)va_arg(args, int) : 0;
 }
 
-int open(const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeOf(flags, args);
-    va_end(args);
-    const int fd = REAL(open)(path, flags, mode);
-    if (flags & O_CREAT)
-        step("open", path, NULL);
-    return fd;
-}
+/* open and openat, in both spellings: a step when they may make a file. */
+#define CREATING_OPEN(name, label, params, ...)                                                                        \
+    int name params                                                                                                    \
+    {                                                                                                                  \
+        va_list args;                                                                                                  \
+        va_start(args, flags);                                                                                         \
+        const mode_t mode = modeOf(flags, args);                                                                       \
+        va_end(args);                                                                                                  \
+        const int fd = REAL(name)(__VA_ARGS__, mode);                                                                  \
+        if (flags & O_CREAT)                                                                                           \
+            step(label, path, NULL);                                                                                   \
+        return fd;                                                                                                     \
+    }
 
-int open64(const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeOf(flags, args);
-    va_end(args);
-    const int fd = REAL(open64)(path, flags, mode);
-    if (flags & O_CREAT)
-        step("open", path, NULL);
-    return fd;
-}
+CREATING_OPEN(open, "open", (const char* path, int flags, ...), path, flags)
+CREATING_OPEN(open64, "open", (const char* path, int flags, ...), path, flags)
+CREATING_OPEN(openat, "openat", (int dir, const char* path, int flags, ...), dir, path, flags)
+CREATING_OPEN(openat64, "openat", (int dir, const char* path, int flags, ...), dir, path, flags)
 
-int openat(int dir, const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeOf(flags, args);
-    va_end(args);
-    const int fd = REAL(openat)(dir, path, flags, mode);
-    if (flags & O_CREAT)
-        step("openat", path, NULL);
-    return fd;
-}
+/* The other calls: each is a step. */
+#define STEP(name, params, args, path, other)                                                                          \
+    int name params                                                                                                    \
+    {                                                                                                                  \
+        const int r = REAL(name) args;                                                                                 \
+        step(#name, path, other);                                                                                      \
+        return r;                                                                                                      \
+    }
 
-int openat64(int dir, const char* path, int flags, ...)
-{
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeOf(flags, args);
-    va_end(args);
-    const int fd = REAL(openat64)(dir, path, flags, mode);
-    if (flags & O_CREAT)
-        step("openat", path, NULL);
-    return fd;
-}
-
-int creat(const char* path, mode_t mode)
-{
-    const int fd = REAL(creat)(path, mode);
-    step("creat", path, NULL);
-    return fd;
-}
-
-int link(const char* from, const char* to)
-{
-    const int r = REAL(link)(from, to);
-    step("link", from, to);
-    return r;
-}
-
-int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
-{
-    const int r = REAL(linkat)(fromDir, from, toDir, to, flags);
-    step("linkat", from, to);
-    return r;
-}
-
-int symlink(const char* target, const char* path)
-{
-    const int r = REAL(symlink)(target, path);
-    step("symlink", target, path);
-    return r;
-}
-
-int rename(const char* from, const char* to)
-{
-    const int r = REAL(rename)(from, to);
-    step("rename", from, to);
-    return r;
-}
-
-int renameat(int fromDir, const char* from, int toDir, const char* to)
-{
-    const int r = REAL(renameat)(fromDir, from, toDir, to);
-    step("renameat", from, to);
-    return r;
-}
-
-int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags)
-{
-    const int r = REAL(renameat2)(fromDir, from, toDir, to, flags);
-    step("renameat2", from, to);
-    return r;
-}
-
-int unlink(const char* path)
-{
-    const int r = REAL(unlink)(path);
-    step("unlink", path, NULL);
-    return r;
-}
-
-int unlinkat(int dir, const char* path, int flags)
-{
-    const int r = REAL(unlinkat)(dir, path, flags);
-    step("unlinkat", path, NULL);
-    return r;
-}
-
-int remove(const char* path)
-{
-    const int r = REAL(remove)(path);
-    step("remove", path, NULL);
-    return r;
-}
-
-int mkdir(const char* path, mode_t mode)
-{
-    const int r = REAL(mkdir)(path, mode);
-    step("mkdir", path, NULL);
-    return r;
-}
-
-int rmdir(const char* path)
-{
-    const int r = REAL(rmdir)(path);
-    step("rmdir", path, NULL);
-    return r;
-}
+STEP(creat, (const char* path, mode_t mode), (path, mode), path, NULL)
+STEP(link, (const char* from, const char* to), (from, to), from, to)
+STEP(linkat, (int fromDir, const char* from, int toDir, const char* to, int flags), (fromDir, from, toDir, to, flags),
+     from, to)
+STEP(symlink, (const char* target, const char* path), (target, path), target, path)
+STEP(rename, (const char* from, const char* to), (from, to), from, to)
+STEP(renameat, (int fromDir, const char* from, int toDir, const char* to), (fromDir, from, toDir, to), from, to)
+STEP(renameat2, (int fromDir, const char* from, int toDir, const char* to, unsigned int flags),
+     (fromDir, from, toDir, to, flags), from, to)
+STEP(unlink, (const char* path), (path), path, NULL)
+STEP(unlinkat, (int dir, const char* path, int flags), (dir, path, flags), path, NULL)
+STEP(remove, (const char* path), (path), path, NULL)
+STEP(mkdir, (const char* path, mode_t mode), (path, mode), path, NULL)
+STEP(rmdir, (const char* path), (path), path, NULL)

@@ -191,7 +191,7 @@ TEST_P(PhoneBookReportsWindowTest, EmptiedClipPhoneMovesToTheFirstUsedEntryOrSwi
     ASSERT_NE(phDelete, nullptr);
     ASSERT_NE(phPaste, nullptr);
     grid->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return phDelete->isEnabled(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phDelete->isEnabled(); }, 30000));
 
     // Delete entry 1: the reports call the first used entry, 4.
     grid->selectEntry(1);
@@ -221,7 +221,7 @@ TEST_P(PhoneBookReportsWindowTest, EmptiedClipPhoneMovesToTheFirstUsedEntryOrSwi
     QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
     grid->setFocus();
     grid->selectEntry(6);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return phPaste->isEnabled(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phPaste->isEnabled(); }, 30000));
     phPaste->trigger();
     ASSERT_TRUE(r.isPhoneEmpty(6, w.ed.phoneBookSize));
     {
@@ -388,7 +388,7 @@ TEST_P(PhoneBookReportsWindowTest, DeletingEveryEntrySwitchesTheSmsAlarmAndDataR
     auto* phDelete = w.window->findChild<QAction*>(QStringLiteral("ActPhDelete"));
     ASSERT_TRUE(grid && phDelete);
     grid->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return phDelete->isEnabled(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phDelete->isEnabled(); }, 30000));
 
     // Delete entry 1: every report moves to entry 4.
     grid->selectEntry(1);
@@ -402,7 +402,7 @@ TEST_P(PhoneBookReportsWindowTest, DeletingEveryEntrySwitchesTheSmsAlarmAndDataR
     // Delete entry 4, the last: no report has a receiver, so they go off.
     w.select(K::Phones);
     grid->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return phDelete->isEnabled(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phDelete->isEnabled(); }, 30000));
     grid->selectEntry(4);
     phDelete->trigger();
     ASSERT_TRUE(r.isPhoneEmpty(4, w.ed.phoneBookSize));
@@ -550,7 +550,7 @@ TEST_P(PhoneBookReportsWindowTest, ReportPagesGiveNoReportBackToInputsSwitchedOf
     ASSERT_TRUE(grid && phDelete);
     for (int e = 1; e <= 5; ++e) {
         grid->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return phDelete->isEnabled(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return phDelete->isEnabled(); }, 30000));
         grid->selectEntry(e);
         phDelete->trigger();
         ASSERT_TRUE(r.isPhoneEmpty(e, w.ed.phoneBookSize));

@@ -81,7 +81,7 @@ protected:
     DeviceCredential credential = DeviceCredentialFromSettings();
     SimulatedCpuBoard board;
     SerialTransport transport;
-    EventLoopClock clock;
+    BoardClock clock{board}; // waits for the board on a busy machine
     std::unique_ptr<ExchangeEngine> engine;
     ShownBoxes boxes;
 };
@@ -113,35 +113,6 @@ TEST_F(ExchangeTest, WriteThenReadBringsBackTheFrameWithEveryByteValue)
     // each command sent its link test once
     EXPECT_EQ(board.requestCount("AT\r"), 2);
 }
-
-// Passes every call on to the real port and notes when the engine handed
-// each byte over, so that the engine's pauses are measured where they are
-// made and not where a busy machine's board thread happens to read them.
-class StampingTransport : public ByteTransport {
-public:
-    explicit StampingTransport(ByteTransport& inner) : m_inner(inner) { m_timer.start(); }
-    struct Sent {
-        char byte;
-        qint64 us;
-    };
-    std::vector<Sent> sent;
-
-    bool isOpen() const override { return m_inner.isOpen(); }
-    void sendByte(char byte) override
-    {
-        sent.push_back({byte, m_timer.nsecsElapsed() / 1000});
-        m_inner.sendByte(byte);
-    }
-    bool flush() override { return m_inner.flush(); }
-    QString linkError() const override { return m_inner.linkError(); }
-    void setReceiveCapture(bool on) override { m_inner.setReceiveCapture(on); }
-    QByteArray receivedText() const override { return m_inner.receivedText(); }
-    void clearReceiveBuffer() override { m_inner.clearReceiveBuffer(); }
-
-private:
-    ByteTransport& m_inner;
-    QElapsedTimer m_timer;
-};
 
 TEST_F(ExchangeTest, ReadPacingAtProtocolTimes)
 {
@@ -182,18 +153,27 @@ TEST_F(ExchangeTest, ReadPacingAtProtocolTimes)
     EXPECT_GE(percents[0] - hashes[4], 2005000);
 }
 
+// The data block goes over in one piece: the engine hands every byte of it
+// to the port before the one flush that sends it (a pause between bytes
+// comes with a flush of each), at once where a paced send takes 7.4 s.
 TEST_F(ExchangeTest, WriteSendsTheDataBlockWithoutPauses)
 {
+    StampingTransport stamping(transport);
+    engine->setTransport(&stamping);
     const QByteArray frame = WriteFrame(countingImage(ed.imageSize), ed);
     ASSERT_EQ(write(frame), ExchangeEngine::StatusSuccess);
-    const auto bytes = board.receivedBytes();
-    const QByteArray text = board.receivedText();
+    const QByteArray text = stamping.text();
     const qsizetype start = text.indexOf("+++++");
     ASSERT_GE(start, 0);
-    const qint64 span = bytes[size_t(start + 744)].us - bytes[size_t(start)].us;
-    EXPECT_LT(span, 100000); // 745 bytes well within the settle wait
+    ASSERT_EQ(text.mid(start, 745), expectedBlock(frame));
+    for (const std::size_t at : stamping.flushes)
+        EXPECT_FALSE(at > std::size_t(start) && at < std::size_t(start + 745))
+            << "a flush after " << at - std::size_t(start) << " bytes of the block";
+    EXPECT_LT(stamping.usBetween(std::size_t(start), std::size_t(start + 744)), 1000000);
     EXPECT_EQ(text.mid(start + 745, 5), QByteArray("*****"));
     EXPECT_TRUE(text.endsWith("$$$$$"));
+    EXPECT_EQ(board.lastDataBlock(), expectedBlock(frame));
+    engine->setTransport(&transport);
 }
 
 TEST_F(ExchangeTest, LinkAnswerTable)

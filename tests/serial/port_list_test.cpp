@@ -101,7 +101,9 @@ TEST(SerialTransport, OpenFailureNamesTheReason)
 {
     SerialTransport t;
     QString reason;
-    t.setPortName("/dev/tarvelon-no-such-port");
+    // a name of this process's own: Qt locks a port's name before it opens
+    // it, and a test beside this one may be opening another
+    t.setPortName(QStringLiteral("/dev/tarvelon-no-such-port-%1").arg(QCoreApplication::applicationPid()));
     EXPECT_FALSE(t.open(&reason));
     EXPECT_FALSE(t.isOpen());
     EXPECT_EQ(reason, PortOpenFailureReason(QSerialPort::DeviceNotFoundError));

@@ -124,7 +124,7 @@ protected:
         ASSERT_TRUE(board.start());
         transport.setPortName(board.portPath());
         ASSERT_TRUE(transport.open());
-        engine = std::make_unique<ExchangeEngine>(edition, &transport, clock);
+        engine = std::make_unique<ExchangeEngine>(edition, &sent, clock);
         engine->setWaitPercent(10);
         engine->setCredential(credential);
         engine->setConfirmWrite([](const QString&) { return true; });
@@ -147,20 +147,22 @@ protected:
         engine->TransferMode = ExchangeEngine::ModeRead;
         return engine->run();
     }
+    // From the data block's last byte to the echo request's first, on the
+    // engine's clock.
     qint64 usBeforeEchoRequest() const
     {
-        const auto bytes = board.receivedBytes();
-        const QByteArray sent = board.receivedText();
-        const qsizetype echo = sent.lastIndexOf("*****");
-        const qsizetype blockEnd = echo < 0 ? -1 : sent.lastIndexOf("@@@@@", echo);
-        return blockEnd < 0 ? -1 : bytes[std::size_t(echo)].us - bytes[std::size_t(blockEnd + 4)].us;
+        const QByteArray text = sent.text();
+        const qsizetype echo = text.lastIndexOf("*****");
+        const qsizetype blockEnd = echo < 0 ? -1 : text.lastIndexOf("@@@@@", echo);
+        return blockEnd < 0 ? -1 : sent.usBetween(std::size_t(blockEnd + 4), std::size_t(echo));
     }
 
     const Edition* ed = nullptr;
     DeviceCredential credential = DeviceCredentialFromSettings();
     SimulatedCpuBoard board;
     SerialTransport transport;
-    EventLoopClock clock;
+    BoardClock clock{board}; // waits for the board on a busy machine
+    StampingTransport sent{transport, [this] { return clock.elapsedMs() * 1000; }};
     std::unique_ptr<ExchangeEngine> engine;
 };
 

@@ -26,6 +26,7 @@ protected:
         ASSERT_TRUE(board.start());
         commands.setPortName(board.portPath());
         commands.FormWRCPU().engine().setTexts(SeriesTransferTexts());
+        commands.FormWRCPU().engine().setClock(clock);
         commands.setMessagePresenter(
             [this](QWidget*, ExchangeIcon icon, const QString&, const QString& text) { boxes.push_back({int(icon), text}); });
         commands.setWriteConfirmation([](QWidget*, const QString&, const QString&) { return true; });
@@ -39,6 +40,7 @@ protected:
     Project project{ed};
     DeviceCommands commands{project, nullptr};
     SimulatedCpuBoard board;
+    BoardClock clock{board}; // waits for the board on a busy machine
     ShownBoxes boxes;
 };
 

@@ -12,7 +12,6 @@
 #include "support/project_snapshot.h"
 #include "support/simulated_cpu_board.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -162,7 +161,7 @@ protected:
 
     SimulatedCpuBoard board;
     SerialTransport transport;
-    EventLoopClock clock;
+    BoardClock clock{board}; // waits for the board on a busy machine
     std::unique_ptr<ExchangeEngine> engine;
     QByteArray frame;
     QByteArray objectNumber;
@@ -211,17 +210,16 @@ TEST_F(Series82ExchangeTest, ClosingOkIsAwaitedFortyTimesHalfASecond)
     // No "OK" at all: the write fails after the 40 polls, about 4 s.
     board.clearLog();
     board.setOkAfterStoreDelayMs(-1);
-    QElapsedTimer timer;
+    // on the engine's clock, which a busy machine does not run ahead of the board
     qint64 storedAt = -1;
     // the data check begins right after "$$$$$"
     const QString dataCheck = engine->texts().dataCheck;
     QObject::connect(engine.get(), &ExchangeEngine::statusChanged, [&](const QString& text) {
         if (storedAt < 0 && text == dataCheck)
-            storedAt = timer.elapsed();
+            storedAt = clock.elapsedMs();
     });
-    timer.start();
     EXPECT_EQ(write(), ExchangeEngine::StatusFailure);
-    const qint64 total = timer.elapsed();
+    const qint64 total = clock.elapsedMs();
     EXPECT_EQ(board.requestCount("$$$$$"), 1);
     ASSERT_GE(storedAt, 0);
     EXPECT_GE(total - storedAt, 3900);

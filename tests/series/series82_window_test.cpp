@@ -305,6 +305,7 @@ protected:
         ASSERT_TRUE(board.start());
         shell = std::make_unique<Shell82>();
         shell->window->cpuPort().setPortName(board.portPath());
+        shell->window->deviceCommands()->FormWRCPU().engine().setClock(clock);
         shell->window->deviceCommands()->setMessagePresenter(
             [this](QWidget*, ExchangeIcon icon, const QString&, const QString& text) { boxes.push_back({int(icon), text}); });
     }
@@ -322,6 +323,7 @@ protected:
         board.setDumpReply("DATA:" + WriteFrame(EncodeDeviceImage(device.Info, ed()), ed()) + "@@@@@");
     }
     SimulatedCpuBoard board;
+    BoardClock clock{board}; // waits for the board on a busy machine
     std::unique_ptr<Shell82> shell;
     ShownBoxes boxes;
 };

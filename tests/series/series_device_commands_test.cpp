@@ -34,6 +34,7 @@ protected:
         ASSERT_TRUE(board.start());
         commands.setPortName(board.portPath());
         commands.FormWRCPU().engine().setTexts(SeriesTransferTexts());
+        commands.FormWRCPU().engine().setClock(clock);
         commands.setImageCodec([](const TProjectInfo& r, const Edition& e) { return CountingImage(e.imageSize, r.PerDays); },
                                [](const QByteArray& image, TProjectInfo& r, const Edition&) {
                                    r.PerDays = quint8(image.at(0));
@@ -76,6 +77,7 @@ protected:
     DeviceCommands commands{project, nullptr};
     ShortExchangeWaits shortWaits;
     SimulatedCpuBoard board;
+    BoardClock clock{board}; // waits for the board on a busy machine
     ShownBoxes boxes;
     int questions = 0;
     bool confirm = true;

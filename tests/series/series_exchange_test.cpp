@@ -32,7 +32,7 @@ protected:
         transport.setPortName(board.portPath());
         QString reason;
         ASSERT_TRUE(transport.open(&reason)) << reason.toStdString();
-        engine = std::make_unique<ExchangeEngine>(ed, &transport, clock);
+        engine = std::make_unique<ExchangeEngine>(ed, &sent, clock);
         engine->setTexts(RoleExchangeTexts());
         engine->setCredential(credential);
         engine->setWaitPercent(10);
@@ -71,23 +71,24 @@ protected:
     {
         return "+++++" + CodeDigestText("8062", credential) + frame + credential.sentence + "@@@@@";
     }
-    // Milliseconds from the last byte of the data block to the first byte of the echo request.
+    // Milliseconds from the last byte of the data block to the first byte of
+    // the echo request, on the engine's clock.
     double msBeforeEchoRequest() const
     {
-        const auto bytes = board.receivedBytes();
-        const QByteArray sent = board.receivedText();
-        const qsizetype echo = sent.lastIndexOf("*****");
-        const qsizetype blockEnd = echo < 0 ? -1 : sent.lastIndexOf("@@@@@", echo);
+        const QByteArray text = sent.text();
+        const qsizetype echo = text.lastIndexOf("*****");
+        const qsizetype blockEnd = echo < 0 ? -1 : text.lastIndexOf("@@@@@", echo);
         if (blockEnd < 0)
             return -1;
-        return double(bytes[std::size_t(echo)].us - bytes[std::size_t(blockEnd + 4)].us) / 1000.0;
+        return double(sent.usBetween(std::size_t(blockEnd + 4), std::size_t(echo))) / 1000.0;
     }
 
     const Edition& ed = LinkTestEdition();
     DeviceCredential credential = DeviceCredentialFromSettings();
     SimulatedCpuBoard board;
     SerialTransport transport;
-    EventLoopClock clock;
+    BoardClock clock{board}; // waits for the board on a busy machine
+    StampingTransport sent{transport, [this] { return clock.elapsedMs() * 1000; }};
     std::unique_ptr<ExchangeEngine> engine;
     ShownBoxes boxes;
     std::vector<QString> questions;

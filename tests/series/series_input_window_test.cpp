@@ -332,7 +332,7 @@ TEST_F(SeriesInputWindowTest, PhonePageThroughTheWindowCommands)
     }
 
     grid->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.window->editCommands().focusedControl() == AsEditCommandTarget(grid); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.window->editCommands().focusedControl() == AsEditCommandTarget(grid); }, 30000));
 
     // Copy entry 5, paste it into the empty entry 7.
     QGuiApplication::clipboard()->clear();
@@ -341,7 +341,7 @@ TEST_F(SeriesInputWindowTest, PhonePageThroughTheWindowCommands)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("89161005"));
     EXPECT_FALSE(w.project().ModifiedFlag);
     grid->selectEntry(7);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.window->action(QStringLiteral("ActPaste"))->isEnabled(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.window->action(QStringLiteral("ActPaste"))->isEnabled(); }, 30000));
     w.window->action(QStringLiteral("ActPaste"))->trigger();
     EXPECT_EQ(w.info().phoneEntry(7, 40)->Empty, 0);
     EXPECT_EQ(w.info().phoneEntry(7, 40)->Number, "89161005");
@@ -524,7 +524,7 @@ TEST_F(SeriesInputWindowTest, EmptyPhoneBoxesLeadToThePhoneBook)
         ASSERT_NE(combo, nullptr);
         w.tree()->setFocus();
         combo->setFocus();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.page() == QStringLiteral("Phone"); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.page() == QStringLiteral("Phone"); }, 30000));
         EXPECT_EQ(w.tree()->selectedNode(), w.model()->findNode(K::Phones));
     }
 

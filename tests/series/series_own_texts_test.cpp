@@ -136,10 +136,13 @@ TEST(SeriesOwnTexts, TheAboutBoxSplashAndPortMessagesOfASeriesWindowAreRussian)
         EXPECT_EQ(boxes[0], QStringLiteral("Последовательный порт не выбран: выберите CPU порт (параметр "
                                            "\"CPUPort\") на странице \"COM порт\" окна настроек."));
         boxes.clear();
-        SetChosenPortName(w.cpuPort(), QStringLiteral("/dev/tarvelon-no-such-port"));
+        // a name of this process's own: Qt locks a port's name before it
+        // opens it, and a test beside this one may be opening another
+        const QString missing = QStringLiteral("/dev/tarvelon-no-such-port-%1").arg(QCoreApplication::applicationPid());
+        SetChosenPortName(w.cpuPort(), missing);
         w.action(QStringLiteral("ActRead"))->trigger();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0], QStringLiteral("Не удается открыть порт /dev/tarvelon-no-such-port: такого порта нет."));
+        EXPECT_EQ(boxes[0], QStringLiteral("Не удается открыть порт %1: такого порта нет.").arg(missing));
     }
 }
 

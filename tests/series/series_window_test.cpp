@@ -379,6 +379,7 @@ protected:
         shell = std::make_unique<SeriesShell>();
         w().cpuPort().setPortName(board.portPath());
         DeviceCommands& commands = *w().deviceCommands();
+        commands.FormWRCPU().engine().setClock(clock);
         TCodeForm* codeForm = &commands.CodeForm();
         commands.setMessagePresenter(
             [this](QWidget*, ExchangeIcon icon, const QString&, const QString& text) { boxes.push_back({int(icon), text}); });
@@ -414,6 +415,7 @@ protected:
     }
 
     SimulatedCpuBoard board;
+    BoardClock clock{board}; // waits for the board on a busy machine
     std::unique_ptr<SeriesShell> shell;
     ShownBoxes boxes;
     QStringList questions;

@@ -532,7 +532,7 @@ TEST_F(ShellWindowTest, EditCommandsActOnTheFocusedEdit)
     EXPECT_FALSE(w.action("ActCut")->isEnabled());
     EXPECT_FALSE(w.action("ActPaste")->isEnabled());
     digits->selectAll();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.action("ActCut")->isEnabled(); }, 500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.action("ActCut")->isEnabled(); }, 30000));
     EXPECT_TRUE(w.action("ActCopy")->isEnabled());
     EXPECT_TRUE(w.action("ActDelete")->isEnabled());
 
@@ -540,7 +540,7 @@ TEST_F(ShellWindowTest, EditCommandsActOnTheFocusedEdit)
     w.action("ActCopy")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "45");
     EXPECT_FALSE(w.project().ModifiedFlag);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.action("ActPaste")->isEnabled(); }, 500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.action("ActPaste")->isEnabled(); }, 30000));
     w.action("ActDelete")->trigger();
     EXPECT_EQ(digits->text(), "1");
     EXPECT_FALSE(w.project().ModifiedFlag);

@@ -44,6 +44,7 @@ protected:
     {
         ASSERT_TRUE(board.start());
         commands.setPortName(board.portPath());
+        commands.FormWRCPU().engine().setClock(clock);
         SetDefaultTexts(texts, ed);
         commands.setTexts(&texts);
         commands.setMessagePresenter([this](QWidget*, ExchangeIcon icon, const QString&, const QString& text) {
@@ -78,6 +79,7 @@ protected:
     DeviceCommands commands{project, nullptr};
     ShortExchangeWaits shortWaits;
     SimulatedCpuBoard board;
+    BoardClock clock{board}; // waits for the board on a busy machine
     ShownBoxes boxes;
     QString code;
     QString newCode;
@@ -179,14 +181,17 @@ TEST_F(DeviceCommandsTest, CodeChangeWithTypedCodesAndPortClosedAfterCancel)
 
 TEST_F(DeviceCommandsTest, PortThatCannotBeOpenedIsNamedAndNothingIsSent)
 {
-    commands.setPortName("/dev/tarvelon-missing-port");
+    // a name of this process's own: Qt locks a port's name before it opens
+    // it, and a test beside this one may be opening another
+    const QString missing = QStringLiteral("/dev/tarvelon-missing-port-%1").arg(QCoreApplication::applicationPid());
+    commands.setPortName(missing);
     const TProjectInfo before = project.Info;
     for (auto act : {&DeviceCommands::ActReadExecute, &DeviceCommands::ActWriteExecute, &DeviceCommands::ActCodeExecute}) {
         boxes.clear();
         (commands.*act)();
         ASSERT_EQ(boxes.size(), 1u) << boxes[0].second.toStdString() << " / " << boxes[1].second.toStdString();
         EXPECT_EQ(boxes[0].first, int(ExchangeIcon::Error));
-        EXPECT_TRUE(boxes[0].second.contains("/dev/tarvelon-missing-port"));
+        EXPECT_TRUE(boxes[0].second.contains(missing));
         EXPECT_TRUE(boxes[0].second.contains("does not exist"));
     }
     EXPECT_EQ(project.Info, before);

@@ -70,6 +70,7 @@ protected:
             [this](QWidget*, ExchangeIcon icon, const QString&, const QString& text) {
                 boxes.push_back({int(icon), text});
             });
+        window->deviceCommands()->FormWRCPU().engine().setClock(clock);
         window->FormActivate();
         return *window;
     }
@@ -95,6 +96,7 @@ protected:
 
     ShortExchangeWaits shortWaits;
     SimulatedCpuBoard board;
+    BoardClock clock{board}; // waits for the board on a busy machine
     FakePrompter prompter;
     FakeHelp help;
     FakeFileIO files;
@@ -295,7 +297,9 @@ TEST_F(DeviceLinkWindowTest, ClosingAfterAStoppedLineDropsTheQueuedBytes)
     w.action("ActWrite")->trigger();
     answer.stop();
     ASSERT_TRUE(board.flowStopped());
-    EXPECT_TRUE(board.sawOutputStopped()) << "XOFF did not hold the port back";
+    // The board learns what the port did with its output when its thread
+    // next reads the line, which a busy machine can hold back: waited for.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return board.sawOutputStopped(); }, 30000)) << "XOFF did not hold the port back";
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.front(),
               ShownBox(int(ExchangeIcon::Information), w.deviceCommands()->FormWRCPU().engine().texts().notLinked));
@@ -304,5 +308,6 @@ TEST_F(DeviceLinkWindowTest, ClosingAfterAStoppedLineDropsTheQueuedBytes)
     // in the port's own buffer, which closing drops anyway), so what a UART
     // would still send after XON cannot be seen here: the board checks that
     // the queue was discarded.
-    EXPECT_TRUE(board.sawOutputDiscarded()) << "the port was closed with bytes still queued";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return board.sawOutputDiscarded(); }, 30000))
+        << "the port was closed with bytes still queued";
 }

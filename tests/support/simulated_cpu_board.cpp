@@ -40,6 +40,7 @@ bool SimulatedCpuBoard::start()
     m_start = std::chrono::steady_clock::now();
     m_stop = false;
     m_hungUp = false;
+    m_running = true;
     m_thread = std::thread([this] { run(); });
     return true;
 }
@@ -49,11 +50,58 @@ void SimulatedCpuBoard::stop()
     m_stop = true;
     if (m_thread.joinable())
         m_thread.join();
+    m_running = false;
+    std::lock_guard line(m_lineMutex);
     if (m_master >= 0)
         ::close(m_master);
     if (m_slave >= 0)
         ::close(m_slave);
     m_master = m_slave = -1;
+}
+
+bool SimulatedCpuBoard::behind() const
+{
+    if (!m_running || m_hungUp)
+        return false;
+    if (m_busy)
+        return true;
+    {
+        // held by the board's thread: it is at work (and may be waiting for
+        // the program to read, which it can only do once this returns)
+        std::unique_lock lock(m_mutex, std::try_to_lock);
+        if (!lock.owns_lock())
+            return true;
+        if (!m_pending.empty() && m_pending.front().due <= std::chrono::steady_clock::now())
+            return true;
+    }
+    std::lock_guard line(m_lineMutex);
+    if (m_master < 0)
+        return false;
+    // poll() first moves what is still on its way into the line's buffers
+    pollfd ends[2] = {{m_master, POLLIN, 0}, {m_slave, POLLIN, 0}};
+    if (::poll(ends, 2, 0) <= 0)
+        return false;
+    const auto waiting = [](const pollfd& end) {
+        return (end.revents & POLLIN) && !(end.revents & (POLLHUP | POLLERR | POLLNVAL));
+    };
+    return (waiting(ends[0]) && !m_flowStopped) || waiting(ends[1]);
+}
+
+qint64 BoardClock::elapsedMs() const
+{
+    const qint64 now = m_loop.elapsedMs();
+    bool counts = !m_board.behind();
+    if (counts)
+        m_behindSince = -1;
+    else if (m_behindSince < 0)
+        m_behindSince = now;
+    else if (now - m_behindSince > 30000)
+        counts = true;
+    if (counts && m_lastCounted)
+        m_counted += now - m_last;
+    m_last = now;
+    m_lastCounted = counts;
+    return m_counted;
 }
 
 void SimulatedCpuBoard::setLinkReply(const QByteArray& r)
@@ -159,6 +207,7 @@ void SimulatedCpuBoard::run()
         ::poll(&p, 1, 1);
         const auto now = std::chrono::steady_clock::now();
         if (m_hungUp) {
+            std::lock_guard line(m_lineMutex);
             if (m_master >= 0) {
                 ::close(m_master); // the program's end of the line hangs up
                 m_master = -1;
@@ -171,6 +220,7 @@ void SimulatedCpuBoard::run()
         // the data when that is 0. A status alone is read without taking data.
         const bool takeStatus = m_seesLineControl && (p.revents & POLLPRI);
         if (takeData || takeStatus) {
+            m_busy = true;
             // one byte at a time while a stop is armed: what follows it stays queued
             const size_t data = !takeData ? 0 : m_flowStopOn != 0 ? 1 : sizeof buf - 1;
             ssize_t n = ::read(m_master, buf, m_seesLineControl ? data + 1 : data);
@@ -188,22 +238,27 @@ void SimulatedCpuBoard::run()
             const qint64 us = std::chrono::duration_cast<std::chrono::microseconds>(now - m_start).count();
             for (ssize_t i = first; i < n && !m_hungUp; ++i)
                 onByte(buf[i], us);
-            if (m_hungUp)
+            if (m_hungUp) {
+                m_busy = false;
                 continue;
-        }
-        std::lock_guard lock(m_mutex);
-        while (!m_pending.empty() && m_pending.front().due <= std::chrono::steady_clock::now()) {
-            const QByteArray bytes = m_pending.front().bytes;
-            m_pending.pop_front();
-            qsizetype off = 0;
-            while (off < bytes.size()) {
-                const ssize_t w = ::write(m_master, bytes.constData() + off, size_t(bytes.size() - off));
-                if (w > 0)
-                    off += w;
-                else if (errno != EAGAIN && errno != EINTR)
-                    break;
             }
         }
+        {
+            std::lock_guard lock(m_mutex);
+            while (!m_pending.empty() && m_pending.front().due <= std::chrono::steady_clock::now()) {
+                const QByteArray bytes = m_pending.front().bytes;
+                m_pending.pop_front();
+                qsizetype off = 0;
+                while (off < bytes.size()) {
+                    const ssize_t w = ::write(m_master, bytes.constData() + off, size_t(bytes.size() - off));
+                    if (w > 0)
+                        off += w;
+                    else if (errno != EAGAIN && errno != EINTR)
+                        break;
+                }
+            }
+        }
+        m_busy = false;
     }
 }
 

@@ -10,6 +10,8 @@
 // echoes the last block; "$$$$$" stores a written frame, or answers "OK" to a
 // code change; "-----" is a refusal.
 
+#include "core/exchange_transport.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -103,6 +105,13 @@ public:
     // Forgets the received bytes and requests and resets the line state.
     void clearLog();
 
+    // Whether the board is behind the program: bytes it was sent that it has
+    // not taken yet (it takes every byte but those a stopped flow holds
+    // back), an answer that is due and not sent, or bytes it sent that the
+    // program has not read yet. Bytes still on their way through the
+    // pseudo-terminal count as not taken or not read.
+    bool behind() const;
+
 private:
     void run();
     void onByte(char b, qint64 us);
@@ -131,6 +140,9 @@ private:
     bool m_seesLineControl = false;
     std::atomic<bool> m_outputStopped{false};
     std::atomic<bool> m_outputDiscarded{false};
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_busy{false}; // between taking bytes and sending what is due
+    mutable std::mutex m_lineMutex;  // guards closing the line against behind()
 
     mutable std::mutex m_mutex; // guards everything below
     QByteArray m_linkReply = QByteArrayLiteral("\r\nOK\r\n");
@@ -155,4 +167,28 @@ private:
     QByteArray m_seriesTag;
     QByteArray m_objectNumber;
     QByteArray m_lastObject;
+};
+
+// The exchange's clock against the simulated board: the event loop's time,
+// except while the board is behind the program. A busy machine can hold back
+// the board's thread, the pseudo-terminal or the program's own thread for
+// longer than a shortened wait (or a 50 ms wait of the device's own); that
+// time does not count, so the program hears each answer the board sends in
+// time, as on a machine with time to spare. An answer the board sends late
+// or never on purpose is waited for by the event loop's time. Should the
+// board stay behind for half a minute, the time counts again, so that a test
+// ends in a failure rather than hangs.
+class BoardClock : public ExchangeClock {
+public:
+    explicit BoardClock(const SimulatedCpuBoard& board) : m_board(board) {}
+    qint64 elapsedMs() const override;
+    void runEvents(int maxWaitMs) override { m_loop.runEvents(maxWaitMs); }
+
+private:
+    const SimulatedCpuBoard& m_board;
+    EventLoopClock m_loop;
+    mutable qint64 m_last = 0;         // the event loop's time at the last reading
+    mutable bool m_lastCounted = true; // whether the board kept up then
+    mutable qint64 m_behindSince = -1;
+    mutable qint64 m_counted = 0;
 };
