@@ -1,9 +1,9 @@
 /* Loaded into a program the tests start (LD_PRELOAD): stops it for good, as
- * a power cut or kill -9 would, right after one of the calls that name,
- * rename or remove a file.
+ * kill -9 would, right after one of the calls that name, rename or remove a
+ * file.
  *
- *   TARVELON_KILL_AT_STEP=<n>   the program is killed (SIGKILL) once its n-th such
- *                      call has returned; 0 or unset: never
+ *   TARVELON_KILL_AT_STEP=<n>   the program is killed (SIGKILL) once its n-th
+ *                               such call has returned; 0 or unset: never
  *
  * Every such call is written to standard error as
  *   "step <n>: <call> <path> [<path>]"
