@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
 QString FileErrorReason(const QFileDevice& file, int error)
 {
-    return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString();
+    return error != 0 ? SystemReason(error) : file.errorString();
 }

@@ -8,3 +8,6 @@
 #include <QString>
 
 QString FileErrorReason(const QFileDevice& file, int error);
+
+// The system's words for an error number.
+QString SystemReason(int error);

@@ -19,7 +19,6 @@
 #include <QThread>
 
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
@@ -143,8 +142,6 @@ void removeLeftDrafts(const QString& file)
             QFile::remove(folder.filePath(name));
 }
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 // How old an empty lock file must be to count as left by a killed save.
 constexpr qint64 kEmptyLockAgeMs = 2000;
 
@@ -236,25 +233,25 @@ public:
         struct stat old {};
         if (::stat(to.constData(), &old) == 0) {
             if (::access(to.constData(), W_OK) != 0)
-                return systemReason(errno);
+                return SystemReason(errno);
             mode = old.st_mode & 07777;
         } else if (errno == ENOENT) {
             mode = newFileMode();
         } else {
-            return systemReason(errno);
+            return SystemReason(errno);
         }
         const int fd = ::open(from.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0)
-            return systemReason(errno);
+            return SystemReason(errno);
         if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
             const int error = errno;
             ::close(fd);
-            return systemReason(error);
+            return SystemReason(error);
         }
         if (::close(fd) != 0)
-            return systemReason(errno);
+            return SystemReason(errno);
         if (::rename(from.constData(), to.constData()) != 0)
-            return systemReason(errno);
+            return SystemReason(errno);
         m_file.setAutoRemove(false);
         return QString();
     }
@@ -538,7 +535,7 @@ bool SettingsFile::save(LockWait wait, const QString& target)
             break;
         const int error = errno;
         if (lock.error() != QLockFile::LockFailedError)
-            return fail(systemReason(error != 0 ? error : EACCES));
+            return fail(SystemReason(error != 0 ? error : EACCES));
         if (removeEmptyLeftLock(m_lockFileName))
             continue;
         if (deadline.hasExpired()) {

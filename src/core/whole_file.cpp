@@ -8,14 +8,11 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // `path` with its folder named as the system finds it: the part of the folder
 // that exists without links, the rest as it is written.
@@ -44,7 +41,7 @@ QString ReadRegularFile(const QString& path, QByteArray& bytes)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        return error == ENOENT ? QString() : systemReason(error);
+        return error == ENOENT ? QString() : SystemReason(error);
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -62,7 +59,7 @@ QString ReadRegularFile(const QString& path, QByteArray& bytes)
             const int error = errno;
             ::close(fd);
             bytes.clear();
-            return systemReason(error);
+            return SystemReason(error);
         }
         bytes.append(block, n);
     }
@@ -92,7 +89,7 @@ QString SaveWholeFile(const QString& path, const QByteArray& bytes)
     // QSaveFile refuses a read-only file in its own words; the system's are
     // clearer.
     if (info.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
-        return systemReason(errno);
+        return SystemReason(errno);
     QSaveFile file(path);
     errno = 0;
     QString why;

@@ -101,9 +101,7 @@ TEST(SerialTransport, OpenFailureNamesTheReason)
 {
     SerialTransport t;
     QString reason;
-    // a name of this process's own: Qt locks a port's name before it opens
-    // it, and a test beside this one may be opening another
-    t.setPortName(QStringLiteral("/dev/tarvelon-no-such-port-%1").arg(QCoreApplication::applicationPid()));
+    t.setPortName(MissingPortName());
     EXPECT_FALSE(t.open(&reason));
     EXPECT_FALSE(t.isOpen());
     EXPECT_EQ(reason, PortOpenFailureReason(QSerialPort::DeviceNotFoundError));

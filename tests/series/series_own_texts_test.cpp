@@ -17,6 +17,7 @@
 #include "shell/port_settings.h"
 #include "shell/splash_form.h"
 #include "support/exchange_fixture.h" // readable texts in failures
+#include "support/simulated_cpu_board.h"
 
 #include <gtest/gtest.h>
 
@@ -136,9 +137,7 @@ TEST(SeriesOwnTexts, TheAboutBoxSplashAndPortMessagesOfASeriesWindowAreRussian)
         EXPECT_EQ(boxes[0], QStringLiteral("Последовательный порт не выбран: выберите CPU порт (параметр "
                                            "\"CPUPort\") на странице \"COM порт\" окна настроек."));
         boxes.clear();
-        // a name of this process's own: Qt locks a port's name before it
-        // opens it, and a test beside this one may be opening another
-        const QString missing = QStringLiteral("/dev/tarvelon-no-such-port-%1").arg(QCoreApplication::applicationPid());
+        const QString missing = MissingPortName();
         SetChosenPortName(w.cpuPort(), missing);
         w.action(QStringLiteral("ActRead"))->trigger();
         ASSERT_EQ(boxes.size(), 1u);

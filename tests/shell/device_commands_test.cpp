@@ -181,9 +181,7 @@ TEST_F(DeviceCommandsTest, CodeChangeWithTypedCodesAndPortClosedAfterCancel)
 
 TEST_F(DeviceCommandsTest, PortThatCannotBeOpenedIsNamedAndNothingIsSent)
 {
-    // a name of this process's own: Qt locks a port's name before it opens
-    // it, and a test beside this one may be opening another
-    const QString missing = QStringLiteral("/dev/tarvelon-missing-port-%1").arg(QCoreApplication::applicationPid());
+    const QString missing = MissingPortName();
     commands.setPortName(missing);
     const TProjectInfo before = project.Info;
     for (auto act : {&DeviceCommands::ActReadExecute, &DeviceCommands::ActWriteExecute, &DeviceCommands::ActCodeExecute}) {

@@ -1,5 +1,7 @@
 #include "support/simulated_cpu_board.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <poll.h>
@@ -85,6 +87,11 @@ bool SimulatedCpuBoard::behind() const
         return (end.revents & POLLIN) && !(end.revents & (POLLHUP | POLLERR | POLLNVAL));
     };
     return (waiting(ends[0]) && !m_flowStopped) || waiting(ends[1]);
+}
+
+QString MissingPortName()
+{
+    return QStringLiteral("/dev/tarvelon-no-such-port-%1").arg(QCoreApplication::applicationPid());
 }
 
 qint64 BoardClock::elapsedMs() const

@@ -169,6 +169,11 @@ private:
     QByteArray m_lastObject;
 };
 
+// A port name that names nothing, of this process's own: Qt locks a port's
+// name before it opens it, so two tests opening one missing name at once
+// could be told the other holds it in place of that there is no such port.
+QString MissingPortName();
+
 // The exchange's clock against the simulated board: the event loop's time,
 // except while the board is behind the program. A busy machine can hold back
 // the board's thread, the pseudo-terminal or the program's own thread for
